@@ -1,0 +1,67 @@
+// Shared state of the host: busy counter and progress window bookkeeping.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/host.h"
+
+#include <stdexcept>
+
+#include "support/format.h"
+
+namespace numvex {
+
+std::string_view MessageCaption(TMessageKind kind) {
+  switch (kind) {
+    case TMessageKind::Error: return "Ошибка";
+    case TMessageKind::Information: return "Информация";
+    case TMessageKind::Warning: return "Внимание!";
+    case TMessageKind::Caution: return "Предупреждение";
+    case TMessageKind::Question: return "Подтверждение";
+    case TMessageKind::DeleteQuestion: return "Предупреждение";
+  }
+  return "";
+}
+
+void THost::BeginBusy() {
+  if (FBusyCount++ == 0) BusyChanged(true);
+}
+
+void THost::EndBusy() {
+  if (FBusyCount == 0) return;
+  if (--FBusyCount == 0) BusyChanged(false);
+}
+
+bool THost::ConfirmDelete(int count) {
+  const std::string text = count <= 1
+      ? std::string("Удалить выделенную запись?")
+      : Format("Удалить все выделенные записи (всего будет удалено %d записи(ей))?", {count});
+  return Message(TMessageKind::DeleteQuestion, text, false);
+}
+
+void THost::ProgressOpen(std::string_view text, int maximum, bool cancelVisible) {
+  if (FProgressOpen) throw std::runtime_error("Окно индикатора уже создано!");
+  FProgressOpen = true;
+  FProgressCancelled = false;
+  FProgressPosition = 0;
+  FProgressMaximum = maximum;
+  FProgressText = text;
+  ProgressShown(text, maximum, cancelVisible);
+}
+
+void THost::ProgressStep() {
+  if (!FProgressOpen) return;
+  if (FProgressPosition < FProgressMaximum) ++FProgressPosition;
+  ProgressChanged(FProgressText, FProgressPosition);
+}
+
+void THost::ProgressSetText(std::string_view text) {
+  if (!FProgressOpen) return;
+  FProgressText = text;
+  ProgressChanged(FProgressText, FProgressPosition);
+}
+
+void THost::ProgressClose() {
+  if (!FProgressOpen) return;
+  FProgressOpen = false;
+  ProgressHidden();
+}
+
+}  // namespace numvex

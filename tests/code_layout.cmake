@@ -1,0 +1,17 @@
+# Fails when an engine source includes Qt or a header of a views/ folder.
+file(GLOB_RECURSE files ${SOURCE_DIR}/core/* ${SOURCE_DIR}/support/* ${SOURCE_DIR}/stats/*
+  ${SOURCE_DIR}/workspace/* ${SOURCE_DIR}/betting/* ${SOURCE_DIR}/online/* ${SOURCE_DIR}/cli/*)
+set(bad "")
+foreach(f ${files})
+  if(f MATCHES "/views/" OR NOT f MATCHES "\\.(h|cpp)$")
+    continue()
+  endif()
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|.*views/)")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "Engine files that include Qt or views:\n${bad}")
+endif()
