@@ -142,4 +142,24 @@ struct TNumberSet {
 };
 static_assert(sizeof(TNumberSet) == 12);
 
+/// One stake; the same 312 bytes are the record of the stakes file.
+/// | 0 | 1 | Version (2) | 1 | 1 | Kind | 4 | 4 | DrawNumber | 8 | 1 | Checked | 12 | 4 | SampleSize |
+/// | 16 | 12 | Numbers | 28 | 6 | DrawResult | 36 | 12 | Matches | 48 | 8 | Profit | 56 | 256 | Comment |
+struct TStakeRec {
+  std::uint8_t Version = 2;
+  std::uint8_t Kind = 0;
+  std::uint8_t Reserved1[2] = {};
+  std::int32_t DrawNumber = -1;
+  std::uint8_t Checked = 0;
+  std::uint8_t Reserved2[3] = {};
+  std::int32_t SampleSize = 0;
+  TNumberSet Numbers;
+  std::uint8_t DrawResult[DrawSize] = {};
+  std::uint8_t Reserved3[2] = {};
+  TNumberSet Matches{-1, {}};
+  TMoney Profit = 0;
+  TShortString<255> Comment;
+};
+static_assert(sizeof(TStakeRec) == 312);
+
 }  // namespace numvex

@@ -1,0 +1,29 @@
+// Whole-file rewrites through a temporary file in the same folder, and plain file reads.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace numvex {
+
+/// A file that could not be read or written; what() names the file and the reason.
+class TFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Writes the bytes to a temporary file beside path, flushes it to disk and renames it over path.
+/// A failure leaves the old file as it was and throws TFileError.
+void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes);
+/// The same with the content produced by a writer into a stream.
+void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer);
+
+/// The whole file; throws TFileError when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace numvex
