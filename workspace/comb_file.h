@@ -1,0 +1,44 @@
+// Combination files (".lcv") and the clipboard text of the combination list.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/NumvexUtils.h"
+
+namespace numvex {
+
+class TCombList;
+class TRowSelection;
+
+/// File form: one combination per line, its six numbers in decimal joined by ";", CR LF after each
+/// line, no header. Reading splits each line at "," and ";" (runs count as one) and takes lines
+/// that give exactly six pieces; each piece is read as an integer (0 when not a number) and kept
+/// as a byte in the order given.
+std::string CombFileText(const TCombRec* combs, std::int64_t count);
+
+/// Parses one line of a combination file; false for a line that is skipped.
+bool ParseCombFileLine(std::string_view line, TCombRec& comb);
+
+/// Replaces the list by the combinations of the file. A failure is reported
+/// ("Ошибка чтения файла \"%s\"!") and gives false.
+bool LoadCombFile(TCombList& combs, const std::filesystem::path& file);
+/// Writes the list to the file (safe rewrite). A failure is reported ("Ошибка записи в файл \"%s\"!")
+/// and gives false.
+bool SaveCombFile(const TCombList& combs, const std::filesystem::path& file);
+
+/// The text "Копировать в буфер" puts on the clipboard: the selected rows in list order, each as
+/// "01 05 12 23 34 49" followed by a line break.
+std::string CombsClipboardText(const TCombList& combs, const TRowSelection& selection);
+
+/// Lines of a clipboard text: split at CR LF, CR or LF; a final line break adds no empty line.
+std::vector<std::string_view> ClipboardLines(std::string_view text);
+
+/// "Вставить из буфера": replaces the list by the lines of text, all or nothing. The first line
+/// that is not a combination is reported and the old list comes back. True when the list was
+/// replaced.
+bool PasteCombs(TCombList& combs, std::string_view text);
+
+}  // namespace numvex

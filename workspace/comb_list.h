@@ -1,0 +1,90 @@
+// The combination list: the working set of candidate combinations, its one-step undo copy and
+// the applied-filters list.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NumvexUtils.h"
+#include "workspace/filter_log.h"
+
+namespace numvex {
+
+class THost;
+
+/// Both arrays are allocated once with the full capacity; no step reallocates them unless a file
+/// or the clipboard brings more combinations than the full set.
+///
+/// Every reduction step follows one protocol:
+///   BeginReduction();                          // undo point, the list emptied (capacity kept)
+///   for each entry of Undo(): if it passes, Keep(entry);   // order is preserved
+///   EndReduction(exclusion, name, values);     // applied-filters row, change reported
+class TCombList {
+ public:
+  explicit TCombList(THost& host);
+
+  /// Grows the list to at least capacity entries (never shrinks) and sets the count.
+  void ReserveCombs(std::int64_t capacity, std::int64_t count);
+  /// The same for the undo copy.
+  void ReserveUndo(std::int64_t capacity, std::int64_t count);
+  /// Releases both arrays (window destruction).
+  void ClearCombs();
+
+  const TCombRec* Data() const { return FCombs.data(); }
+  TCombRec* Data() { return FCombs.data(); }
+  std::int64_t CombCount() const { return FCount; }
+  std::int64_t Capacity() const { return static_cast<std::int64_t>(FCombs.size()); }
+  const TCombRec& operator[](std::int64_t i) const { return FCombs[static_cast<std::size_t>(i)]; }
+  /// Sets the count, growing the capacity when needed (entries past the old count are left as they are).
+  void SetCombCount(std::int64_t count);
+  /// Appends one entry, growing the capacity when needed.
+  void Append(const TCombRec& comb);
+
+  const TCombRec* UndoData() const { return FUndo.data(); }
+  std::int64_t UndoCount() const { return FUndoCount; }
+
+  /// Copies the list into the undo copy. With showStatus the step shows "Создание файла отката..."
+  /// inside its own busy bracket. On failure the undo copy is emptied and the error passes on.
+  void SaveUndo(bool showStatus);
+  /// Brings the undo copy back and drops it. On failure the list is emptied and the error passes on.
+  void RestoreUndo(bool showStatus);
+  void DropUndo() { FUndoCount = 0; }
+
+  /// Reduction protocol, see the class comment.
+  void BeginReduction();
+  /// Appends an entry of the undo copy; the capacity is always enough (count <= undo count).
+  void Keep(const TCombRec& comb) { FCombs[static_cast<std::size_t>(FCount++)] = comb; }
+  void EndReduction(bool exclusion, std::string_view name, std::string_view values);
+
+  TFilterLog& FilterLog() { return FFilterLog; }
+  const TFilterLog& FilterLog() const { return FFilterLog; }
+  /// Appends an applied-filters row with the current count.
+  void AddFilterLog(bool exclusion, std::string_view name, std::string_view values);
+  void AddUndoLog();
+
+  /// Whether the same six numbers in the same order are among the entries.
+  bool FindComb(const TCombRec& comb) const;
+
+  /// Reports that the count or the entries changed (the view sets its row count, panel 3).
+  void UpdateCombList();
+  void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }
+  /// Status panel 3.
+  std::string CountPanelText() const;
+
+  THost& Host() const { return FHost; }
+
+ private:
+  THost& FHost;
+  TCombsArray FCombs;
+  TCombsArray FUndo;
+  std::int64_t FCount = 0;
+  std::int64_t FUndoCount = 0;
+  TFilterLog FFilterLog;
+  std::function<void()> FOnChanged;
+};
+
+}  // namespace numvex

@@ -1,0 +1,46 @@
+// The engine model of the combination list: cell texts, cell colours and the selection.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "workspace/row_selection.h"
+
+namespace numvex {
+
+class TCombList;
+
+/// Row r shows entry r. Columns: 0 "№ п.п." (row number from 1), 1..6 the numbers, 7 "S" (sum).
+class TCombListModel {
+ public:
+  static constexpr int ColumnCount = 8;
+
+  explicit TCombListModel(const TCombList& combs) : FCombs(combs) {}
+
+  std::int64_t RowCount() const;
+  static const char* ColumnHeader(int column);
+  static int ColumnWidth(int column);
+  static bool ColumnCentred(int column) { return column >= 1; }
+
+  std::string CellText(std::int64_t row, int column) const;
+  std::uint32_t CellColor(std::int64_t row, int column) const;
+
+  /// The selection by row index (row index = index into the list); resized on every list change.
+  TRowSelection& Selection() { return FSelection; }
+  const TRowSelection& Selection() const { return FSelection; }
+  /// Called when the list changed: the selection follows the row count.
+  void ListChanged() { FSelection.Resize(RowCount()); }
+
+  bool ColorCombs() const { return FColored; }
+  void SetColorCombs(bool colored) { FColored = colored; }
+  void SetChannelSize(int size) { FChannelSize = size; }
+
+ private:
+  const TCombList& FCombs;
+  TRowSelection FSelection;
+  bool FColored = true;
+  int FChannelSize = 7;
+};
+
+}  // namespace numvex

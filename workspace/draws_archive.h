@@ -1,0 +1,99 @@
+// The draw archive: the draws in memory, the archive file, the draws offset and the lookups by number.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/NumvexUtils.h"
+
+namespace numvex {
+
+class THost;
+
+/// The archive file holds TDrawRec records of 24 bytes, oldest first, without header:
+/// | offset | size | field |
+/// | 0 | 4 | Number (little-endian) |
+/// | 4 | 6 | Nums, in drawing order |
+/// | 10 | 1 | Extra |
+/// | 11 | 1 | length of DateText |
+/// | 12 | 12 | DateText characters |
+/// A trailing remainder shorter than a record is ignored.
+constexpr std::size_t DrawRecordSize = 24;
+
+/// The archive bytes of the draws, in order.
+std::string EncodeDrawRecords(const TDrawsArray& draws);
+/// Draws of the archive bytes; a trailing partial record is ignored.
+TDrawsArray DecodeDrawRecords(std::string_view bytes);
+
+/// The archive that the main window owns for the whole run.
+/// Offsets count back from the newest draw (0 = newest); indexes count from the oldest.
+class TDrawsArchive {
+ public:
+  TDrawsArchive(THost& host, std::filesystem::path file);
+
+  const TDrawsArray& Draws() const { return FDraws; }
+  int Count() const { return static_cast<int>(FDraws.size()); }
+  int High() const { return Count() - 1; }
+  bool Empty() const { return FDraws.empty(); }
+  const std::filesystem::path& File() const { return FFile; }
+
+  /// Reads the archive file; a missing file leaves the archive empty. Errors are reported.
+  void Load();
+  /// Writes the whole archive file (safe rewrite), then reports the change. Errors are reported;
+  /// returns false when the file could not be written.
+  bool Save();
+  void Clear();
+
+  /// The list row of the newest draw the analysis considers; always within 0..max(0, Count − 1).
+  int DrawsOffset() const { return FDrawsOffset; }
+  /// Stores the offset clamped to its range; false when nothing changed.
+  bool SetDrawsOffset(int offset);
+  /// Array index of the newest considered draw (High − DrawsOffset); −1 for an empty archive.
+  int AnalysisIndex() const { return High() - FDrawsOffset; }
+
+  /// 1 for an empty archive, −1 for an offset outside 0..Count − 1, else that draw's number + 1.
+  int NextDrawNumber(int offset) const;
+  /// Numbers of the draw after the offset draw joined by ";"; empty unless 0 < offset < Count.
+  std::string NextDrawText(int offset) const;
+  /// The numbers of the draw after the offset draw; empty unless 0 < offset < Count.
+  std::vector<std::uint8_t> NextDrawSet(int offset) const;
+  /// The six numbers of the offset draw in stored order; zeros outside 0..Count − 1.
+  TCombRec DrawCombAt(int offset) const;
+  /// Date (yyyymmdd) of the offset draw plus days; the first draw date when there is no such draw.
+  int DrawDatePlus(int offset, int days) const;
+  /// Index of the draw with that number, −1 when none. Interpolates, then scans: any order works.
+  int FindDrawIndex(int number) const;
+
+  /// Appends a draw as the newest one (no save).
+  void Append(const TDrawRec& draw) { FDraws.push_back(draw); }
+  /// Replaces the draw at index (no save); throws for an index outside the archive.
+  void Replace(int index, const TDrawRec& draw);
+  /// Removes the draw at index; throws "Запись со индексом %d в файле данных не найдена!".
+  void DeleteDrawAt(int index);
+
+  /// Called after every save and every offset change (the window refreshes its list and panels).
+  void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }
+
+  /// Status panel texts 0, 1 and 2.
+  std::string CountPanelText() const;
+  std::string NextDrawPanelText() const;
+  std::string NextNumbersPanelText() const;
+
+ private:
+  bool ValidOffset(int offset) const { return offset >= 0 && offset < Count(); }
+  const TDrawRec& AtOffset(int offset) const { return FDraws[static_cast<std::size_t>(High() - offset)]; }
+  void ClampOffset();
+  void NotifyChanged();
+
+  THost& FHost;
+  std::filesystem::path FFile;
+  TDrawsArray FDraws;
+  int FDrawsOffset = 0;
+  std::function<void()> FOnChanged;
+};
+
+}  // namespace numvex
