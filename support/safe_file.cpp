@@ -1,0 +1,126 @@
+// Whole-file rewrites through a temporary file in the same folder, and plain file reads.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+
+namespace numvex {
+
+namespace {
+
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& path, int error) {
+  throw TFileError(std::string("Не удалось ") + action + " файл \"" + path.string() + "\": " + std::strerror(error));
+}
+
+// A symbolic link is rewritten at its target, so the link survives the rename.
+std::filesystem::path RewriteTarget(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_symlink(path, ec)) return path;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+  return ec ? path : target;
+}
+
+// Mode of the new file: the old file's, else what a plain create would give (0666 less the umask).
+mode_t NewFileMode(const std::filesystem::path& path) {
+  struct stat old {};
+  if (stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The temporary file beside the target; removed again unless Commit() renamed it.
+class TTempFile {
+ public:
+  explicit TTempFile(const std::filesystem::path& target) : FTarget(target) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-XXXXXX";
+    std::string pattern = (target.parent_path() / name).string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) Fail("записать", target, errno);
+    FPath = pattern;
+    const int modeResult = fchmod(fd, NewFileMode(target));
+    const int modeError = errno;
+    close(fd);
+    if (modeResult != 0) Fail("записать", target, modeError);
+  }
+  ~TTempFile() {
+    if (!FPath.empty()) unlink(FPath.c_str());
+  }
+  TTempFile(const TTempFile&) = delete;
+  TTempFile& operator=(const TTempFile&) = delete;
+
+  const std::filesystem::path& Path() const { return FPath; }
+
+  // Forces the content to disk, then puts it in place of the target in one step.
+  void Commit() {
+    const int fd = open(FPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || fsync(fd) != 0) {
+      const int error = errno;
+      if (fd >= 0) close(fd);
+      Fail("записать", FTarget, error);
+    }
+    close(fd);
+    if (rename(FPath.c_str(), FTarget.c_str()) != 0) Fail("записать", FTarget, errno);
+    FPath.clear();
+    SyncFolder();
+  }
+
+ private:
+  // Makes the rename itself durable; a folder that cannot be synced costs nothing but that.
+  void SyncFolder() const {
+    const std::filesystem::path folder = FTarget.has_parent_path() ? FTarget.parent_path() : ".";
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+  }
+
+  std::filesystem::path FTarget;
+  std::filesystem::path FPath;
+};
+
+}  // namespace
+
+void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer) {
+  const std::filesystem::path target = RewriteTarget(path);
+  TTempFile temp(target);
+  {
+    errno = 0;
+    std::ofstream out(temp.Path(), std::ios::binary | std::ios::trunc);
+    if (!out) Fail("записать", target, errno ? errno : EIO);
+    writer(out);
+    out.flush();
+    if (!out) Fail("записать", target, errno ? errno : EIO);
+    out.close();
+    if (!out) Fail("записать", target, errno ? errno : EIO);
+  }
+  temp.Commit();
+}
+
+void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  SafeWriteFile(path,
+                [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!file) Fail("прочитать", path, errno);
+  std::string content;
+  char buffer[65536];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, n);
+  if (std::ferror(file.get())) Fail("прочитать", path, errno ? errno : EIO);
+  return content;
+}
+
+}  // namespace numvex
