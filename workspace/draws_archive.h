@@ -40,6 +40,7 @@ class TDrawsArchive {
   int High() const { return Count() - 1; }
   bool Empty() const { return FDraws.empty(); }
   const std::filesystem::path& File() const { return FFile; }
+  THost& Host() const { return FHost; }
 
   /// Reads the archive file; a missing file leaves the archive empty. Errors are reported.
   void Load();

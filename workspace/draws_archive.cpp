@@ -1,0 +1,211 @@
+// The draw archive: the draws in memory, the archive file, the draws offset and the lookups by number.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/draws_archive.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "core/PrjConst.h"
+#include "core/dates.h"
+#include "core/draw_helpers.h"
+#include "support/format.h"
+#include "support/host.h"
+#include "support/safe_file.h"
+
+namespace numvex {
+
+namespace {
+
+void PutInt32(char* out, std::int32_t value) {
+  const auto u = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(u >> (8 * i) & 0xFF);
+}
+
+std::int32_t GetInt32(const char* in) {
+  std::uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[i])) << (8 * i);
+  return static_cast<std::int32_t>(u);
+}
+
+// Dates of draws without a usable date text count as the zero day of the calendar.
+constexpr int ZeroDayYmd = 18991230;
+
+int DrawDateYmd(const TDrawRec& draw) {
+  const TDateTime date = ParseDateText(draw.DateText.Str());
+  return date <= 0 ? ZeroDayYmd : DateToYmd(date);
+}
+
+}  // namespace
+
+std::string EncodeDrawRecords(const TDrawsArray& draws) {
+  std::string bytes(draws.size() * DrawRecordSize, '\0');
+  char* out = bytes.data();
+  for (const TDrawRec& draw : draws) {
+    PutInt32(out, draw.Number);
+    std::memcpy(out + 4, draw.Nums, DrawSize);
+    out[10] = static_cast<char>(draw.Extra);
+    out[11] = static_cast<char>(draw.DateText.Len);
+    std::memcpy(out + 12, draw.DateText.Chars, sizeof draw.DateText.Chars);
+    out += DrawRecordSize;
+  }
+  return bytes;
+}
+
+TDrawsArray DecodeDrawRecords(std::string_view bytes) {
+  TDrawsArray draws(bytes.size() / DrawRecordSize);
+  const char* in = bytes.data();
+  for (TDrawRec& draw : draws) {
+    draw.Number = GetInt32(in);
+    std::memcpy(draw.Nums, in + 4, DrawSize);
+    draw.Extra = static_cast<std::uint8_t>(in[10]);
+    draw.DateText.Len = static_cast<std::uint8_t>(in[11]);
+    std::memcpy(draw.DateText.Chars, in + 12, sizeof draw.DateText.Chars);
+    in += DrawRecordSize;
+  }
+  return draws;
+}
+
+TDrawsArchive::TDrawsArchive(THost& host, std::filesystem::path file) : FHost(host), FFile(std::move(file)) {}
+
+void TDrawsArchive::Load() {
+  std::error_code missing;
+  if (!std::filesystem::exists(FFile, missing)) return;
+  {
+    TBusyScope busy(FHost);
+    FHost.ShowStatus("Загрузка файла тиражей...");
+    try {
+      FDraws = DecodeDrawRecords(ReadWholeFile(FFile));
+    } catch (const std::exception& e) {
+      FHost.ShowError(Format("Ошибка чтения файла тиражей!\r\r%s", {e.what()}));
+    }
+    ClampOffset();
+    NotifyChanged();
+    FHost.ShowStatus("");
+  }
+}
+
+bool TDrawsArchive::Save() {
+  bool saved = true;
+  {
+    TBusyScope busy(FHost);
+    FHost.ShowStatus("Сохранение файла тиражей...");
+    try {
+      SafeWriteFile(FFile, EncodeDrawRecords(FDraws));
+    } catch (const std::exception& e) {
+      FHost.ShowError(Format("Ошибка записи в файл тиражей!\r\r%s", {e.what()}));
+      saved = false;
+    }
+    ClampOffset();
+    NotifyChanged();
+    FHost.ShowStatus("");
+  }
+  return saved;
+}
+
+void TDrawsArchive::Clear() {
+  FDraws.clear();
+  FDrawsOffset = 0;
+}
+
+bool TDrawsArchive::SetDrawsOffset(int offset) {
+  const int old = FDrawsOffset;
+  FDrawsOffset = offset;
+  ClampOffset();
+  if (FDrawsOffset == old) return false;
+  NotifyChanged();
+  return true;
+}
+
+void TDrawsArchive::ClampOffset() {
+  const int maximum = Count() > 0 ? Count() - 1 : 0;
+  if (FDrawsOffset > maximum) FDrawsOffset = maximum;
+  if (FDrawsOffset < 0) FDrawsOffset = 0;
+}
+
+void TDrawsArchive::NotifyChanged() {
+  if (FOnChanged) FOnChanged();
+}
+
+int TDrawsArchive::NextDrawNumber(int offset) const {
+  if (Empty()) return 1;
+  if (!ValidOffset(offset)) return -1;
+  return AtOffset(offset).Number + 1;
+}
+
+std::vector<std::uint8_t> TDrawsArchive::NextDrawSet(int offset) const {
+  if (offset <= 0 || offset >= Count()) return {};
+  const TDrawRec& next = AtOffset(offset - 1);
+  return std::vector<std::uint8_t>(next.Nums, next.Nums + DrawSize);
+}
+
+std::string TDrawsArchive::NextDrawText(int offset) const {
+  std::string text;
+  for (std::uint8_t n : NextDrawSet(offset)) {
+    if (!text.empty()) text += ';';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
+TCombRec TDrawsArchive::DrawCombAt(int offset) const {
+  return ValidOffset(offset) ? DrawToComb(AtOffset(offset)) : TCombRec{};
+}
+
+int TDrawsArchive::DrawDatePlus(int offset, int days) const {
+  if (!ValidOffset(offset)) return FirstDrawYmd;
+  try {
+    return YmdAddDays(DrawDateYmd(AtOffset(offset)), days);
+  } catch (const std::exception&) {
+    // A date text that is not a date gives the zero day, as an empty one does.
+    return YmdAddDays(ZeroDayYmd, days);
+  }
+}
+
+int TDrawsArchive::FindDrawIndex(int number) const {
+  if (Empty()) return -1;
+  const int high = High();
+  const std::int64_t first = FDraws.front().Number;
+  const std::int64_t last = FDraws.back().Number;
+  if (number == first) return 0;
+  if (number == last) return high;
+  // Interpolation only helps an ascending archive; on any other order the guess may be useless,
+  // so the span must be positive and the walk must keep one direction to end.
+  if (last > first) {
+    const long double guess = std::round(static_cast<long double>(Count()) * (number - first) /
+                                         static_cast<long double>(last - first + 1));
+    int i = (guess < 0 || guess > high) ? high : static_cast<int>(guess);
+    const int step = FDraws[static_cast<std::size_t>(i)].Number < number ? 1 : -1;
+    for (; i >= 0 && i <= high; i += step) {
+      const int n = FDraws[static_cast<std::size_t>(i)].Number;
+      if (n == number) return i;
+      if ((step > 0 && n > number) || (step < 0 && n < number)) break;  // passed the place
+    }
+  }
+  for (int i = high; i >= 0; --i)
+    if (FDraws[static_cast<std::size_t>(i)].Number == number) return i;
+  return -1;
+}
+
+void TDrawsArchive::Replace(int index, const TDrawRec& draw) {
+  if (index < 0 || index > High())
+    throw std::out_of_range(Format("Запись со индексом %d в файле данных не найдена!", {index}));
+  FDraws[static_cast<std::size_t>(index)] = draw;
+}
+
+void TDrawsArchive::DeleteDrawAt(int index) {
+  if (index < 0 || index > High())
+    throw std::out_of_range(Format("Запись со индексом %d в файле данных не найдена!", {index}));
+  FDraws.erase(FDraws.begin() + index);
+  ClampOffset();
+}
+
+std::string TDrawsArchive::CountPanelText() const { return Format("Архив тиражей: %d", {Count()}); }
+
+std::string TDrawsArchive::NextDrawPanelText() const {
+  return Format("Следующий тираж: %d", {NextDrawNumber(FDrawsOffset)});
+}
+
+std::string TDrawsArchive::NextNumbersPanelText() const { return NextDrawText(FDrawsOffset); }
+
+}  // namespace numvex

@@ -1,0 +1,65 @@
+// Command-line switches of the desktop program, the wait for an older instance and the exclusive
+// use of the data folder.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace numvex {
+
+/// The switches given to the program.
+struct TStartSwitches {
+  bool Restart = false;       ///< wait for another instance of the same executable to end
+  bool LoadOnly = false;      ///< download new draws at start, then end
+  bool FullRecreate = false;  ///< rebuild every full-set file, then end
+  bool FullRefresh = false;   ///< build the missing full-set files, then end
+  bool NoLanguage = false;    ///< interface language forced to Russian
+  std::optional<std::filesystem::path> DataDir;  ///< --data-dir DIR
+
+  /// With any of these the systems tab and the online catalogue are not set up.
+  bool BatchRun() const { return LoadOnly || FullRecreate || FullRefresh; }
+};
+
+/// Whether the argument selects the switch: the word itself or the word after "-", "--", "/" or
+/// a backslash, letter case ignored.
+bool MatchesSwitch(std::string_view argument, std::string_view word);
+
+/// Reads the switches of the arguments (without the program name); unknown arguments are ignored.
+TStartSwitches ParseStartSwitches(const std::vector<std::string>& arguments);
+
+/// Whether another process (not this one) runs from an executable with that file name, read from
+/// /proc/<pid>/exe.
+bool OtherInstanceRunning(const std::string& executableName);
+
+/// Waits while another instance runs: checks, lets pending events run for 100 ms (wait), at most
+/// 601 times. True when no other instance runs any more.
+bool WaitForOtherInstances(const std::string& executableName, const std::function<void()>& wait);
+
+/// The message of a data folder that another program holds.
+extern const char* const ExclusiveAccessMessage;
+
+/// The stakes file held with a non-blocking exclusive advisory lock for the whole run, so a second
+/// program on the same data folder cannot start.
+class TExclusiveLock {
+ public:
+  TExclusiveLock() = default;
+  ~TExclusiveLock();
+  TExclusiveLock(const TExclusiveLock&) = delete;
+  TExclusiveLock& operator=(const TExclusiveLock&) = delete;
+
+  /// Opens (creating when missing) and locks the file; false when it cannot be opened or another
+  /// process holds the lock.
+  bool Acquire(const std::filesystem::path& file);
+  void Release();
+  bool Held() const { return FHandle >= 0; }
+
+ private:
+  int FHandle = -1;
+};
+
+}  // namespace numvex
