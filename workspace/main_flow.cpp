@@ -1,0 +1,104 @@
+// The start-up sequence of the main window.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/main_flow.h"
+
+#include <exception>
+#include <sstream>
+
+#include "support/format.h"
+#include "support/host.h"
+#include "support/safe_file.h"
+#include "support/text_encoding.h"
+#include "workspace/draw_csv.h"
+#include "workspace/workspace.h"
+
+namespace numvex {
+
+const char* const DownloadOnStartQuestion =
+    "Обновить список тиражей?\r\rДля выполнения обновления необходимо действующее подключение к сети Интернет.";
+
+std::filesystem::path ShippedHistoryFile(const std::filesystem::path& executableFolder) {
+  return executableFolder / "history" / "draws-6aus49.csv";
+}
+
+std::optional<std::string> HistoryOfferQuestion(const std::filesystem::path& historyFile) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(historyFile, ec)) return std::nullopt;
+  std::istringstream lines(DecodeText(ReadWholeFile(historyFile)));
+  std::string line, first, last;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    TDrawRec draw;
+    if (Trim(line).empty() || !DrawFromCsvFields(SplitCsvFields(line), count, draw)) continue;
+    ++count;
+    const std::string date = draw.DateText.Str();
+    if (first.empty()) first = date;
+    last = date;
+  }
+  if (count == 0) return std::nullopt;
+  return Format("Архив тиражей пуст.\r\rЗаполнить его тиражами из прилагаемой к программе истории "
+                "(%d тиражей с %s по %s)?",
+                {count, first, last});
+}
+
+namespace {
+
+// Steps after the archive and the list are ready; true when the program goes on.
+bool RunBatchSwitches(const TStartSwitches& switches, const TMainLayout& layout, const TStartupCommands& commands) {
+  if (switches.LoadOnly) {
+    if (commands.DownloadDraws) commands.DownloadDraws();
+    if (!switches.FullRecreate && !switches.FullRefresh) return false;
+  }
+  if (switches.FullRecreate) {
+    if (commands.RebuildPrefetches) commands.RebuildPrefetches(true, true);
+    return false;
+  }
+  if ((switches.FullRefresh || layout.PrefetchsEnabled) && commands.RebuildPrefetches)
+    commands.RebuildPrefetches(switches.FullRefresh, false);
+  return !switches.FullRefresh;
+}
+
+void OfferShippedHistory(TWorkspace& workspace, const std::filesystem::path& historyFile,
+                         const TStartupCommands& commands) {
+  if (!workspace.Archive().Empty()) return;
+  const std::optional<std::string> question = HistoryOfferQuestion(historyFile);
+  if (!question || !workspace.Host().AskYesNo(*question, true)) return;
+  workspace.ImportDraws(historyFile);
+  if (commands.RefreshViews) commands.RefreshViews(true);
+}
+
+void AskDownload(TWorkspace& workspace, const TMainLayout& layout, const TStartupCommands& commands) {
+  // Without a download command there is nothing to ask for.
+  if (!commands.DownloadDraws) return;
+  if (layout.DownloadDrawsOnStart == 1 ||
+      (layout.DownloadDrawsOnStart == 0 && workspace.Host().AskYesNo(DownloadOnStartQuestion, true)))
+    commands.DownloadDraws();
+}
+
+}  // namespace
+
+TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, const TStartSwitches& switches,
+                                 const TMainLayout& layout, const std::filesystem::path& historyFile,
+                                 const TStartupCommands& commands) {
+  THost& host = workspace.Host();
+  try {
+    host.ShowStatus("Инициализация...");
+    if (!lock.Acquire(workspace.DataFolder().ProgramFile(".lsk"))) {
+      host.ShowStatus("");
+      host.ShowError(ExclusiveAccessMessage);
+      return TStartupResult::Quit;
+    }
+    workspace.Initialise();
+    if (commands.RefreshViews) commands.RefreshViews(true);
+    host.ShowStatus("");
+    if (!RunBatchSwitches(switches, layout, commands)) return TStartupResult::Quit;
+    OfferShippedHistory(workspace, historyFile, commands);
+    AskDownload(workspace, layout, commands);
+  } catch (const std::exception& error) {
+    host.ShowStatus("");
+    host.ShowError(Format("Ошибка инициализации программы!\r\r%s", {error.what()}));
+  }
+  return TStartupResult::Ready;
+}
+
+}  // namespace numvex
