@@ -1,0 +1,84 @@
+// Full-set comparison files: the distribution of a method's values over all 13 983 816 combinations.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/NumvexUtils.h"
+#include "stats/framework/NumvexFilters.h"
+
+namespace numvex {
+
+class THost;
+
+/// File layout (little-endian, no header):
+/// | offset     | size | content                                                  |
+/// | 12·i       | 8    | K0, K1, K2, K3 of value i (unsigned 16-bit each)          |
+/// | 12·i + 8   | 4    | Count: combinations of the full set with that value (int32) |
+/// | 12·n       | 4    | trailer MinCount (int32)                                 |
+/// | 12·n + 4   | 4    | trailer MaxCount (int32)                                 |
+/// | 12·n + 8   | 4    | zero                                                     |
+/// Records are sorted by key, K0 first, each word unsigned ascending.
+struct TPrefetchRecord {
+  TStatKey Key = {};
+  std::int32_t Count = 0;
+};
+
+struct TPrefetchData {
+  std::vector<TPrefetchRecord> Records;
+  std::int32_t MinCount = 0;
+  std::int32_t MaxCount = 0;
+};
+
+constexpr std::size_t PrefetchRecordSize = 12;
+
+std::string EncodePrefetch(const TPrefetchData& data);
+/// Throws TFileError when the size is not a positive multiple of 12.
+TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName);
+
+/// The distribution of a method over the full set: AddCombinationRows for every combination in
+/// lexicographic order, rows sorted by key, MinCount and MaxCount over them.
+TPrefetchData ComputeFullSet(const TStatList& list, const TStatMethod& method);
+/// The same with one instance, on one thread.
+TPrefetchData ComputeFullSet(TCustomStat& stat);
+
+/// Groups whose files a configuration change outdates: 4 for the matrix columns, 3 for the channel
+/// size, 5 for the segment map.
+TGroupSet ConfigChangeGroups(const TConfigData& before, const TConfigData& after);
+
+/// The configuration a method's full set depends on, as written beside its file.
+std::string PrefetchSignature(const TStatList& list, const TStatMethod& method);
+
+/// The prefetch files of one data folder ("Prefetchs/Numvex_6aus49_<code>.dfc"), each with a side
+/// file (".cfg") naming the configuration it was built with.
+class TPrefetchStore {
+ public:
+  TPrefetchStore(const TStatList& list, std::filesystem::path folder, THost& host);
+
+  std::filesystem::path FilePath(const TStatMethod& method) const;
+  std::filesystem::path SignaturePath(const TStatMethod& method) const;
+  /// The file exists, is not empty and was built with the current configuration.
+  bool IsCurrent(const TStatMethod& method) const;
+
+  /// Reads the method's file, building it first when missing, empty or built under another
+  /// configuration. Nothing for a method without "N". Errors are shown; the result is then empty.
+  std::optional<TPrefetchData> Open(const TStatMethod& method);
+  /// Builds (replaces) the method's file. On error the partial file is removed, the error shown,
+  /// and the result is empty.
+  std::optional<TPrefetchData> Build(const TStatMethod& method);
+  /// With force or enabled: builds every missing or outdated file of an "N" method and rebuilds the
+  /// existing ones of the given groups, with the progress window. Returns the files built.
+  int Rebuild(bool force, TGroupSet groups, bool enabled);
+
+ private:
+  const TStatList& FList;
+  std::filesystem::path FFolder;
+  THost& FHost;
+};
+
+}  // namespace numvex

@@ -1,0 +1,29 @@
+// The central registration table: the family blocks in registration order.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/framework/stat_registry.h"
+
+#include "stats/families/NvF_Nums.h"
+
+namespace numvex {
+
+namespace {
+
+// One line per block of a family; a new family adds its module and its lines here, in the order
+// of the registered codes.
+constexpr TStatClassBlock Blocks[] = {
+    &NumsClasses,      // NUMS .. PRMV
+    &PositionClasses,  // POS1 .. POS6, POE1
+};
+
+}  // namespace
+
+std::span<const TStatClassBlock> RegistrationBlocks() { return Blocks; }
+
+std::vector<const TStatClass*> RegistrationTable() {
+  std::vector<const TStatClass*> table;
+  for (TStatClassBlock block : Blocks)
+    for (const TStatClass& statClass : block()) table.push_back(&statClass);
+  return table;
+}
+
+}  // namespace numvex
