@@ -59,8 +59,10 @@ const TDateTime MaxDate = static_cast<TDateTime>(DaysFromCivil(MaxYear, 12, 31) 
 
 // The whole days of a date; the time of day is a fraction of either sign's day.
 bool TryDayNumber(TDateTime date, std::int64_t& days) {
-  if (!std::isfinite(date) || date < MinDate || date >= MaxDate + 1) return false;
-  days = static_cast<std::int64_t>(std::trunc(date));
+  if (!std::isfinite(date)) return false;
+  const TDateTime whole = std::trunc(date);
+  if (whole < MinDate || whole > MaxDate) return false;
+  days = static_cast<std::int64_t>(whole);
   return true;
 }
 

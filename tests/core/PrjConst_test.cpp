@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/NumvexUtils.h"
+#include "core/dates.h"
+#include "core/draw_helpers.h"
 
 namespace numvex {
 
@@ -28,6 +32,59 @@ TEST(ConfigData, DefaultsAreTheDialogDefaults) {
   EXPECT_EQ(config.Weights.Deviation, -1);
   EXPECT_EQ(config.Weights.Level, 1);
   for (auto s : config.MatrixSegments) EXPECT_EQ(s, 1);
+}
+
+TEST(GameConstants, DerivedValues) {
+  EXPECT_EQ(FullSetSize, Binomial(BallCount, DrawSize));
+  EXPECT_EQ(SumMin, SumUp(1, DrawSize));
+  EXPECT_EQ(SumMax, SumDown(BallCount, DrawSize));
+  EXPECT_EQ(SumBand, 25);
+  EXPECT_EQ(ParseDateText(FormatDateText(YmdToDate(FirstDrawYmd))), YmdToDate(19551009));
+}
+
+TEST(ChannelColors, DefaultChannelsOfSeven) {
+  EXPECT_EQ(ChannelOf(49, 7), 7);
+  EXPECT_EQ(ChannelColor(49, 7), 0xD5AAFFu);
+  EXPECT_EQ(ChannelOf(1, 7), 1);
+  EXPECT_EQ(ChannelColor(1, 7), 0xAAFFAAu);
+  EXPECT_EQ(ChannelColor(0, 7), OutOfRangeColor);
+  EXPECT_EQ(ChannelColor(50, 7), 0xFF0000u);
+  // Channel c of width 1 is number c, so each table entry shows up once.
+  for (int c = 1; c <= 19; ++c) EXPECT_EQ(ChannelColor(c, 1), ChannelColors[c - 1]) << c;
+  EXPECT_EQ(ChannelColors[7], 0xD4D4D4u);
+  EXPECT_EQ(ChannelColors[18], 0xD5EAFFu);
+}
+
+TEST(DrawRec, DateTextParsesToItsDate) {
+  TDrawRec draw;
+  EXPECT_TRUE(draw.DateText.Empty());
+  EXPECT_EQ(ParseDateText(draw.DateText.Str()), 0);  // no date
+  draw.DateText.Assign("2024-02-29");
+  EXPECT_EQ(draw.DateText.Len, 10);
+  EXPECT_EQ(ParseDateText(draw.DateText.Str()), EncodeDate(2024, 2, 29));
+  draw.DateText.Assign("2024-02-29T12:00:00");  // imported text is cut to the capacity
+  EXPECT_EQ(draw.DateText.Str(), "2024-02-29T1");
+}
+
+TEST(DrawRec, BytesRoundTripExactly) {
+  TDrawRec draw;
+  draw.Number = 0x01020304;
+  const std::uint8_t nums[DrawSize] = {49, 1, 17, 22, 35, 8};
+  std::memcpy(draw.Nums, nums, DrawSize);
+  draw.Extra = 9;
+  draw.DateText.Assign("2024-02-29");
+  draw.DateText.Chars[11] = 'z';  // past the length: carried, not read
+  unsigned char bytes[sizeof(TDrawRec)];
+  std::memcpy(bytes, &draw, sizeof bytes);
+  EXPECT_EQ(bytes[0], 0x04);  // little-endian number
+  EXPECT_EQ(bytes[4], 49);
+  EXPECT_EQ(bytes[10], 9);
+  EXPECT_EQ(bytes[11], 10);  // length byte
+  EXPECT_EQ(bytes[12], '2');
+  TDrawRec back;
+  std::memcpy(&back, bytes, sizeof bytes);
+  EXPECT_EQ(std::memcmp(&back, &draw, sizeof draw), 0);
+  EXPECT_EQ(back.DateText.Str(), "2024-02-29");
 }
 
 }  // namespace numvex
