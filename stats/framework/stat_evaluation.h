@@ -33,6 +33,7 @@ struct TStatEvaluation {
   std::int32_t MaxCount = 0;           ///< largest Count
   std::int32_t MaxDepth = 0;           ///< largest positive Depth
   std::int64_t Total = 0;              ///< sum of all Count
+  TAnalysisWindow Window;              ///< the analysed draws
   int WindowSize = 0;                  ///< draws in the window
   bool NormApplied = false;            ///< the full-set comparison was applied
   long double NormScale = 0;           ///< h: full-set counts × h are the norms

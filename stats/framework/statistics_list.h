@@ -34,6 +34,7 @@ struct TStatLine {
   std::int32_t Fact = -1;  ///< "Факт": the next occurrence after the window, −1 when none
   std::array<std::string, StatColumnCount> Texts;
   bool Selected = false;
+  int Ordinal = 0;  ///< position in the evaluation result
 };
 
 /// What the texts of a line are computed from, besides its row.
@@ -66,7 +67,8 @@ class TStatisticsList {
   const TStatLine& Line(int i) const { return FLines.at(static_cast<std::size_t>(i)); }
   const TStatEvaluation& Evaluation() const { return FEvaluation; }
 
-  /// Sorts by a column (stable); ascending false reverses the order.
+  /// Sorts by a column (stable); ascending false reverses the order; column −1 is the order of the
+  /// evaluation result.
   void Sort(int column, bool ascending);
   /// Sorts again by the current column and direction (column 1 "Количество" ascending at first).
   void Resort() { Sort(FSortColumn, FSortAscending); }

@@ -1,0 +1,238 @@
+// The statistics list: line texts, sort and selection.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/framework/statistics_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "core/stat_rows.h"
+#include "stats/framework/NumvexFilters.h"
+#include "support/format.h"
+#include "support/text_encoding.h"
+
+namespace numvex {
+
+namespace {
+
+constexpr const char* Dash = "-";
+
+constexpr std::array<const char*, StatColumnCount> Captions = {
+    "Значение",   "Количество", "Кол-во в %", "Норма",    "Отклонение", "Откл-ие в %", "Глубина",
+    "Глубина в %", "Вес",        "Посл. тираж", "Период min", "Период",   "Период max", "Ожд. ПРД",
+    "Ожд. СТФ",   "Ожд. КРН",   "Факт",       "+/- ПРД",  "+/- СТФ",    "+/- КРН"};
+
+constexpr std::size_t Col(TStatColumn column) { return static_cast<std::size_t>(column); }
+
+/// Rounded to the nearest integer, ties to even.
+long long RoundEven(long double value) { return static_cast<long long>(std::nearbyint(value)); }
+
+/// "+d" for a positive difference, else d with its sign ("0" for none).
+std::string DifferenceText(long long expected, long long fact) {
+  const long long d = expected - fact;
+  std::string text = std::to_string(d);
+  if (d > 0) text.insert(text.begin(), '+');
+  return text;
+}
+
+/// A column text read as a decimal number ("," or "." as separator, optional sign), if it is one.
+std::optional<long double> NumberOf(const std::string& text) {
+  std::string normal = text;
+  std::replace(normal.begin(), normal.end(), ',', '.');
+  std::size_t i = (!normal.empty() && (normal[0] == '+' || normal[0] == '-')) ? 1 : 0;
+  bool digits = false;
+  bool point = false;
+  for (; i < normal.size(); ++i) {
+    if (normal[i] >= '0' && normal[i] <= '9') {
+      digits = true;
+    } else if (normal[i] == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits) return std::nullopt;
+  return std::strtold(normal.c_str(), nullptr);
+}
+
+int Sign(long double v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
+
+void FillExpectations(std::array<std::string, StatColumnCount>& t, const TStatDrawRec& row, std::int32_t fact,
+                      int windowSize) {
+  const long double count = row.Count;
+  const long double lastDraw = row.LastDraw;
+  std::optional<long long> expected[3];
+  if (row.Count >= 2) {
+    t[Col(TStatColumn::PeriodMin)] = std::to_string(row.PeriodMin);
+    t[Col(TStatColumn::Period)] = FloatText(windowSize / count, 4);
+    t[Col(TStatColumn::PeriodMax)] = std::to_string(row.PeriodMax);
+    expected[0] = RoundEven(windowSize / count + lastDraw);
+  }
+  if (row.Count >= 1) {
+    expected[1] = RoundEven((count + 1) * lastDraw / count);
+    expected[2] = RoundEven((count + 2) * (lastDraw + 1) / (count + 1));
+  }
+  const std::size_t firstExpected = Col(TStatColumn::ExpectedPrd);
+  const std::size_t firstDifference = Col(TStatColumn::DiffPrd);
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (expected[k]) t[firstExpected + k] = std::to_string(*expected[k]);
+    if (expected[k] && fact >= 0) t[firstDifference + k] = DifferenceText(*expected[k], fact);
+  }
+  if (row.Count >= 1 && fact >= 0) t[Col(TStatColumn::Fact)] = std::to_string(fact);
+}
+
+}  // namespace
+
+std::array<std::string, StatColumnCount> StatLineTexts(const TCustomStat& stat, const TStatDrawRec& row,
+                                                       std::int32_t fact, const TStatLineContext& context) {
+  const TStatEvaluation& e = context.Evaluation;
+  std::array<std::string, StatColumnCount> t;
+  t.fill(Dash);
+  t[Col(TStatColumn::Value)] = stat.ValueText(row);
+  t[Col(TStatColumn::Count)] = std::to_string(row.Count);
+  if (e.Total != 0) t[Col(TStatColumn::CountPercent)] = FloatText(row.Count * 100.0L / e.Total, 5);
+  if (e.NormApplied) {
+    const long long deviation = static_cast<long long>(row.Count) - row.Norm;
+    t[Col(TStatColumn::Norm)] = std::to_string(row.Norm);
+    t[Col(TStatColumn::Deviation)] = std::to_string(deviation);
+    const long double percent =
+        row.Norm != 0 ? deviation * 100.0L / row.Norm : (row.Count > 0 ? 100.0L : 0.0L);
+    t[Col(TStatColumn::DeviationPercent)] = FloatText(percent, 5);
+  }
+  if (row.Depth == 0) return t;
+  t[Col(TStatColumn::Depth)] = std::to_string(row.Depth);
+  t[Col(TStatColumn::DepthPercent)] = FloatText(e.MaxDepth != 0 ? row.Depth * 100.0L / e.MaxDepth : 0.0L, 2);
+  t[Col(TStatColumn::Weight)] = FloatText(
+      WeightScore(context.Weights, e.NormApplied, row.Count, e.MaxDepth, static_cast<long double>(e.Total), row.Depth,
+                  row.Norm),
+      2);
+  t[Col(TStatColumn::LastDraw)] = std::to_string(row.LastDraw);
+  FillExpectations(t, row, fact, e.WindowSize);
+  return t;
+}
+
+int CompareColumnTexts(const std::string& a, const std::string& b) {
+  const auto na = NumberOf(a);
+  const auto nb = NumberOf(b);
+  if (na && nb) return Sign(*na - *nb);
+  if (na) return -1;
+  if (nb) return 1;
+  const int c = CompareText(a, b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+const std::array<const char*, StatColumnCount>& TStatisticsList::ColumnCaptions() { return Captions; }
+
+void TStatisticsList::Refresh(const TStatList& list, const TStatMethod& method, TAnalysisWindow window,
+                              TEvaluationOptions options, TPrefetchStore* store) {
+  Clear();
+  auto stat = method.CreateStat(list);
+  TStatEvaluation evaluation = EvaluateMethod(list, method, window, options, store);
+  Fill(*stat, std::move(evaluation), list.Config.Weights, options.Sorted);
+  Resort();
+}
+
+void TStatisticsList::Fill(TCustomStat& stat, TStatEvaluation evaluation, const TWeights& weights, bool sorted) {
+  FEvaluation = std::move(evaluation);
+  const std::vector<int> facts = NextOccurrencesOf(stat, FEvaluation.Rows, FEvaluation.Window.Last, sorted);
+  const TStatLineContext context{FEvaluation, weights};
+  FLines.clear();
+  FLines.reserve(FEvaluation.Rows.size());
+  for (std::size_t i = 0; i < FEvaluation.Rows.size(); ++i) {
+    TStatLine line;
+    line.Row = FEvaluation.Rows[i];
+    line.Fact = facts[i];
+    line.Texts = StatLineTexts(stat, line.Row, line.Fact, context);
+    line.Ordinal = static_cast<int>(i);
+    FLines.push_back(std::move(line));
+  }
+  Changed();
+}
+
+void TStatisticsList::Clear() {
+  FLines.clear();
+  FEvaluation = {};
+  Changed();
+}
+
+void TStatisticsList::Sort(int column, bool ascending) {
+  FSortColumn = std::clamp(column, -1, StatColumnCount - 1);
+  FSortAscending = ascending;
+  const auto less = [this](const TStatLine& a, const TStatLine& b) {
+    if (FSortColumn < 0) return a.Ordinal < b.Ordinal;
+    const auto c = static_cast<std::size_t>(FSortColumn);
+    int order = CompareColumnTexts(a.Texts[c], b.Texts[c]);
+    if (order == 0) order = CompareColumnTexts(a.Texts[0], b.Texts[0]);
+    return order < 0;
+  };
+  if (ascending) {
+    std::stable_sort(FLines.begin(), FLines.end(), less);
+  } else {
+    std::stable_sort(FLines.begin(), FLines.end(), [&](const TStatLine& a, const TStatLine& b) { return less(b, a); });
+  }
+  Changed();
+}
+
+void TStatisticsList::Select(int i, bool selected) {
+  if (i < 0 || i >= Count()) return;
+  FLines[static_cast<std::size_t>(i)].Selected = selected;
+  Changed();
+}
+
+void TStatisticsList::SelectAll(bool selected) {
+  for (auto& line : FLines) line.Selected = selected;
+  Changed();
+}
+
+int TStatisticsList::SelectedCount() const {
+  return static_cast<int>(std::count_if(FLines.begin(), FLines.end(), [](const TStatLine& l) { return l.Selected; }));
+}
+
+TStatDrawArray TStatisticsList::SelectedRows() const {
+  TStatDrawArray rows;
+  for (const auto& line : FLines)
+    if (line.Selected) rows.push_back(line.Row);
+  return rows;
+}
+
+std::vector<std::string> TStatisticsList::SelectedTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& line : FLines)
+    if (line.Selected) texts.push_back(line.Texts[0]);
+  return texts;
+}
+
+std::vector<std::string> TStatisticsList::SelectByTexts(const std::vector<std::string>& texts) {
+  std::vector<std::string> missing;
+  for (const auto& text : texts) {
+    bool found = false;
+    for (auto& line : FLines) {
+      if (line.Texts[0] != text) continue;
+      line.Selected = true;
+      found = true;
+    }
+    if (!found) missing.push_back(text);
+  }
+  Changed();
+  return missing;
+}
+
+TStatValues TStatisticsList::GetStatValues(int line) const {
+  TStatValues values;
+  if (line < 0 || line >= Count()) return values;
+  const auto& t = FLines[static_cast<std::size_t>(line)].Texts;
+  values = {t[Col(TStatColumn::Value)],        "",
+            t[Col(TStatColumn::Count)],        t[Col(TStatColumn::CountPercent)],
+            t[Col(TStatColumn::Deviation)],    t[Col(TStatColumn::DeviationPercent)],
+            t[Col(TStatColumn::Depth)],        t[Col(TStatColumn::DepthPercent)],
+            t[Col(TStatColumn::Weight)],       t[Col(TStatColumn::PeriodMin)],
+            t[Col(TStatColumn::Period)],       t[Col(TStatColumn::PeriodMax)]};
+  return values;
+}
+
+void TStatisticsList::Changed() const {
+  if (FOnChanged) FOnChanged();
+}
+
+}  // namespace numvex
