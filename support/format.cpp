@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace numvex {
@@ -15,6 +17,9 @@ const TFormatSettings& DisplayFormat() {
 }
 
 namespace {
+
+constexpr int SignificantDigits = 15;
+constexpr int MaxDecimals = 18;
 
 struct TSpec {
   int Index = -1;
@@ -93,30 +98,62 @@ std::string IntegerText(std::int64_t value, int minDigits) {
   return value < 0 ? "-" + digits : digits;
 }
 
-// Splits "%.Nf" into sign, integer digits and decimals, rounding halves away from zero.
+// printf of one floating-point value, sized to fit (a long double may have thousands of digits).
+std::string PrintfText(const char* format, int precision, long double value) {
+  const int length = std::snprintf(nullptr, 0, format, precision, value);
+  std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  std::snprintf(text.data(), text.size() + 1, format, precision, value);
+  return text;
+}
+
+// Adds one to a string of decimal digits.
+void IncrementDigits(std::string& digits) {
+  for (size_t i = digits.size(); i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return;
+    }
+    digits[i] = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// Digits of magnitude x 10^decimals, rounded half away from zero. The rounding works on the 15
+// significant decimal digits of the value (the precision of a double), so a value that reads 2.675
+// shows as 2.68 although its binary form lies a little below.
+std::string ScaledDigits(long double magnitude, int decimals) {
+  const std::string scientific = PrintfText("%.*Le", SignificantDigits - 1, magnitude);  // d.ddd...e+XX
+  std::string digits = scientific.substr(0, 1) + scientific.substr(2, SignificantDigits - 1);
+  const long exponent = std::strtol(scientific.c_str() + scientific.find('e') + 1, nullptr, 10);
+  const long keep = exponent + 1 + decimals;
+  if (keep < 0) return "0";
+  const bool roundUp = static_cast<size_t>(keep) < digits.size() && digits[static_cast<size_t>(keep)] >= '5';
+  digits.resize(static_cast<size_t>(keep), '0');
+  if (roundUp) IncrementDigits(digits);
+  return digits.empty() ? "0" : digits;
+}
+
+// Splits "%.Nf" into sign, integer digits and decimals.
 void SplitFixed(long double value, int decimals, bool& negative, std::string& whole, std::string& fraction) {
-  if (decimals > 18) decimals = 18;
-  negative = std::signbit(value);
-  long double magnitude = std::fabs(value);
+  if (decimals > MaxDecimals) decimals = MaxDecimals;
+  const long double magnitude = std::fabs(value);
   if (!std::isfinite(magnitude)) {
+    negative = std::signbit(value) && !std::isnan(value);
     whole = std::isnan(magnitude) ? "NAN" : "INF";
     fraction.clear();
     return;
   }
-  char buffer[128];
-  // Round half away from zero on a slightly nudged magnitude to survive binary representation.
-  long double scale = std::pow(10.0L, decimals);
-  long double scaled = std::floor(magnitude * scale + 0.5L + magnitude * scale * 1e-17L);
-  if (scaled >= 1e30L) {
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, magnitude);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, scaled / scale);
+  std::string digits;
+  if (magnitude < 1e15L) {
+    digits = ScaledDigits(magnitude, decimals);
+  } else {  // all significant digits lie before the point
+    digits = PrintfText("%.*Lf", 0, magnitude) + std::string(static_cast<size_t>(decimals), '0');
   }
-  std::string text = buffer;
-  auto dot = text.find('.');
-  whole = text.substr(0, dot);
-  fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
-  if (scaled == 0) negative = false;
+  if (digits.size() <= static_cast<size_t>(decimals))
+    digits.insert(0, static_cast<size_t>(decimals) + 1 - digits.size(), '0');
+  whole = digits.substr(0, digits.size() - static_cast<size_t>(decimals));
+  fraction = digits.substr(whole.size());
+  negative = std::signbit(value) && digits.find_first_not_of('0') != std::string::npos;
 }
 
 std::string FixedText(long double value, int decimals, bool grouped, const TFormatSettings& settings) {
@@ -127,6 +164,21 @@ std::string FixedText(long double value, int decimals, bool grouped, const TForm
   std::string out = negative ? "-" + whole : whole;
   if (!fraction.empty()) out += settings.DecimalSeparator + fraction;
   return out;
+}
+
+size_t Utf8Length(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The first count characters of a UTF-8 text.
+std::string Utf8Prefix(const std::string& text, size_t count) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i)
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == count) return text.substr(0, i);
+  return text;
 }
 
 std::string Render(const TSpec& spec, const TFormatArg& arg, const TFormatSettings& settings) {
@@ -145,9 +197,8 @@ std::string Render(const TSpec& spec, const TFormatArg& arg, const TFormatSettin
     case 'n':
       return FixedText(AsFloat(arg), spec.Precision < 0 ? 2 : spec.Precision, true, settings);
     case 'g': {
-      char buffer[64];
-      std::snprintf(buffer, sizeof buffer, "%.*Lg", spec.Precision < 0 ? 15 : spec.Precision, AsFloat(arg));
-      std::string text = buffer;
+      const int precision = spec.Precision <= 0 ? SignificantDigits : std::min(spec.Precision, MaxDecimals);
+      std::string text = PrintfText("%.*Lg", precision, AsFloat(arg));
       for (auto& c : text)
         if (c == '.') c = settings.DecimalSeparator;
       return text;
@@ -155,19 +206,11 @@ std::string Render(const TSpec& spec, const TFormatArg& arg, const TFormatSettin
     case 's': {
       auto* s = std::get_if<std::string>(&arg.Value());
       if (!s) throw TFormatError("Format: a text was expected");
-      return spec.Precision >= 0 && static_cast<size_t>(spec.Precision) < s->size() ? s->substr(0, spec.Precision)
-                                                                                   : *s;
+      return spec.Precision >= 0 ? Utf8Prefix(*s, static_cast<size_t>(spec.Precision)) : *s;
     }
     default:
       throw TFormatError(std::string("Format: unknown placeholder type '") + spec.Type + "'");
   }
-}
-
-size_t Utf8Length(const std::string& text) {
-  size_t n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
 }
 
 }  // namespace
