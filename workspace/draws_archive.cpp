@@ -3,12 +3,12 @@
 #include "workspace/draws_archive.h"
 
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "core/PrjConst.h"
 #include "core/dates.h"
 #include "core/draw_helpers.h"
+#include "core/record_io.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
@@ -16,17 +16,6 @@
 namespace numvex {
 
 namespace {
-
-void PutInt32(char* out, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<char>(u >> (8 * i) & 0xFF);
-}
-
-std::int32_t GetInt32(const char* in) {
-  std::uint32_t u = 0;
-  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(in[i])) << (8 * i);
-  return static_cast<std::int32_t>(u);
-}
 
 // Dates of draws without a usable date text count as the zero day of the calendar.
 constexpr int ZeroDayYmd = 18991230;
@@ -38,34 +27,6 @@ int DrawDateYmd(const TDrawRec& draw) {
 
 }  // namespace
 
-std::string EncodeDrawRecords(const TDrawsArray& draws) {
-  std::string bytes(draws.size() * DrawRecordSize, '\0');
-  char* out = bytes.data();
-  for (const TDrawRec& draw : draws) {
-    PutInt32(out, draw.Number);
-    std::memcpy(out + 4, draw.Nums, DrawSize);
-    out[10] = static_cast<char>(draw.Extra);
-    out[11] = static_cast<char>(draw.DateText.Len);
-    std::memcpy(out + 12, draw.DateText.Chars, sizeof draw.DateText.Chars);
-    out += DrawRecordSize;
-  }
-  return bytes;
-}
-
-TDrawsArray DecodeDrawRecords(std::string_view bytes) {
-  TDrawsArray draws(bytes.size() / DrawRecordSize);
-  const char* in = bytes.data();
-  for (TDrawRec& draw : draws) {
-    draw.Number = GetInt32(in);
-    std::memcpy(draw.Nums, in + 4, DrawSize);
-    draw.Extra = static_cast<std::uint8_t>(in[10]);
-    draw.DateText.Len = static_cast<std::uint8_t>(in[11]);
-    std::memcpy(draw.DateText.Chars, in + 12, sizeof draw.DateText.Chars);
-    in += DrawRecordSize;
-  }
-  return draws;
-}
-
 TDrawsArchive::TDrawsArchive(THost& host, std::filesystem::path file) : FHost(host), FFile(std::move(file)) {}
 
 void TDrawsArchive::Load() {
@@ -75,7 +36,7 @@ void TDrawsArchive::Load() {
     TBusyScope busy(FHost);
     FHost.ShowStatus("Загрузка файла тиражей...");
     try {
-      FDraws = DecodeDrawRecords(ReadWholeFile(FFile));
+      FDraws = DecodeRecords<TDrawRec>(ReadWholeFile(FFile));
     } catch (const std::exception& e) {
       FHost.ShowError(Format("Ошибка чтения файла тиражей!\r\r%s", {e.what()}));
     }
@@ -91,7 +52,7 @@ bool TDrawsArchive::Save() {
     TBusyScope busy(FHost);
     FHost.ShowStatus("Сохранение файла тиражей...");
     try {
-      SafeWriteFile(FFile, EncodeDrawRecords(FDraws));
+      SafeWriteFile(FFile, EncodeRecords(FDraws));
     } catch (const std::exception& e) {
       FHost.ShowError(Format("Ошибка записи в файл тиражей!\r\r%s", {e.what()}));
       saved = false;

@@ -14,21 +14,8 @@ namespace numvex {
 
 class THost;
 
-/// The archive file holds TDrawRec records of 24 bytes, oldest first, without header:
-/// | offset | size | field |
-/// | 0 | 4 | Number (little-endian) |
-/// | 4 | 6 | Nums, in drawing order |
-/// | 10 | 1 | Extra |
-/// | 11 | 1 | length of DateText |
-/// | 12 | 12 | DateText characters |
-/// A trailing remainder shorter than a record is ignored.
-constexpr std::size_t DrawRecordSize = 24;
-
-/// The archive bytes of the draws, in order.
-std::string EncodeDrawRecords(const TDrawsArray& draws);
-/// Draws of the archive bytes; a trailing partial record is ignored.
-TDrawsArray DecodeDrawRecords(std::string_view bytes);
-
+/// The archive file "Numvex_6aus49.ldr" holds the 24-byte draw records (core/record_io.h) in array
+/// order, oldest first, without header; a trailing remainder shorter than a record is ignored.
 /// The archive that the main window owns for the whole run.
 /// Offsets count back from the newest draw (0 = newest); indexes count from the oldest.
 class TDrawsArchive {

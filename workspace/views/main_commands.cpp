@@ -1,0 +1,133 @@
+// Commands of the menus "Архив тиражей" and "Комбинации" that need a dialog or the clipboard.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+
+#include "support/format.h"
+#include "support/views/qt_text.h"
+#include "workspace/comb_list.h"
+#include "workspace/statistics_session.h"
+#include "workspace/views/about_dialogs.h"
+#include "workspace/views/form_draw.h"
+#include "workspace/views/form_gen_combs.h"
+#include "workspace/views/form_info.h"
+#include "workspace/views/list_tabs.h"
+#include "workspace/views/template_main.h"
+#include "workspace/views/virtual_list_view.h"
+#include "workspace/draw_entry.h"
+#include "workspace/workspace.h"
+
+namespace numvex {
+
+namespace {
+
+const QString DrawFilter = QStringLiteral("Файлы тиражей (*.csv)");
+const QString CombFilter = QStringLiteral("Файлы комбинаций (*.lcv)");
+
+std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
+
+}  // namespace
+
+QString TTemplateMain::ChooseFile(bool save, const QString& filter, const QString& suffix) {
+  if (FFileChooser) return FFileChooser(save, filter, suffix);
+  QFileDialog dialog(this, QString(), QString(), filter);
+  dialog.setDefaultSuffix(suffix);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().first();
+}
+
+void TTemplateMain::DrawsAdd() {
+  TDrawRec draw;
+  draw.Number = FWorkspace->Archive().NextDrawNumber(0);
+  TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption), draw);
+  if (dialog.exec() == QDialog::Accepted) FWorkspace->AddDraw(dialog.Draw());
+}
+
+void TTemplateMain::DrawsEdit() {
+  const int row = FDrawsTab->SelectedRow();
+  const int index = FWorkspace->DrawList().DrawIndexOf(row);
+  if (index < 0 || index >= FWorkspace->Archive().Count()) return;
+  TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption), FWorkspace->Archive().Draws()[static_cast<std::size_t>(index)]);
+  if (dialog.exec() == QDialog::Accepted) FWorkspace->EditDraw(row, dialog.Draw());
+}
+
+void TTemplateMain::DrawsDelete() {
+  if (FWorkspace->DeleteDrawRows(FDrawsTab->SelectedRows())) FDrawsTab->List()->ClearSelection();
+}
+
+void TTemplateMain::DrawsInfo() {
+  const int index = FWorkspace->DrawList().DrawIndexOf(FDrawsTab->SelectedRow());
+  if (index < 0 || index >= FWorkspace->Archive().Count()) return;
+  const TDrawRec& draw = FWorkspace->Archive().Draws()[static_cast<std::size_t>(index)];
+  ShowDetails(DrawToComb(draw), index, QString::number(draw.Number), ToQt(draw.DateText.Str()));
+}
+
+void TTemplateMain::CombsInfo() {
+  const std::int64_t row = FCombsTab->SelectedRow();
+  if (row < 0 || row >= FWorkspace->Combs().CombCount()) return;
+  ShowDetails(FWorkspace->Combs()[row], FWorkspace->Archive().AnalysisIndex() + 1, {}, {});
+}
+
+void TTemplateMain::ShowDetails(const TCombRec& comb, int index, const QString& number, const QString& date) {
+  std::vector<TInfoLine> lines;
+  {
+    TBusyScope busy(FHost);
+    if (!number.isEmpty()) {
+      lines.emplace_back(QStringLiteral("Номер тиража:"), number);
+      lines.emplace_back(QStringLiteral("Дата тиража:"), date);
+    }
+    TCombRec numbers = comb;
+    if (FWorkspace->SortedDraws()) SortComb(numbers);
+    for (const auto& [caption, value] : FStatistics->DetailValues(numbers, index))
+      lines.emplace_back(ToQt(caption), QString::number(value));
+  }
+  const TConfigData& config = FStatistics->Registry().Config;
+  TFormInfo dialog(this, comb, config.MatrixCols, config.ChannelSize, lines);
+  dialog.exec();
+}
+
+void TTemplateMain::DrawsImport() {
+  const QString name = ChooseFile(false, DrawFilter, QStringLiteral("csv"));
+  if (!name.isEmpty()) FWorkspace->ImportDraws(PathOf(name));
+}
+
+void TTemplateMain::DrawsExport() {
+  const QString name = ChooseFile(true, DrawFilter, QStringLiteral("csv"));
+  if (!name.isEmpty()) FWorkspace->ExportDraws(PathOf(name));
+}
+
+void TTemplateMain::CombsGenerate() {
+  const TGenSettings& generation = FWorkspace->Generation();
+  TFormGenCombs dialog(this, generation.Mode, ToQt(generation.Params));
+  if (dialog.exec() != QDialog::Accepted) return;
+  FWorkspace->CombsGenerate(dialog.Mode(), FromQt(dialog.Params()), dialog.SaveAsDefault());
+}
+
+void TTemplateMain::CombsOpen() {
+  const QString name = ChooseFile(false, CombFilter, QStringLiteral("lcv"));
+  if (!name.isEmpty()) FWorkspace->CombsOpen(PathOf(name));
+}
+
+void TTemplateMain::CombsSave() {
+  const QString name = ChooseFile(true, CombFilter, QStringLiteral("lcv"));
+  if (!name.isEmpty()) FWorkspace->CombsSave(PathOf(name));
+}
+
+void TTemplateMain::CombsCopy() {
+  const std::string text = FWorkspace->CombsCopy();
+  QApplication::clipboard()->setText(ToQt(text));
+}
+
+void TTemplateMain::CombsPaste() {
+  FWorkspace->CombsPaste(FromQt(QApplication::clipboard()->text()));
+}
+
+void TTemplateMain::ShowAbout() {
+  TFormAbout dialog(this, FCaption, QStringLiteral(NUMVEX_VERSION));
+  dialog.exec();
+}
+
+}  // namespace numvex

@@ -1,0 +1,317 @@
+// The main window: creation, page controls, status bar, initialisation tick and closing.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/views/template_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+
+#include "stats/views/stats_tab.h"
+#include "support/format.h"
+#include "support/views/qt_text.h"
+#include "workspace/main_flow.h"
+#include "workspace/statistics_session.h"
+#include "workspace/views/about_dialogs.h"
+#include "workspace/views/list_tabs.h"
+#include "workspace/views/virtual_list_view.h"
+#include "workspace/workspace.h"
+
+namespace numvex {
+
+namespace {
+
+constexpr int PanelWidths[] = {150, 180, 130, 150, 120, 125};
+
+// The right-hand tabs after "Статистика"; the layout key that shows each, empty when always shown.
+struct TRightTab {
+  const char* Caption;
+  const char* Key;
+};
+constexpr TRightTab LaterTabs[] = {{"Графики", "TabGraphs"}, {"Карта", "TabCard"},     {"Схема", "TabLayout"},
+                                   {"Неделя", "TabWeek"},    {"Ставки", ""},           {"Рейтинг", ""},
+                                   {"Регуляры", "TabTables"}, {"Системы", "SystemsEnabled"}, {"Сценарий", ""}};
+
+}  // namespace
+
+TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesystem::path& dataFolder,
+                             const std::filesystem::path& executableFolder, const QString& caption)
+    : FSwitches(switches), FExecutableFolder(executableFolder), FCaption(caption) {
+  setObjectName("TFormMain");
+  setWindowTitle(caption);
+  FHost.SetParentWindow(this);
+  FHost.SetStatusSink([this](const QString& text) {
+    if (FPanels.size() > 6) FPanels[6]->setText(text);
+  });
+  FHost.SetBusySink([this](bool busy) {
+    UpdateActions();
+    if (!busy && FClosePending) QTimer::singleShot(0, this, &QWidget::close);
+  });
+  try {
+    FWorkspace = std::make_unique<TWorkspace>(FHost, TDataFolder(dataFolder));
+    FStatistics = std::make_unique<TStatisticsSession>(*FWorkspace);
+    CreatePages();
+    CreateStatusBar();
+    CreateActions();
+    CreateMenus();
+    ReadLayout();
+    {
+      TBusyScope busy(FHost);
+      FHost.ShowStatus("Загрузка файла конфигурации...");
+      FWorkspace->LoadGeneration();
+      FStatistics->Setup();
+      FHost.ShowStatus("");
+    }
+    FStatsTab->FillMethodList();
+    ConnectEngine();
+  } catch (const std::exception& error) {
+    FHost.ShowError(Format("Ошибка запуска программы!\r\r%s", {error.what()}));
+  }
+  FIdleTimer = new QTimer(this);
+  connect(FIdleTimer, &QTimer::timeout, this, [this] {
+    if (FHost.IsIdle()) UpdateActions();
+  });
+  FIdleTimer->start(150);
+  FInitTimer = new QTimer(this);
+  FInitTimer->setSingleShot(true);
+  connect(FInitTimer, &QTimer::timeout, this, &TTemplateMain::Initialise);
+  FInitTimer->start(100);
+}
+
+TTemplateMain::~TTemplateMain() {
+  if (FWorkspace) {
+    try {
+      WriteLayout();
+    } catch (const std::exception& error) {
+      FHost.ShowError(Format("Ошибка записи параметров программы!\r\r%s", {error.what()}));
+    }
+  }
+  FHost.SetStatusSink({});
+  FHost.SetBusySink({});
+  FLock.Release();
+}
+
+void TTemplateMain::CreatePages() {
+  FSplitter = new QSplitter(Qt::Horizontal, this);
+  FLeftPages = new QTabWidget(FSplitter);
+  FDrawsTab = new TDrawsTab(*FWorkspace, FLeftPages);
+  FCombsTab = new TCombsTab(*FWorkspace, FLeftPages);
+  FLeftPages->addTab(FDrawsTab, QStringLiteral("Архив тиражей"));
+  FLeftPages->addTab(FCombsTab, QStringLiteral("Комбинации"));
+  FRightPages = new QTabWidget(FSplitter);
+  FStatsTab = new TStatsTab(FHost, *FWorkspace, *FStatistics, FRightPages);
+  FRightPages->addTab(FStatsTab, QStringLiteral("Статистика"));
+  for (const TRightTab& tab : LaterTabs) {
+    auto* page = new QWidget(FRightPages);
+    page->setObjectName(QString::fromUtf8(tab.Caption));
+    FRightPages->addTab(page, QString::fromUtf8(tab.Caption));
+    if (*tab.Key) FRightTabs[QString::fromLatin1(tab.Key)] = page;
+  }
+  FSplitter->addWidget(FLeftPages);
+  FSplitter->addWidget(FRightPages);
+  FSplitter->setStretchFactor(1, 1);
+  setCentralWidget(FSplitter);
+  connect(FRightPages, &QTabWidget::currentChanged, this, [this] { RefreshViews(false); });
+}
+
+void TTemplateMain::CreateStatusBar() {
+  for (int panel = 0; panel < 7; ++panel) {
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::PlainText);
+    if (panel < 6) {
+      label->setFixedWidth(PanelWidths[panel]);
+      if (panel == 2) label->setAlignment(Qt::AlignCenter);
+      statusBar()->addWidget(label);
+    } else {
+      statusBar()->addWidget(label, 1);
+    }
+    FPanels.push_back(label);
+  }
+  FPanels[4]->setText(QStringLiteral("Ставок: 0"));
+  FPanels[5]->setText(QStringLiteral("Рейтинг: 0"));
+}
+
+QString TTemplateMain::PanelText(int panel) const {
+  return panel >= 0 && panel < static_cast<int>(FPanels.size()) ? FPanels[static_cast<std::size_t>(panel)]->text()
+                                                                : QString();
+}
+
+void TTemplateMain::UpdatePanels() {
+  const TDrawsArchive& archive = FWorkspace->Archive();
+  FPanels[0]->setText(ToQt(archive.CountPanelText()));
+  FPanels[1]->setText(ToQt(archive.NextDrawPanelText()));
+  FPanels[2]->setText(ToQt(archive.NextNumbersPanelText()));
+  FPanels[3]->setText(ToQt(FWorkspace->Combs().CountPanelText()));
+}
+
+void TTemplateMain::ConnectEngine() {
+  FWorkspace->Archive().OnChanged([this] {
+    FDrawsTab->Refresh();
+    UpdatePanels();
+  });
+  FWorkspace->Combs().OnChanged([this] {
+    FWorkspace->CombListModel().ListChanged();
+    FCombsTab->Refresh();
+    UpdatePanels();
+  });
+  FWorkspace->Combs().FilterLog().OnChanged([this] { FCombsTab->FiltersModel()->Refresh(); });
+  FWorkspace->OnRefreshViews([this](bool force) { RefreshViews(force); });
+  FDrawsTab->Refresh();
+  FCombsTab->Refresh();
+  UpdatePanels();
+}
+
+void TTemplateMain::ReadLayout() {
+  TMainLayout designed;
+  designed.LeftPanelWidth = 430;
+  try {
+    FLayout = ReadMainLayout(FWorkspace->Layout(), MainLayoutSection, designed);
+    RestorePlacement();
+    FSplitter->setSizes({FLayout.LeftPanelWidth, std::max(300, width() - FLayout.LeftPanelWidth)});
+    FCombsTab->ExcludeField()->setValue(FWorkspace->DrawsExclude());
+    FCombsTab->Splitter()->setSizes({400, FLayout.FiltersHeight});
+    FStatistics->SetCompare(FLayout.PrefetchsEnabled);
+    FStatsTab->ApplyLayout(FLayout);
+    for (const auto& [key, page] : FRightTabs) {
+      const bool shown = key == "SystemsEnabled" ? false : FWorkspace->ReadLayoutBool(FromQt(key), true);
+      FRightPages->setTabVisible(FRightPages->indexOf(page), shown);
+    }
+    std::vector<int> widths;
+    auto readList = [&](TVirtualListView* list, const char* name) {
+      widths.assign(static_cast<std::size_t>(list->Header()->count()), 0);
+      for (int i = 0; i < list->Header()->count(); ++i) widths[static_cast<std::size_t>(i)] = list->Header()->sectionSize(i);
+      ReadColumnWidths(FWorkspace->Layout(), MainLayoutSection, name, widths);
+      for (int i = 0; i < list->Header()->count(); ++i) list->Header()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
+    };
+    readList(FDrawsTab->List(), "lvDraws");
+    readList(FCombsTab->List(), "lvCombs");
+    widths = {FCombsTab->Filters()->columnWidth(0), FCombsTab->Filters()->columnWidth(1), FCombsTab->Filters()->columnWidth(2)};
+    ReadColumnWidths(FWorkspace->Layout(), MainLayoutSection, "lvFilters", widths);
+    for (int i = 0; i < 3; ++i) FCombsTab->Filters()->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+    if (!FWorkspace->ReadLayoutBool("PrefetchsInit", false)) {
+      FWorkspace->WriteLayoutBool("PrefetchsInit", true);
+      FWorkspace->WriteLayoutBool("PrefetchsEnabled", FLayout.PrefetchsEnabled);
+      FStatsTab->SetComparisonColumns(FLayout.PrefetchsEnabled);
+    }
+  } catch (const std::exception& error) {
+    FHost.ShowError(Format("Ошибка загрузки параметров программы!\r\r%s", {error.what()}));
+  }
+}
+
+void TTemplateMain::WriteLayout() {
+  TIniFile& ini = FWorkspace->Layout();
+  SavePlacement();
+  FLayout.LeftPanelWidth = FLeftPages->width();
+  FLayout.FiltersHeight = FCombsTab->Splitter()->sizes().value(1, FLayout.FiltersHeight);
+  FStatsTab->StoreLayout(FLayout);
+  WriteMainLayoutOnClose(ini, MainLayoutSection, FLayout);
+  FWorkspace->SaveLayout();
+  auto writeList = [&](QHeaderView* header, const char* name) {
+    std::vector<int> widths;
+    for (int i = 0; i < header->count(); ++i) widths.push_back(header->sectionSize(i));
+    WriteColumnWidths(ini, MainLayoutSection, name, widths);
+  };
+  writeList(FDrawsTab->List()->Header(), "lvDraws");
+  writeList(FCombsTab->List()->Header(), "lvCombs");
+  writeList(FCombsTab->Filters()->header(), "lvFilters");
+  FStatsTab->WriteColumns(ini, MainLayoutSection);
+  ini.Flush();
+}
+
+void TTemplateMain::RestorePlacement() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size = screen ? screen->size() : QSize(1024, 768);
+  const auto placement = ReadWindowPlacement(FWorkspace->Layout(), MainLayoutSection, size.width(), size.height());
+  const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+  if (!placement || placement->PixelsPerInch != dpi) {
+    resize(1280, 800);
+    return;
+  }
+  const auto& r = placement->NormPos;
+  setGeometry(r[0], r[1], r[2] - r[0], std::max(200, r[3] - r[1]));
+  if (ShowStateOf(placement->ShowCmd) == TShowState::Maximised) setWindowState(Qt::WindowMaximized);
+}
+
+void TTemplateMain::SavePlacement() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QSize size = screen ? screen->size() : QSize(1024, 768);
+  TWindowPlacement placement;
+  const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
+  placement.NormPos = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+  placement.ShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
+  placement.PixelsPerInch = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+  WriteWindowPlacement(FWorkspace->Layout(), MainLayoutSection, placement, size.width(), size.height());
+}
+
+void TTemplateMain::Initialise() {
+  if (FInitialised || !FWorkspace) return;
+  FInitTimer->stop();
+  FInitialised = true;
+  setWindowTitle(FCaption + QStringLiteral(" версия ") + QStringLiteral(NUMVEX_VERSION));
+  TStartupCommands commands;
+  commands.RefreshViews = [this](bool force) { RefreshViews(force); };
+  commands.RebuildPrefetches = [this](bool force, bool all) { FStatistics->RebuildPrefetches(force, all); };
+  const TStartupResult result = RunInitialisation(*FWorkspace, FLock, FSwitches, FLayout,
+                                                  ShippedHistoryFile(FExecutableFolder), commands);
+  UpdateActions();
+  if (result == TStartupResult::Quit) {
+    FQuitRequested = true;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return;
+  }
+  if (FLayout.FirstRun) ShowFirstRun();
+}
+
+void TTemplateMain::ShowFirstRun() {
+  TFormFirstRun dialog(this, {});
+  dialog.exec();
+  if (dialog.DoNotShowAgain()) {
+    FLayout.FirstRun = false;
+    FWorkspace->WriteLayoutBool("FirstRun", false);
+  }
+}
+
+void TTemplateMain::RefreshViews(bool force) {
+  if (FStatsTab) RunCommand([&] { FStatsTab->RefreshStatistics(force); });
+}
+
+void TTemplateMain::RunCommand(const std::function<void()>& command) {
+  const int busy = FHost.BusyCount();
+  try {
+    command();
+  } catch (const std::exception& error) {
+    FHost.ShowStatus("");
+    FHost.ShowError(error.what());
+  }
+  while (FHost.BusyCount() > busy) FHost.EndBusy();
+  UpdateActions();
+}
+
+void TTemplateMain::closeEvent(QCloseEvent* event) {
+  // A running operation finishes first; the window closes when the program is idle again.
+  if (!FHost.IsIdle()) {
+    FClosePending = true;
+    event->ignore();
+    return;
+  }
+  event->accept();
+}
+
+bool TTemplateMain::event(QEvent* event) {
+  // Hints of the controls under the mouse go to the status text only while idle.
+  if (event->type() == QEvent::StatusTip) {
+    if (FHost.IsIdle() && FPanels.size() > 6) FPanels[6]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+}  // namespace numvex
