@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 
+#include "core/draw_helpers.h"
 #include "support/format.h"
 #include "support/views/qt_text.h"
 #include "workspace/comb_list.h"

@@ -21,6 +21,7 @@
 #include "workspace/main_flow.h"
 #include "workspace/statistics_session.h"
 #include "workspace/views/about_dialogs.h"
+#include "workspace/views/list_item_models.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/virtual_list_view.h"
 #include "workspace/workspace.h"

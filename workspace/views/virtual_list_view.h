@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QAbstractItemModel>
 #include <QPointer>
 
 #include "workspace/row_selection.h"

@@ -1,0 +1,52 @@
+// The Qt item model of the statistics list.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/views/stats_item_model.h"
+
+#include "stats/framework/statistics_list.h"
+#include "support/views/qt_text.h"
+
+namespace numvex {
+
+namespace {
+
+Qt::Alignment ColumnAlignment(int column) {
+  const auto c = static_cast<TStatColumn>(column);
+  if (c == TStatColumn::Value) return Qt::AlignLeft | Qt::AlignVCenter;
+  if (c == TStatColumn::LastDraw || column >= static_cast<int>(TStatColumn::ExpectedPrd))
+    return Qt::AlignHCenter | Qt::AlignVCenter;
+  return Qt::AlignRight | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+TStatsItemModel::TStatsItemModel(TStatisticsList& lines, QObject* parent) : QAbstractTableModel(parent), FLines(lines) {}
+
+int TStatsItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FLines.Count(); }
+
+int TStatsItemModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : StatColumnCount; }
+
+QVariant TStatsItemModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= FLines.Count() || index.column() >= StatColumnCount) return {};
+  if (role == Qt::DisplayRole) return ToQt(FLines.Line(index.row()).Texts[static_cast<std::size_t>(index.column())]);
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(int(ColumnAlignment(index.column())));
+  return {};
+}
+
+QVariant TStatsItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= StatColumnCount) return {};
+  return ToQt(TStatisticsList::ColumnCaptions()[static_cast<std::size_t>(section)]);
+}
+
+void TStatsItemModel::sort(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= StatColumnCount) return;
+  emit layoutAboutToBeChanged();
+  FLines.Sort(column, order == Qt::AscendingOrder);
+  emit layoutChanged();
+}
+
+void TStatsItemModel::Refresh() {
+  beginResetModel();
+  endResetModel();
+}
+
+}  // namespace numvex
