@@ -50,8 +50,7 @@ int DaysInMonth(int year, int month) {
 }
 
 bool IsValidDate(int year, int month, int day) {
-  return year >= MinYear && year <= MaxYear && month >= 1 && month <= 12 && day >= 1 &&
-         day <= DaysInMonth(year, month);
+  return year >= MinYear && year <= MaxYear && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 const TDateTime MinDate = static_cast<TDateTime>(DaysFromCivil(MinYear, 1, 1) + UnixEpochDate);

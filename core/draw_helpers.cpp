@@ -148,8 +148,7 @@ bool DrawHitsChannel(int c, const TDrawRec& draw, int size) {
 }
 
 bool DrawHitsSegment(int s, const TDrawRec& draw, const std::array<std::uint8_t, BallCount>& table) {
-  return std::any_of(std::begin(draw.Nums), std::end(draw.Nums),
-                     [&](int n) { return IsBall(n) && table[n - 1] == s; });
+  return std::any_of(std::begin(draw.Nums), std::end(draw.Nums), [&](int n) { return IsBall(n) && table[n - 1] == s; });
 }
 
 bool CombHasNumber(int n, const TCombRec& comb) {

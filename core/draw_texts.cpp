@@ -97,11 +97,16 @@ std::string StakeNumsToText(const TNumberSet& set, std::string_view separator) {
 
 std::string StakeSourceName(int kind) {
   switch (kind) {
-    case 1: return "Вручную";
-    case 2: return "Регуляр";
-    case 3: return "Сценарий";
-    case 4: return "Система";
-    default: return "";
+    case 1:
+      return "Вручную";
+    case 2:
+      return "Регуляр";
+    case 3:
+      return "Сценарий";
+    case 4:
+      return "Система";
+    default:
+      return "";
   }
 }
 
@@ -121,9 +126,8 @@ std::array<std::uint8_t, BallCount> TextToSegments(std::string_view text) {
 std::string DeltaText(std::string_view text, int reference) {
   std::int32_t value = 0;
   const std::string trimmed = Trim(text);
-  const bool digitsOnly = !trimmed.empty() && std::all_of(trimmed.begin(), trimmed.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  const bool digitsOnly =
+      !trimmed.empty() && std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!digitsOnly || !TryParseInt(trimmed, value)) return "-";
   const std::int64_t delta = std::int64_t{value} - reference;
   return Format(delta > 0 ? "+%d" : "%d", {delta});

@@ -34,8 +34,8 @@ TMarkerMatch FindBetween(std::string_view text, std::string_view start, std::str
     return match;
   }
   if (!end.empty() && mode == TMarkerMode::Raise)
-    throw TParseError(Format("Не удалось найти пару идентификаторов \"%1:s\" - \"%2:s\" в тексте\r\r[%0:s]!",
-                             {text, start, end}));
+    throw TParseError(
+        Format("Не удалось найти пару идентификаторов \"%1:s\" - \"%2:s\" в тексте\r\r[%0:s]!", {text, start, end}));
   // Without an end marker nothing later can pair either, so the whole text is consumed.
   match.ValueEnd = end.empty() || mode == TMarkerMode::ToEnd ? text.size() : match.ValueStart;
   match.CutEnd = text.size();

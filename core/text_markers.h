@@ -11,9 +11,9 @@ namespace numvex {
 
 /// What happens when the start marker is found and the end marker is not.
 enum class TMarkerMode {
-  Raise = 0,   ///< throws TParseError "Не удалось найти пару идентификаторов ..."
-  Empty = 1,   ///< the empty result
-  ToEnd = 2,   ///< everything up to the end of the text
+  Raise = 0,  ///< throws TParseError "Не удалось найти пару идентификаторов ..."
+  Empty = 1,  ///< the empty result
+  ToEnd = 2,  ///< everything up to the end of the text
 };
 
 /// Trimmed; a text quoted at both ends loses the quotes, and doubled quotes inside read as one.

@@ -11,9 +11,12 @@ namespace numvex {
 namespace {
 
 TEST(Dates, DayNumbersOfKnownDates) {
-  struct TCase { int Year, Month, Day; TDateTime Expected; };
+  struct TCase {
+    int Year, Month, Day;
+    TDateTime Expected;
+  };
   const TCase cases[] = {
-      {1899, 12, 30, 0}, {1899, 12, 31, 1}, {1900, 1, 1, 2}, {1900, 3, 1, 61}, {1955, 10, 9, 20371},
+      {1899, 12, 30, 0},    {1899, 12, 31, 1},    {1900, 1, 1, 2},    {1900, 3, 1, 61},        {1955, 10, 9, 20371},
       {2000, 2, 29, 36585}, {2024, 2, 29, 45351}, {1, 1, 1, -693593}, {9999, 12, 31, 2958465},
   };
   for (const auto& c : cases) {
@@ -40,9 +43,11 @@ TEST(Dates, EveryDayRoundTripsThroughTheCalendar) {
 }
 
 TEST(Dates, ImpossibleDatesAreRejected) {
-  struct TCase { int Year, Month, Day; };
+  struct TCase {
+    int Year, Month, Day;
+  };
   const TCase cases[] = {{2023, 2, 29}, {1900, 2, 29}, {2024, 2, 30}, {2024, 4, 31}, {2024, 0, 1},
-                         {2024, 13, 1}, {2024, 1, 0}, {0, 1, 1}, {10000, 1, 1}, {2024, -1, 5}};
+                         {2024, 13, 1}, {2024, 1, 0},  {0, 1, 1},     {10000, 1, 1}, {2024, -1, 5}};
   for (const auto& c : cases) {
     TDateTime date = -1;
     EXPECT_FALSE(TryEncodeDate(c.Year, c.Month, c.Day, date)) << c.Year << "-" << c.Month << "-" << c.Day;
@@ -59,7 +64,8 @@ TEST(Dates, DayOfWeekStartsOnSunday) {
 }
 
 TEST(Dates, DatesOutsideTheCalendarDecodeToNothing) {
-  for (TDateTime date : {-1e9, 3e6, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  for (TDateTime date :
+       {-1e9, 3e6, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
     EXPECT_EQ(DateToYmd(date), 0) << date;
     EXPECT_EQ(DayOfWeek(date), 0) << date;
     EXPECT_EQ(FormatDateText(date), "") << date;

@@ -39,10 +39,15 @@ TEST(Combinatorics, ProductsAndFactorial) {
 }
 
 TEST(Combinatorics, BinomialTable) {
-  struct TCase { int N, K; std::int64_t Expected; };
+  struct TCase {
+    int N, K;
+    std::int64_t Expected;
+  };
   const TCase cases[] = {
-      {49, 6, 13983816}, {43, 6, 6096454}, {49, 0, 1}, {49, 1, 49}, {49, 48, 49},
-      {6, 6, 1}, {3, 7, 1}, {10, 5, 252}, {60, 30, 118264581564861424LL}, {49, -1, 0},
+      {49, 6, 13983816}, {43, 6, 6096454}, {49, 0, 1},
+      {49, 1, 49},       {49, 48, 49},     {6, 6, 1},
+      {3, 7, 1},         {10, 5, 252},     {60, 30, 118264581564861424LL},
+      {49, -1, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(Binomial(c.N, c.K), c.Expected) << "C(" << c.N << "," << c.K << ")";
 }
@@ -60,9 +65,11 @@ TEST(Combinatorics, SumsAndCeilDiv) {
   EXPECT_EQ(SumDown(49, 6), 279);
   EXPECT_EQ(SumUp(5, 0), 0);
   EXPECT_EQ(SumDown(5, -2), 0);
-  struct TCase { int A, B, Expected; };
-  const TCase cases[] = {{49, 7, 7}, {49, 10, 5}, {1, 7, 1}, {0, 7, 0}, {50, 7, 8},
-                         {49, 0, 0}, {-7, 2, -2}, {INT_MIN, -1, INT_MAX}};
+  struct TCase {
+    int A, B, Expected;
+  };
+  const TCase cases[] = {{49, 7, 7}, {49, 10, 5}, {1, 7, 1},   {0, 7, 0},
+                         {50, 7, 8}, {49, 0, 0},  {-7, 2, -2}, {INT_MIN, -1, INT_MAX}};
   for (const auto& c : cases) EXPECT_EQ(CeilDiv(c.A, c.B), c.Expected) << c.A << " / " << c.B;
 }
 
@@ -121,10 +128,12 @@ TEST(ChannelGeometry, NoChannelIsDrawnInTheOutOfRangeColour) {
 }
 
 TEST(RingShift, ShiftNumberWrapsAroundTheRing) {
-  struct TCase { int N, K, Expected; };
+  struct TCase {
+    int N, K, Expected;
+  };
   const TCase cases[] = {
-      {45, 7, 3}, {3, -7, 45}, {10, 0, 10}, {49, 1, 1}, {1, -1, 49}, {42, 7, 49}, {7, -6, 1},
-      {5, 49, 5}, {5, 98 + 3, 8}, {5, -49 - 5, 49}, {1, INT_MAX, 44}, {1, INT_MIN, 6},
+      {45, 7, 3}, {3, -7, 45}, {10, 0, 10},    {49, 1, 1},       {1, -1, 49},      {42, 7, 49},
+      {7, -6, 1}, {5, 49, 5},  {5, 98 + 3, 8}, {5, -49 - 5, 49}, {1, INT_MAX, 44}, {1, INT_MIN, 6},
   };
   for (const auto& c : cases) EXPECT_EQ(ShiftNumber(c.N, c.K), c.Expected) << c.N << " + " << c.K;
   for (int n = 1; n <= BallCount; ++n)

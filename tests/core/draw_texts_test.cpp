@@ -13,11 +13,16 @@ TCombRec MakeComb(std::array<std::uint8_t, DrawSize> nums) {
 }
 
 TEST(NumberTexts, TryParseIntTakesOnlyADecimalInteger) {
-  struct TCase { const char* Text; bool Ok; std::int32_t Value; };
+  struct TCase {
+    const char* Text;
+    bool Ok;
+    std::int32_t Value;
+  };
   const TCase cases[] = {
-      {"42", true, 42}, {"-5", true, -5}, {"+7", true, 7}, {"007", true, 7}, {"2147483647", true, 2147483647},
-      {"", false, 0}, {"-", false, 0}, {"+", false, 0}, {"++1", false, 0}, {"+-1", false, 0}, {" 1", false, 0},
-      {"1 ", false, 0}, {"1a", false, 0}, {"0x10", false, 0}, {"2147483648", false, 0}, {"1.5", false, 0},
+      {"42", true, 42},  {"-5", true, -5}, {"+7", true, 7},  {"007", true, 7},   {"2147483647", true, 2147483647},
+      {"", false, 0},    {"-", false, 0},  {"+", false, 0},  {"++1", false, 0},  {"+-1", false, 0},
+      {" 1", false, 0},  {"1 ", false, 0}, {"1a", false, 0}, {"0x10", false, 0}, {"2147483648", false, 0},
+      {"1.5", false, 0},
   };
   for (const auto& c : cases) {
     std::int32_t value = -99;
@@ -62,22 +67,30 @@ TEST(NumberTexts, SegmentTables) {
 }
 
 TEST(NumberTexts, DeltaText) {
-  struct TCase { const char* Text; int Reference; const char* Expected; };
+  struct TCase {
+    const char* Text;
+    int Reference;
+    const char* Expected;
+  };
   const TCase cases[] = {
-      {"abc", 3, "-"}, {"7", 3, "+4"}, {"3", 3, "0"}, {"1", 3, "-2"}, {"", 3, "-"}, {"-1", 3, "-"},
-      {"+4", 3, "-"}, {" 12 ", 2, "+10"}, {"2147483647", -2147483647 - 1, "+4294967295"},
+      {"abc", 3, "-"}, {"7", 3, "+4"},     {"3", 3, "0"},
+      {"1", 3, "-2"},  {"", 3, "-"},       {"-1", 3, "-"},
+      {"+4", 3, "-"},  {" 12 ", 2, "+10"}, {"2147483647", -2147483647 - 1, "+4294967295"},
   };
   for (const auto& c : cases) EXPECT_EQ(DeltaText(c.Text, c.Reference), c.Expected) << '"' << c.Text << '"';
 }
 
 TEST(ParseComb, AcceptsAnySeparatorRun) {
-  struct TCase { const char* Text; TCombRec Expected; };
+  struct TCase {
+    const char* Text;
+    TCombRec Expected;
+  };
   const TCase cases[] = {
       {"1 2 3 4 5 6", MakeComb({1, 2, 3, 4, 5, 6})},
       {"01|02|03|04|05|06", MakeComb({1, 2, 3, 4, 5, 6})},
       {"  49;;1 - 7\t.8:9,10 ;", MakeComb({49, 1, 7, 8, 9, 10})},
-      {"x 2 3 4 5 6", MakeComb({0, 2, 3, 4, 5, 6})},          // not a number reads as 0
-      {"300 2 3 4 5 99", MakeComb({0, 2, 3, 4, 5, 99})},      // no byte wraps to a valid number
+      {"x 2 3 4 5 6", MakeComb({0, 2, 3, 4, 5, 6})},      // not a number reads as 0
+      {"300 2 3 4 5 99", MakeComb({0, 2, 3, 4, 5, 99})},  // no byte wraps to a valid number
   };
   for (const auto& c : cases) EXPECT_EQ(ParseComb(c.Text), c.Expected) << '"' << c.Text << '"';
 }
@@ -94,7 +107,10 @@ TEST(ParseComb, RejectsAnyOtherWordCountNamingTheText) {
 }
 
 TEST(ValueLists, ListAndRangeForms) {
-  struct TCase { const char* Text; TIntArray Expected; };
+  struct TCase {
+    const char* Text;
+    TIntArray Expected;
+  };
   const TCase cases[] = {
       {"1;3;5", {1, 3, 5}},
       {"10-20;5", {10, 15, 20}},
@@ -106,8 +122,8 @@ TEST(ValueLists, ListAndRangeForms) {
       {"1,,2;;3", {1, 2, 3}},
       {"10 - 12 , 5", {10}},
       {"-5-5;5", {-5, 0, 5}},
-      {"10-20;0", {}},       // step 0
-      {"10-20;-5", {}},      // negative element count
+      {"10-20;0", {}},   // step 0
+      {"10-20;-5", {}},  // negative element count
       {"10-x;5", {}},
       {"a;b", {}},
       {";", {}},

@@ -29,7 +29,7 @@ TEST(SimpleRows, AddAndSort) {
   SimpleAdd(rows, 5, 2);
   SimpleAdd(rows, 3, 1);
   SimpleAdd(rows, 5, 3);
-  SimpleAdd(rows, 5, 0);   // existing, n <= 0: unchanged
+  SimpleAdd(rows, 5, 0);  // existing, n <= 0: unchanged
   SimpleAdd(rows, 3, -4);
   SimpleAdd(rows, 9, -1);  // new rows take n as it is
   SimpleSort(rows);
@@ -223,19 +223,27 @@ TEST(DrawProfits, SumPerDraw) {
 }
 
 TEST(HalvarDiff, ModesOfTheCharacteristicNumber) {
-  struct TCase { std::array<std::uint8_t, 6> Numbers; int Mode; TByteArray Expected; };
+  struct TCase {
+    std::array<std::uint8_t, 6> Numbers;
+    int Mode;
+    TByteArray Expected;
+  };
   const TCase cases[] = {
-      {{1, 2, 3, 4, 5, 7}, 0, {1}},    {{1, 2, 3, 4, 5, 7}, 1, {1}},    {{1, 2, 3, 4, 5, 7}, 2, {1, 1}},
-      {{1, 2, 3, 4, 5, 6}, 0, {0}},    {{1, 2, 3, 4, 5, 6}, 1, {0}},    {{1, 2, 3, 4, 5, 6}, 2, {0}},
+      {{1, 2, 3, 4, 5, 7}, 0, {1}},
+      {{1, 2, 3, 4, 5, 7}, 1, {1}},
+      {{1, 2, 3, 4, 5, 7}, 2, {1, 1}},
+      {{1, 2, 3, 4, 5, 6}, 0, {0}},
+      {{1, 2, 3, 4, 5, 6}, 1, {0}},
+      {{1, 2, 3, 4, 5, 6}, 2, {0}},
       // 3 11 12 30 31 47 -> 8 1 18 1 16 -> 7 17 17 15 -> 10 0 2 -> 10 2 -> 8; unknown modes replace nothing
-      {{3, 11, 12, 30, 31, 47}, 0, {8}}, {{3, 11, 12, 30, 31, 47}, 7, {8}},
+      {{3, 11, 12, 30, 31, 47}, 0, {8}},
+      {{3, 11, 12, 30, 31, 47}, 7, {8}},
       // 1 5 12 23 34 49 -> 4 7 11 11 15 -> 3 4 0 4 -> 1 4 4 -> 3 0 -> |0 - 3| = 3
       {{1, 5, 12, 23, 34, 49}, 2, {3}},
       // 2 4 7 9 12 20 -> 2 3 2 3 8 -> 1 1 1 5 -> 0 0 4 -> 0 4 -> 4
       {{2, 4, 7, 9, 12, 20}, 1, {4}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(HalvarDiff(c.Numbers.data(), 6, c.Mode), c.Expected) << "mode " << c.Mode;
+  for (const auto& c : cases) EXPECT_EQ(HalvarDiff(c.Numbers.data(), 6, c.Mode), c.Expected) << "mode " << c.Mode;
 }
 
 TEST(HalvarDiff, ShortAndLongInputs) {

@@ -14,11 +14,13 @@ constexpr auto Empty = TMarkerMode::Empty;
 constexpr auto ToEnd = TMarkerMode::ToEnd;
 
 TEST(Unquote, QuotesAndDoubledQuotes) {
-  struct TCase { const char* Text; const char* Expected; };
+  struct TCase {
+    const char* Text;
+    const char* Expected;
+  };
   const TCase cases[] = {
-      {"\"a\"\"b\"", "a\"b"},      {"  \"x\"  ", "x"},     {"\"\"", ""},         {"\"", "\""},
-      {"\"a\"\"\"b\"", "a\"\"b"},  {"a\"\"b", "a\"\"b"},   {"\"a", "\"a"},       {"  plain ", "plain"},
-      {"\"\"\"\"", "\""},          {"\" in \"", " in "},
+      {"\"a\"\"b\"", "a\"b"}, {"  \"x\"  ", "x"}, {"\"\"", ""},          {"\"", "\""},       {"\"a\"\"\"b\"", "a\"\"b"},
+      {"a\"\"b", "a\"\"b"},   {"\"a", "\"a"},     {"  plain ", "plain"}, {"\"\"\"\"", "\""}, {"\" in \"", " in "},
   };
   for (const auto& c : cases) EXPECT_EQ(Unquote(c.Text), c.Expected) << c.Text;
 }
@@ -27,8 +29,8 @@ TEST(TextBetween, MarkersMatchRegardlessOfCase) {
   EXPECT_EQ(TextBetween("a<B>x</b>c", "<b>", "</b>", Raise), "x");
   EXPECT_EQ(TextBetween("<TD> Тираж </td><td>2</td>", "<td>", "</TD>", Raise), "Тираж");
   EXPECT_EQ(TextBetween("ДАТА: \"2024-01-03\";", "дата:", ";", Raise), "2024-01-03");
-  EXPECT_EQ(TextBetween("a<b>x</b>c", "<i>", "</i>", Raise), "");  // no start marker
-  EXPECT_EQ(TextBetween("key=value", "key=", "", Raise), "value");  // no end marker: to the end
+  EXPECT_EQ(TextBetween("a<b>x</b>c", "<i>", "</i>", Raise), "");      // no start marker
+  EXPECT_EQ(TextBetween("key=value", "key=", "", Raise), "value");     // no end marker: to the end
   EXPECT_EQ(TextBetween("</b>a<b>x</b>", "<b>", "</b>", Raise), "x");  // end searched after start
 }
 
