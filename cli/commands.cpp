@@ -11,6 +11,7 @@ namespace numvex::cli {
 // Command groups, each defined in its own file cli/<group>_commands.cpp.
 // A new group is one line here and one line in GroupTable below.
 std::span<const TCliCommand> BasicCommands();
+std::span<const TCliCommand> DrawCommands();
 
 namespace {
 
@@ -19,6 +20,7 @@ using TCommandGroup = std::span<const TCliCommand> (*)();
 // The groups in the order of the usage text.
 constexpr TCommandGroup GroupTable[] = {
     &BasicCommands,
+    &DrawCommands,
 };
 
 // Message boxes show "\r" as a line break; a terminal wants "\n".
