@@ -1,0 +1,320 @@
+// Difference statistics: the gaps between neighbouring numbers of a draw, the spread, repeated gaps and
+// runs of gaps.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/families/NvF_Diff.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "stats/framework/stat_row_set.h"
+#include "support/format.h"
+
+namespace numvex {
+
+namespace {
+
+// ---- Shared helpers of the family ----
+
+constexpr int GapCount = DrawSize - 1;  ///< five gaps between six neighbouring positions
+constexpr int GapMax = BallCount - 1;   ///< 48: the largest gap between numbers 1..49
+
+/// The five neighbour gaps |x(k+1) − x(k)| of six numbers in their given order.
+using TGaps = std::array<std::uint8_t, GapCount>;
+
+inline TGaps GapsOf(const std::uint8_t* n) {
+  TGaps gaps;
+  for (int k = 0; k < GapCount; ++k) gaps[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::abs(n[k + 1] - n[k]));
+  return gaps;
+}
+
+/// The distinct gap values in order of first occurrence, with how often each occurs.
+struct TGapCounts {
+  int Size = 0;
+  std::array<std::uint8_t, GapCount> Value{};
+  std::array<std::uint8_t, GapCount> Count{};
+};
+
+inline TGapCounts CountGaps(const TGaps& gaps) {
+  TGapCounts counts;
+  for (std::uint8_t gap : gaps) {
+    int i = 0;
+    while (i < counts.Size && counts.Value[static_cast<std::size_t>(i)] != gap) ++i;
+    if (i == counts.Size) counts.Value[static_cast<std::size_t>(counts.Size++)] = gap;
+    ++counts.Count[static_cast<std::size_t>(i)];
+  }
+  return counts;
+}
+
+inline int LargestGap(const std::uint8_t* n) {
+  const TGaps gaps = GapsOf(n);
+  return *std::max_element(gaps.begin(), gaps.end());
+}
+
+inline int SpreadOf(const std::uint8_t* n) {
+  const auto [low, high] = std::minmax_element(n, n + DrawSize);
+  return *high - *low;
+}
+
+inline int MostEqualGaps(const std::uint8_t* n) {
+  const TGapCounts counts = CountGaps(GapsOf(n));
+  return *std::max_element(counts.Count.begin(), counts.Count.end());
+}
+
+/// A set of values 0..255 (every gap of byte numbers fits), the selected K0 words of a filter pass.
+class TValueSet {
+ public:
+  void Add(std::uint32_t v) {
+    if (v < 256) FWords[v >> 6] |= std::uint64_t{1} << (v & 63);
+  }
+  bool Has(std::uint32_t v) const { return v < 256 && ((FWords[v >> 6] >> (v & 63)) & 1u) != 0; }
+
+ private:
+  std::array<std::uint64_t, 4> FWords{};
+};
+
+TValueSet SelectedK0(const TStatDrawArray& selected) {
+  TValueSet set;
+  for (const auto& row : selected) set.Add(row.Key[0]);
+  return set;
+}
+
+// ---- Rules: the keys of six numbers and how a combination meets the selected rows ----
+// Each rule gives ForEachKey (the rows of a draw or combination, in order), TSelection with Select
+// (prepared once per pass) and Has (the combination test of Matches).
+
+/// A member with one value per six numbers, compared with the selected K0.
+template <int (*ValueOf)(const std::uint8_t*)>
+struct TOneValueRule {
+  static constexpr bool TracksEveryRow = true;
+  static constexpr bool HasCombinationRows = true;
+  template <class TEmit>
+  static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
+    emit(TStatKey{static_cast<std::uint16_t>(ValueOf(n)), 0, 0, 0});
+  }
+  using TSelection = TValueSet;
+  static TSelection Select(const TStatDrawArray& selected) { return SelectedK0(selected); }
+  static bool Has(const TSelection& set, const std::uint8_t* n) {
+    return set.Has(static_cast<std::uint32_t>(ValueOf(n)));
+  }
+};
+
+/// Every gap, one row each; some gap equals a selected K0.
+struct TAllGapsRule {
+  static constexpr bool TracksEveryRow = false;
+  static constexpr bool HasCombinationRows = true;
+  template <class TEmit>
+  static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
+    for (std::uint8_t gap : GapsOf(n)) emit(TStatKey{gap, 0, 0, 0});
+  }
+  using TSelection = TValueSet;
+  static TSelection Select(const TStatDrawArray& selected) { return SelectedK0(selected); }
+  static bool Has(const TSelection& set, const std::uint8_t* n) {
+    const TGaps g = GapsOf(n);
+    return set.Has(g[0]) | set.Has(g[1]) | set.Has(g[2]) | set.Has(g[3]) | set.Has(g[4]);
+  }
+};
+
+/// Per gap value 0..255, bit c set when (value, c) is selected.
+using TGapCountBits = std::array<std::uint8_t, 256>;
+
+/// One row (v, number of gaps equal to v) per distinct gap value.
+struct TSameGapsRule {
+  static constexpr bool TracksEveryRow = true;
+  static constexpr bool HasCombinationRows = true;
+  template <class TEmit>
+  static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
+    const TGapCounts counts = CountGaps(GapsOf(n));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(counts.Size); ++i)
+      emit(TStatKey{counts.Value[i], counts.Count[i], 0, 0});
+  }
+  using TSelection = TGapCountBits;
+  static TSelection Select(const TStatDrawArray& selected) {
+    TGapCountBits bits{};
+    for (const auto& row : selected) {
+      const auto& k = row.Key;
+      if (k[0] < 256 && k[1] <= GapCount && k[2] == 0 && k[3] == 0) bits[k[0]] |= static_cast<std::uint8_t>(1u << k[1]);
+    }
+    return bits;
+  }
+  static bool Has(const TSelection& bits, const std::uint8_t* n) {
+    const TGapCounts counts = CountGaps(GapsOf(n));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(counts.Size); ++i)
+      if (((bits[counts.Value[i]] >> counts.Count[i]) & 1u) != 0) return true;
+    return false;
+  }
+};
+
+/// Windows of Width consecutive gaps, the gaps in K0.. and the unused words 0; draws only.
+template <int Width>
+struct TGapWindowRule {
+  static constexpr bool TracksEveryRow = false;
+  static constexpr bool HasCombinationRows = false;
+  static constexpr int WindowCount = GapCount - Width + 1;
+
+  static TStatKey WindowKey(const TGaps& gaps, int first) {
+    TStatKey key{};
+    for (int w = 0; w < Width; ++w) key[static_cast<std::size_t>(w)] = gaps[static_cast<std::size_t>(first + w)];
+    return key;
+  }
+  template <class TEmit>
+  static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
+    const TGaps gaps = GapsOf(n);
+    for (int first = 0; first < WindowCount; ++first) emit(WindowKey(gaps, first));
+  }
+  /// The selected keys, packed and sorted.
+  using TSelection = std::vector<std::uint64_t>;
+  static TSelection Select(const TStatDrawArray& selected) {
+    TSelection keys;
+    keys.reserve(selected.size());
+    for (const auto& row : selected) keys.push_back(PackKey(row.Key));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  }
+  static bool Has(const TSelection& keys, const std::uint8_t* n) {
+    const TGaps gaps = GapsOf(n);
+    for (int first = 0; first < WindowCount; ++first)
+      if (std::binary_search(keys.begin(), keys.end(), PackKey(WindowKey(gaps, first)))) return true;
+    return false;
+  }
+};
+
+// ---- Family base ----
+
+/// The rows and the matching of a rule; the selection is prepared once per pass.
+template <class TBase, class TRule>
+class TDiffStat : public TBase {
+ public:
+  using TBase::TBase;
+
+  /// A draw tracks periods for its first row only, unless the rule tracks every row.
+  void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
+    this->BeginDrawRow(index, last, sorted);
+    bool first = true;
+    TRule::ForEachKey(this->CurrentDraw.Nums, [&](const TStatKey& key) {
+      this->Row.Key = key;
+      rows.Merge(this->Row, first || TRule::TracksEveryRow);
+      first = false;
+    });
+  }
+  void AddCombinationRows(const TCombRec& comb, TStatRowSet& rows) override {
+    TCustomStat::AddCombinationRows(comb, rows);
+    if constexpr (TRule::HasCombinationRows) {
+      TRule::ForEachKey(comb.Nums, [&](const TStatKey& key) {
+        this->Row.Key = key;
+        rows.Merge(this->Row, false);
+      });
+    }
+  }
+  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int, bool, bool) override {
+    if (FPrepared) return TRule::Has(FSelection, comb.Nums);
+    return TRule::Has(TRule::Select(selected), comb.Nums);
+  }
+  void PreparePass(const TStatDrawArray& selected, int, bool) override {
+    FSelection = TRule::Select(selected);
+    FPrepared = true;
+  }
+  void FinishPass() override { FPrepared = false; }
+  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
+                           bool sorted, bool exclude, TCombRec* out) override {
+    if (!FPrepared) PreparePass(selected, last, sorted);
+    const typename TRule::TSelection& selection = FSelection;
+    std::int64_t kept = 0;
+    for (std::int64_t i = 0; i < count; ++i) {
+      out[kept] = combs[i];
+      kept += TRule::Has(selection, combs[i].Nums) != exclude ? 1 : 0;
+    }
+    return kept;
+  }
+  bool CanSplitPass() const override { return true; }
+
+ private:
+  typename TRule::TSelection FSelection{};
+  bool FPrepared = false;
+};
+
+/// A graph member with one value per six numbers and the values Low..High pre-filled.
+template <int (*ValueOf)(const std::uint8_t*), int Low, int High>
+class TGapValueStat final : public TDiffStat<TCustomGraphStat, TOneValueRule<ValueOf>> {
+ public:
+  using TDiffStat<TCustomGraphStat, TOneValueRule<ValueOf>>::TDiffStat;
+  void InitRows(int last, TStatRowSet& rows) override {
+    TCustomStat::InitRows(last, rows);
+    this->PrefillRange(rows, Low, High);
+  }
+  int CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
+};
+
+// ---- The methods ----
+
+using TstDiffMax = TGapValueStat<&LargestGap, 1, GapMax>;
+using TstMinMaxDiffs = TGapValueStat<&SpreadOf, 1, GapMax>;
+using TstDiffSameCnt = TGapValueStat<&MostEqualGaps, 1, GapCount>;
+
+class TstDiffTotal final : public TDiffStat<TCustomNumbersStat, TAllGapsRule> {
+ public:
+  using TDiffStat::TDiffStat;
+  void InitRows(int last, TStatRowSet& rows) override {
+    TCustomStat::InitRows(last, rows);
+    PrefillRange(rows, 1, GapMax);
+  }
+};
+
+class TstDiffSame final : public TDiffStat<TCustomStat, TSameGapsRule> {
+ public:
+  using TDiffStat::TDiffStat;
+  std::string ValueText(const TStatDrawRec& row) const override {
+    return Format("%0:d x %1:d", {static_cast<int>(row.Key[0]), static_cast<int>(row.Key[1])});
+  }
+};
+
+/// KDS2..KDS4: the used key words joined by ":".
+template <int Width>
+class TstCombDiffSeq final : public TDiffStat<TCustomStat, TGapWindowRule<Width>> {
+ public:
+  using TDiffStat<TCustomStat, TGapWindowRule<Width>>::TDiffStat;
+  std::string ValueText(const TStatDrawRec& row) const override {
+    std::string text = std::to_string(row.Key[0]);
+    for (std::size_t w = 1; w < static_cast<std::size_t>(Width); ++w) {
+      text += ':';
+      text += std::to_string(row.Key[w]);
+    }
+    return text;
+  }
+};
+
+// ---- Descriptors ----
+
+constexpr std::uint8_t DiffGroup = 2;
+
+constexpr TStatClass DiffTable[] = {
+    {.CodeFormat = "DIFA", .CaptionFormat = "Все разности между соседними позициями", .Group = DiffGroup,
+     .Flags = FlagS | FlagN, .Create = &New<TstDiffTotal>},
+    {.CodeFormat = "DIFM", .CaptionFormat = "Максимальная разность между соседними позициями", .Group = DiffGroup,
+     .Flags = FlagS | FlagN, .HasGraph = true, .Create = &New<TstDiffMax>},
+    {.CodeFormat = "DIFD", .CaptionFormat = "Разность между минимальным и максимальным числом", .Group = DiffGroup,
+     .Flags = FlagN, .HasGraph = true, .Create = &New<TstMinMaxDiffs>},
+    {.CodeFormat = "DIFO", .CaptionFormat = "Одинаковые разности между соседними позициями", .Group = DiffGroup,
+     .Flags = FlagS | FlagN, .IsNumeric = false, .Create = &New<TstDiffSame>},
+    {.CodeFormat = "DIFK", .CaptionFormat = "Количество одинаковых разностей между соседними позициями",
+     .Group = DiffGroup, .Flags = FlagS | FlagN, .HasGraph = true, .Create = &New<TstDiffSameCnt>},
+};
+
+constexpr TStatClass DiffSequenceTable[] = {
+    {.CodeFormat = "KDS2", .CaptionFormat = "Сочетания из 2 разностей между числами", .Group = DiffGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = &New<TstCombDiffSeq<2>>},
+    {.CodeFormat = "KDS3", .CaptionFormat = "Сочетания из 3 разностей между числами", .Group = DiffGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = &New<TstCombDiffSeq<3>>},
+    {.CodeFormat = "KDS4", .CaptionFormat = "Сочетания из 4 разностей между числами", .Group = DiffGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = &New<TstCombDiffSeq<4>>},
+};
+
+}  // namespace
+
+std::span<const TStatClass> DiffClasses() { return DiffTable; }
+std::span<const TStatClass> DiffSequenceClasses() { return DiffSequenceTable; }
+
+}  // namespace numvex
