@@ -1,0 +1,68 @@
+// Channel statistics: the numbers grouped into channels of ChannelSize consecutive numbers.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/families/NvF_Chns.h"
+
+#include <algorithm>
+
+#include "core/draw_helpers.h"
+
+namespace numvex {
+
+namespace {
+
+constexpr std::uint8_t ChannelGroup = 3;
+
+TParamRange ChannelNumberParams(const TConfigData& config) { return UnitRange(ChannelLayout(config)); }
+
+template <TUnitMember Member, int Width = 0>
+constexpr TStatFactory Channels = &NewUnitStat<Member, &ChannelLayout, Width>;
+
+constexpr TStatClass ChannelTable[] = {
+    {.CodeFormat = "CHAN", .CaptionFormat = "Каналы", .Group = ChannelGroup, .Flags = FlagN,
+     .Create = Channels<TUnitMember::Units>},
+    {.CodeFormat = "CHNV", .CaptionFormat = "Количество чисел в канале", .Group = ChannelGroup, .Flags = FlagN,
+     .IsNumeric = false, .Create = Channels<TUnitMember::Values>},
+    {.CodeFormat = "CHNC", .CaptionFormat = "Количество каналов в тираже", .Group = ChannelGroup, .Flags = FlagN,
+     .HasGraph = true, .Create = Channels<TUnitMember::Count>},
+};
+
+constexpr TStatClass ChannelCombinationTable[] = {
+    {.CodeFormat = "KCM2", .CaptionFormat = "Сочетания из 2 каналов по всем числам тиража", .Group = ChannelGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Mix, 2>},
+    {.CodeFormat = "KCM3", .CaptionFormat = "Сочетания из 3 каналов по всем числам тиража", .Group = ChannelGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Mix, 3>},
+    {.CodeFormat = "KCM4", .CaptionFormat = "Сочетания из 4 каналов по всем числам тиража", .Group = ChannelGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Mix, 4>},
+    {.CodeFormat = "KCS2", .CaptionFormat = "Сочетания из 2 каналов по соседним числам", .Group = ChannelGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Run, 2>},
+    {.CodeFormat = "KCS3", .CaptionFormat = "Сочетания из 3 каналов по соседним числам", .Group = ChannelGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Run, 3>},
+    {.CodeFormat = "KCS4", .CaptionFormat = "Сочетания из 4 каналов по соседним числам", .Group = ChannelGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Run, 4>},
+};
+
+constexpr TStatClass ChannelNumberTable[] = {
+    {.CodeFormat = "CHN%d", .CaptionFormat = "Количество чисел в %0:d канале", .HelpCode = "CHNx",
+     .Group = ChannelGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &ChannelNumberParams,
+     .Create = Channels<TUnitMember::UnitCount>},
+};
+
+}  // namespace
+
+TUnitLayout ChannelLayout(const TConfigData& config) {
+  const int size = std::clamp(config.ChannelSize, 0, BallCount);
+  TUnitLayout layout;
+  for (int n = 1; n <= BallCount; ++n) layout.UnitOf[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(ChannelOf(n, size));
+  for (int c = 1; c <= ChannelOf(BallCount, size); ++c) layout.Units.push_back(static_cast<std::uint8_t>(c));
+  layout.ValuesPrefillHi = std::min(size, DrawSize);
+  layout.CountPrefillHi = std::min(size, DrawSize);
+  layout.UnitCountPrefillHi = size;
+  layout.ChannelSize = size;
+  return layout;
+}
+
+std::span<const TStatClass> ChannelClasses() { return ChannelTable; }
+std::span<const TStatClass> ChannelCombinationClasses() { return ChannelCombinationTable; }
+std::span<const TStatClass> ChannelNumberClasses() { return ChannelNumberTable; }
+
+}  // namespace numvex

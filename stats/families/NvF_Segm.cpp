@@ -1,0 +1,66 @@
+// Segment statistics: user-defined segments 1..9 of the number matrix.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/families/NvF_Segm.h"
+
+#include <algorithm>
+
+#include "core/config_limits.h"
+
+namespace numvex {
+
+namespace {
+
+constexpr std::uint8_t SegmentGroup = 5;
+
+TParamRange SegmentNumberParams(const TConfigData& config) { return UnitRange(SegmentLayout(config)); }
+
+template <TUnitMember Member, int Width = 0>
+constexpr TStatFactory Segments = &NewUnitStat<Member, &SegmentLayout, Width>;
+
+constexpr TStatClass SegmentTable[] = {
+    {.CodeFormat = "SGMS", .CaptionFormat = "Сегменты матрицы", .Group = SegmentGroup, .Flags = FlagN,
+     .Create = Segments<TUnitMember::Units>},
+    {.CodeFormat = "SGMV", .CaptionFormat = "Количество чисел в сегменте матрицы", .Group = SegmentGroup,
+     .Flags = FlagN, .IsNumeric = false, .Create = Segments<TUnitMember::Values>},
+    {.CodeFormat = "SGMC", .CaptionFormat = "Количество не пустых сегментов в матрице", .Group = SegmentGroup,
+     .Flags = FlagN, .HasGraph = true, .Create = Segments<TUnitMember::Count>},
+};
+
+constexpr TStatClass SegmentCombinationTable[] = {
+    {.CodeFormat = "KGM2", .CaptionFormat = "Сочетания из 2 сегментов по всем числам тиража", .Group = SegmentGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Mix, 2>},
+    {.CodeFormat = "KGM3", .CaptionFormat = "Сочетания из 3 сегментов по всем числам тиража", .Group = SegmentGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Mix, 3>},
+    {.CodeFormat = "KGM4", .CaptionFormat = "Сочетания из 4 сегментов по всем числам тиража", .Group = SegmentGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Mix, 4>},
+    {.CodeFormat = "KGS2", .CaptionFormat = "Сочетания из 2 сегментов по соседним числам", .Group = SegmentGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Run, 2>},
+    {.CodeFormat = "KGS3", .CaptionFormat = "Сочетания из 3 сегментов по соседним числам", .Group = SegmentGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Run, 3>},
+    {.CodeFormat = "KGS4", .CaptionFormat = "Сочетания из 4 сегментов по соседним числам", .Group = SegmentGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Run, 4>},
+};
+
+constexpr TStatClass SegmentNumberTable[] = {
+    {.CodeFormat = "SGM%d", .CaptionFormat = "Количество чисел в %0:d сегменте матрицы", .HelpCode = "SGMx",
+     .Group = SegmentGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &SegmentNumberParams,
+     .Create = Segments<TUnitMember::UnitCount>},
+};
+
+}  // namespace
+
+TUnitLayout SegmentLayout(const TConfigData& config) {
+  TUnitLayout layout;
+  for (int n = 1; n <= BallCount; ++n) {
+    const std::uint8_t id = ClampSegmentId(config.MatrixSegments[static_cast<std::size_t>(n - 1)]);
+    layout.UnitOf[static_cast<std::size_t>(n)] = id;
+    if (std::find(layout.Units.begin(), layout.Units.end(), id) == layout.Units.end()) layout.Units.push_back(id);
+  }
+  return layout;
+}
+
+std::span<const TStatClass> SegmentClasses() { return SegmentTable; }
+std::span<const TStatClass> SegmentCombinationClasses() { return SegmentCombinationTable; }
+std::span<const TStatClass> SegmentNumberClasses() { return SegmentNumberTable; }
+
+}  // namespace numvex

@@ -1,0 +1,149 @@
+// Lookup tables over numbers and the selected values of a filter pass, for the unit statistics.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/families/unit_selection.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+
+namespace numvex {
+
+namespace {
+
+/// Per number: bit n for the numbers 1..49, nothing for any other byte value.
+constexpr TNumberMasks MakeNumberBits() {
+  TNumberMasks bits{};
+  for (int n = 1; n <= BallCount; ++n) bits[static_cast<std::size_t>(n)] = std::uint64_t{1} << n;
+  return bits;
+}
+
+constexpr TNumberMasks NumberBits = MakeNumberBits();
+
+}  // namespace
+
+std::uint64_t SelectedK0(const TStatDrawArray& selected) {
+  std::uint64_t set = 0;
+  for (const auto& row : selected) set |= SmallBit(row.Key[0]);
+  return set;
+}
+
+TNumberHits NumberHits(const TUnitLayout& layout, std::uint64_t units) {
+  TNumberHits hits{};
+  for (std::size_t n = 0; n < hits.size(); ++n) hits[n] = HasSmall(units, layout.UnitOf[n]) ? 1 : 0;
+  return hits;
+}
+
+TNumberMasks UnitBits(const TUnitLayout& layout) {
+  TNumberMasks bits{};
+  for (std::size_t n = 0; n < bits.size(); ++n) bits[n] = UnitBit(layout.UnitOf[n]);
+  return bits;
+}
+
+TNumberMasks MaskBits(const TUnitLayout& layout) {
+  TNumberMasks bits{};
+  for (std::size_t n = 0; n < bits.size(); ++n) {
+    const int unit = layout.UnitOf[n];
+    if (unit >= 1 && unit <= layout.MaskWidth) bits[n] = SmallBit(layout.MaskWidth - unit);
+  }
+  return bits;
+}
+
+TUnitCountsSelection UnitCountsSelection(const TStatDrawArray& selected, std::span<const std::uint8_t> units) {
+  TUnitCountsSelection selection;
+  for (const auto& row : selected) {
+    const auto& k = row.Key;
+    if (k[0] >= 1 && k[0] < 64 && k[1] < 32 && k[2] == 0 && k[3] == 0) selection.CountsOf[k[0]] |= 1u << k[1];
+  }
+  for (std::uint8_t unit : units)
+    if ((selection.CountsOf[unit & 63] & 1u) != 0) selection.ZeroUnits |= UnitBit(unit);
+  return selection;
+}
+
+TTouchTable::TTouchTable(const TUnitLayout& layout)
+    : FUnitBits(UnitBits(layout)), FUnitOf(layout.UnitOf), FOtherOf(layout.OtherOf) {
+  for (int a = 1; a <= BallCount; ++a)
+    for (int b = a + 1; b <= BallCount; ++b)
+      if (Touching(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)))
+        FTouchUp[static_cast<std::size_t>(a)] |= NumberBits[static_cast<std::size_t>(b)];
+}
+
+bool TTouchTable::Touching(std::uint8_t a, std::uint8_t b) const {
+  return FUnitOf[a] != 0 && FUnitOf[a] == FUnitOf[b] && std::abs(FOtherOf[a] - FOtherOf[b]) == 1;
+}
+
+std::uint64_t TTouchTable::TouchedUnits(const std::uint8_t* n) const {
+  const std::uint64_t set = NumberBits[n[0]] | NumberBits[n[1]] | NumberBits[n[2]] | NumberBits[n[3]] |
+                            NumberBits[n[4]] | NumberBits[n[5]];
+  std::uint64_t units = 0;
+  if (std::popcount(set) == DrawSize) {
+    // Six different numbers 1..49: each pair is found once, from its smaller number.
+    for (int k = 0; k < DrawSize; ++k) units |= (FTouchUp[n[k]] & set) != 0 ? FUnitBits[n[k]] : 0;
+    return units;
+  }
+  for (int i = 0; i < DrawSize; ++i)
+    for (int j = i + 1; j < DrawSize; ++j)
+      if (Touching(n[i], n[j])) units |= FUnitBits[n[i]];
+  return units;
+}
+
+TTouchPairs TTouchTable::PairsInOrder(const std::uint8_t* n) const {
+  TTouchPairs pairs;
+  for (int i = 0; i < DrawSize; ++i) {
+    for (int j = i + 1; j < DrawSize; ++j) {
+      if (!Touching(n[i], n[j])) continue;
+      const std::uint8_t unit = FUnitOf[n[i]];
+      const auto end = pairs.Units.begin() + pairs.UnitCount;
+      const auto found = std::find(pairs.Units.begin(), end, unit);
+      if (found == end) {
+        pairs.Units[static_cast<std::size_t>(pairs.UnitCount)] = unit;
+        pairs.Counts[static_cast<std::size_t>(pairs.UnitCount++)] = 1;
+      } else {
+        ++pairs.Counts[static_cast<std::size_t>(found - pairs.Units.begin())];
+      }
+    }
+  }
+  return pairs;
+}
+
+TMaskSet::TMaskSet(int width) : FDirect(width <= DirectWidth) {
+  if (FDirect) FWords.assign((std::size_t{1} << std::max(width, 0)) / 64 + 1, 0);
+}
+
+void TMaskSet::Add(std::uint64_t mask) {
+  if (!FDirect) {
+    FWords.push_back(mask);
+  } else if (mask < FWords.size() * 64) {
+    FWords[mask >> 6] |= std::uint64_t{1} << (mask & 63);
+  }
+}
+
+void TMaskSet::Seal() {
+  if (FDirect) return;
+  std::sort(FWords.begin(), FWords.end());
+  FWords.erase(std::unique(FWords.begin(), FWords.end()), FWords.end());
+}
+
+bool TMaskSet::Has(std::uint64_t mask) const {
+  if (!FDirect) return std::binary_search(FWords.begin(), FWords.end(), mask);
+  return mask < FWords.size() * 64 && ((FWords[mask >> 6] >> (mask & 63)) & 1u) != 0;
+}
+
+TUnitKeySet::TUnitKeySet(const TStatDrawArray& selected, int width) {
+  width = std::clamp(width, 1, 4);
+  for (int depth = 0; depth < width; ++depth)
+    FLevels[static_cast<std::size_t>(depth)].assign(std::size_t{1} << (6 * depth), 0);
+  for (const auto& row : selected) {
+    const auto& k = row.Key;
+    const bool usable = std::all_of(k.begin(), k.begin() + width, [](std::uint16_t w) { return w < 64; }) &&
+                        std::all_of(k.begin() + width, k.end(), [](std::uint16_t w) { return w == 0; });
+    if (!usable) continue;
+    std::size_t prefix = 0;
+    for (int depth = 0; depth < width; ++depth) {
+      const std::uint16_t unit = k[static_cast<std::size_t>(depth)];
+      FLevels[static_cast<std::size_t>(depth)][prefix] |= std::uint64_t{1} << unit;
+      prefix = prefix * 64 + unit;
+    }
+  }
+}
+
+}  // namespace numvex

@@ -1,0 +1,151 @@
+// Lookup tables over numbers and the selected values of a filter pass, for the unit statistics.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "stats/families/unit_stats.h"
+
+namespace numvex {
+
+/// A 0/1 answer per byte value (per number).
+using TNumberHits = std::array<std::uint8_t, 256>;
+/// A 64-bit mask per byte value (per number).
+using TNumberMasks = std::array<std::uint64_t, 256>;
+
+/// The bit of unit (or value) v in a 64-bit set; 0 outside 0..63.
+constexpr std::uint64_t SmallBit(int v) { return v >= 0 && v < 64 ? std::uint64_t{1} << v : 0; }
+/// A unit's bit; units are 1..63, so 0 (no unit) has none.
+constexpr std::uint64_t UnitBit(int unit) { return unit >= 1 ? SmallBit(unit) : 0; }
+constexpr bool HasSmall(std::uint64_t set, int v) { return (set & SmallBit(v)) != 0; }
+
+/// The selected K0 values below 64 (K1..K3 not looked at).
+std::uint64_t SelectedK0(const TStatDrawArray& selected);
+/// Per number: 1 when its unit (0 for none) is in units.
+TNumberHits NumberHits(const TUnitLayout& layout, std::uint64_t units);
+/// Per number: the bit of its unit (none for no unit).
+TNumberMasks UnitBits(const TUnitLayout& layout);
+/// Per number: its unit's bit in the unit mask (unit 1 the highest of MaskWidth bits).
+TNumberMasks MaskBits(const TUnitLayout& layout);
+
+/// Selected (unit, count) pairs with K2 = K3 = 0: per unit the counts as bits, and the units in use
+/// whose count 0 is selected.
+struct TUnitCountsSelection {
+  std::array<std::uint32_t, 64> CountsOf{};
+  std::uint64_t ZeroUnits = 0;
+};
+TUnitCountsSelection UnitCountsSelection(const TStatDrawArray& selected, std::span<const std::uint8_t> units);
+
+/// The touching pairs of six numbers, per unit in the order of each unit's first pair.
+struct TTouchPairs {
+  std::array<std::uint8_t, 15> Units{};
+  std::array<std::uint8_t, 15> Counts{};
+  int UnitCount = 0;
+};
+
+/// Which numbers touch: same unit, other coordinate one apart.
+class TTouchTable {
+ public:
+  explicit TTouchTable(const TUnitLayout& layout);
+  /// The units holding at least one touching pair, as bits.
+  std::uint64_t TouchedUnits(const std::uint8_t* nums) const;
+  /// Every pair of positions i < j examined in order.
+  TTouchPairs PairsInOrder(const std::uint8_t* nums) const;
+
+ private:
+  bool Touching(std::uint8_t a, std::uint8_t b) const;
+
+  TNumberMasks FTouchUp{};  ///< per number the bits of the larger numbers touching it
+  TNumberMasks FUnitBits{};
+  std::array<std::uint8_t, 256> FUnitOf{};
+  std::array<std::uint8_t, 256> FOtherOf{};
+};
+
+/// Selected unit masks: a bit table up to 16 units, a sorted list above.
+class TMaskSet {
+ public:
+  explicit TMaskSet(int width = 0);
+  void Add(std::uint64_t mask);
+  /// Call once after the last Add.
+  void Seal();
+  bool Has(std::uint64_t mask) const;
+
+ private:
+  static constexpr int DirectWidth = 16;
+  bool FDirect = true;
+  std::vector<std::uint64_t> FWords;
+};
+
+/// Selected keys of Width units (each below 64, the remaining words 0), kept as prefix levels so a
+/// search over position choices stops early: level d maps the first d units to the set of the next.
+class TUnitKeySet {
+ public:
+  TUnitKeySet() = default;
+  TUnitKeySet(const TStatDrawArray& selected, int width);
+
+  /// Some choice of Width positions in increasing order gives a selected key.
+  template <int Width>
+  bool HasChoice(const std::uint8_t* units) const {
+    return ChoiceFrom<Width>(units, 0, 0, 0);
+  }
+  /// Some run of Width neighbouring positions gives a selected key.
+  template <int Width>
+  bool HasRun(const std::uint8_t* units) const {
+    for (int start = 0; start <= DrawSize - Width; ++start) {
+      std::size_t prefix = 0;
+      int depth = 0;
+      while (depth < Width && Next(depth, prefix, units[start + depth])) prefix = prefix * 64 + units[start + depth++];
+      if (depth == Width) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool Next(int depth, std::size_t prefix, std::uint8_t unit) const {
+    return ((FLevels[static_cast<std::size_t>(depth)][prefix] >> (unit & 63)) & 1u) != 0 && unit < 64;
+  }
+  template <int Left>
+  bool ChoiceFrom(const std::uint8_t* units, int from, int depth, std::size_t prefix) const {
+    for (int i = from; i <= DrawSize - Left; ++i) {
+      if (!Next(depth, prefix, units[i])) continue;
+      if constexpr (Left == 1) {
+        return true;
+      } else {
+        if (ChoiceFrom<Left - 1>(units, i + 1, depth + 1, prefix * 64 + units[i])) return true;
+      }
+    }
+    return false;
+  }
+
+  std::array<std::vector<std::uint64_t>, 4> FLevels;
+};
+
+/// Calls f(key) for the units of every choice of Width positions (first position varying slowest)
+/// or, with Runs, of every run of Width neighbouring positions.
+template <bool Runs, int Width, class F>
+void ForEachKey(const std::uint8_t* units, F f) {
+  std::uint8_t key[Width];
+  if constexpr (Runs) {
+    for (int start = 0; start <= DrawSize - Width; ++start) {
+      for (int w = 0; w < Width; ++w) key[w] = units[start + w];
+      f(key);
+    }
+  } else {
+    int at[Width];
+    for (int w = 0; w < Width; ++w) at[w] = w;
+    for (;;) {
+      for (int w = 0; w < Width; ++w) key[w] = units[at[w]];
+      f(key);
+      int w = Width - 1;
+      while (w >= 0 && at[w] == DrawSize - Width + w) --w;
+      if (w < 0) return;
+      ++at[w];
+      for (int v = w + 1; v < Width; ++v) at[v] = at[v - 1] + 1;
+    }
+  }
+}
+
+}  // namespace numvex
