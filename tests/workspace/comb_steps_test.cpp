@@ -82,8 +82,10 @@ TEST_F(TCombStepsTest, ExcludeTheWholeRealArchiveFromTheFullSet) {
   ExcludeLastDraws(Combs, Archive, Archive.Count());
   EXPECT_EQ(Combs.CombCount(), FullSetSize - distinct);
   EXPECT_EQ(Combs.UndoCount(), FullSetSize);
-  EXPECT_EQ(CountStatus("( завершено"), 100);  // 1 % steps
-  EXPECT_EQ(CountStatus("( завершено 100 % )"), 1);
+  // Every UndoCount div 100 entries: 101 texts for 13 983 816 entries, the last at 100 %.
+  EXPECT_EQ(CountStatus("( завершено"), 101);
+  EXPECT_EQ(CountStatus("( завершено 1 % )"), 1);
+  EXPECT_NE(Host.StatusTexts().end()[-2].find("( завершено 100 % )"), std::string::npos);
   EXPECT_EQ(Host.BusyCount(), 0);
 }
 

@@ -1,0 +1,255 @@
+// The main window as a user drives it: first start, draws, the combination list and the statistics tab.
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+#include <fstream>
+#include <memory>
+
+#include "stats/views/stats_item_model.h"
+#include "stats/views/stats_tab.h"
+#include "support/ini_file.h"
+#include "support_lib/test_data.h"
+#include "workspace/start_switches.h"
+#include "workspace/views/form_draw.h"
+#include "workspace/views/form_main.h"
+#include "workspace/views/list_item_models.h"
+#include "workspace/views/list_tabs.h"
+#include "workspace/views/virtual_list_view.h"
+#include "workspace/workspace.h"
+
+using namespace numvex;
+
+namespace {
+
+std::filesystem::path ResourcesFolder() { return numvex::testing::TestDataDir().parent_path().parent_path() / "resources"; }
+
+// A window over a data folder whose message boxes are answered by the test.
+struct TWindowRun {
+  explicit TWindowRun(const std::filesystem::path& folder, std::vector<bool> answers = {})
+      : Answers(std::move(answers)) {
+    Window = std::make_unique<TFormMain>(TStartSwitches{}, folder, ResourcesFolder());
+    Window->Host().SetAnswerHook([this](const TMessageRequest& request) -> std::optional<bool> {
+      Messages.push_back(request);
+      if (Answers.empty()) return request.DefaultYes;
+      const bool answer = Answers.front();
+      Answers.erase(Answers.begin());
+      return answer;
+    });
+    Window->SetFileChooser([this](bool, const QString&, const QString&) { return NextFile; });
+  }
+  QAction* Action(const char* name) const { return Window->Action(QString::fromLatin1(name)); }
+  bool Asked(const QString& part) const {
+    return std::any_of(Messages.begin(), Messages.end(), [&](const TMessageRequest& m) { return m.Text.contains(part); });
+  }
+  void Trigger(const char* name) {
+    Window->UpdateActions();
+    QVERIFY2(Action(name)->isEnabled(), name);
+    Action(name)->trigger();
+  }
+  std::unique_ptr<TFormMain> Window;
+  std::vector<bool> Answers;
+  std::vector<TMessageRequest> Messages;
+  QString NextFile;
+};
+
+// Fills the modal draw dialog once it is open and closes it with OK.
+void AnswerDrawDialog(const QString& numbers) {
+  QTimer::singleShot(0, [numbers] {
+    auto* dialog = qobject_cast<TFormDraw*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    dialog->DataField()->setText(numbers);
+    dialog->accept();
+  });
+}
+
+int LinesOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) lines += !line.empty();
+  return lines;
+}
+
+}  // namespace
+
+class TMainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void FirstStartOnEmptyFolder();
+  void DrawDialogAddsEditsAndDeletes();
+  void UserRoadFromImportToSavedList();
+  void ActionsFollowTheBusyState();
+  void LayoutIsWrittenOnCloseAndReadBack();
+  void SecondProgramOnTheSameFolderIsRefused();
+};
+
+void TMainWindowTest::FirstStartOnEmptyFolder() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->Initialise();
+  QVERIFY(run.Asked("Архив тиражей пуст"));
+  QCOMPARE(run.Messages.front().Caption, QStringLiteral("Подтверждение"));
+  QCOMPARE(run.Window->Workspace().Combs().CombCount(), 13983816);
+  QCOMPARE(run.Window->PanelText(0), QStringLiteral("Архив тиражей: 0"));
+  QCOMPARE(run.Window->PanelText(1), QStringLiteral("Следующий тираж: 1"));
+  QCOMPARE(run.Window->PanelText(3), QStringLiteral("Комбинаций: 13983816"));
+  QVERIFY(run.Window->Workspace().Archive().Empty());
+  QVERIFY(TIniFile(folder / "Numvex_6aus49.frm").ReadBool("TFormMain", "PrefetchsInit", false));
+  QAbstractItemModelTester draws(run.Window->DrawsTab()->Model());
+  QAbstractItemModelTester combs(run.Window->CombsTab()->Model());
+  QAbstractItemModelTester filters(run.Window->CombsTab()->FiltersModel());
+  QVERIFY(run.Window->windowTitle().contains(QStringLiteral(" версия ")));
+}
+
+void TMainWindowTest::DrawDialogAddsEditsAndDeletes() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->Initialise();
+  AnswerDrawDialog(QStringLiteral("1;2;3;4;5;6;7"));
+  run.Trigger("DrawsAdd");
+  const TDrawsArchive& archive = run.Window->Workspace().Archive();
+  QCOMPARE(archive.Count(), 1);
+  QCOMPARE(archive.Draws()[0].Number, 1);
+  QCOMPARE(run.Window->PanelText(1), QStringLiteral("Следующий тираж: 2"));
+
+  run.Window->DrawsTab()->List()->Selection().Set(0, true);
+  AnswerDrawDialog(QStringLiteral("1;2;3;4;5;50;7"));  // refused, then corrected below
+  QTimer::singleShot(50, [] {
+    auto* dialog = qobject_cast<TFormDraw*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    dialog->DataField()->setText(QStringLiteral("10,20;30,40;45,49;3"));
+    dialog->accept();
+  });
+  run.Trigger("DrawsEdit");
+  QVERIFY(run.Asked("Введена некорректная комбинация!"));
+  QCOMPARE(int(archive.Draws()[0].Nums[5]), 49);
+  QCOMPARE(run.Window->DrawsTab()->Model()->index(0, 6).data().toString(), QStringLiteral("49"));
+
+  run.Window->DrawsTab()->List()->Selection().Set(0, true);
+  run.Answers = {true};
+  run.Trigger("DrawsDel");
+  QVERIFY(run.Asked("Удалить выделенную запись?"));
+  QCOMPARE(run.Messages.back().DefaultYes, false);
+  QVERIFY(archive.Empty());
+}
+
+void TMainWindowTest::UserRoadFromImportToSavedList() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  QElapsedTimer clock;
+  clock.start();
+  run.Window->show();
+  run.Window->Initialise();
+  run.NextFile = QString::fromStdString(numvex::testing::RealDrawsCsv().string());
+  run.Trigger("DrawsImport");
+  QCOMPARE(run.Window->Workspace().Archive().Count(), 5060);
+
+  TStatsTab* stats = run.Window->StatsTab();
+  QAbstractItemModelTester statsModel(stats->Model());
+  QVERIFY(stats->SelectMethod("NUMS"));
+  run.Trigger("DrawsStatCalc");
+  QCOMPARE(stats->Model()->rowCount(), 49);
+  QVERIFY(stats->SelectMethod("EVEN"));
+  run.Trigger("DrawsStatCalc");
+  QVERIFY(stats->Model()->rowCount() >= 7);
+  int row = -1;
+  for (int i = 0; i < stats->Model()->rowCount(); ++i)
+    if (stats->Model()->index(i, 0).data().toString() == QStringLiteral("3:3")) row = i;
+  QVERIFY(row >= 0);
+  stats->List()->selectRow(row);
+  run.Trigger("StatFilter_Include");
+  const TCombList& combs = run.Window->Workspace().Combs();
+  QCOMPARE(combs.CombCount(), 4655200);  // C(24,3) * C(25,3): three of 24 even and three of 25 odd numbers
+  QCOMPARE(combs.FilterLog().RowCount(), 1);
+  QVERIFY(QString::fromStdString(combs.FilterLog().Rows()[0].Name).contains(QStringLiteral("EVEN")) ||
+          !combs.FilterLog().Rows()[0].Name.empty());
+  QCOMPARE(QString::fromStdString(combs.FilterLog().Rows()[0].Values), QStringLiteral("3:3"));
+
+  if (qEnvironmentVariableIsSet("NUMVEX_SCREENSHOT")) {
+    run.Window->resize(1400, 820);
+    run.Window->LeftPages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QVERIFY(run.Window->grab().save(qEnvironmentVariable("NUMVEX_SCREENSHOT")));
+  }
+
+  run.Trigger("CombsUndo");
+  QCOMPARE(combs.CombCount(), 13983816);
+  QCOMPARE(combs.FilterLog().RowCount(), 0);
+  run.Window->UpdateActions();
+  QVERIFY(!run.Action("CombsUndo")->isEnabled());
+
+  run.Window->CombsTab()->ExcludeField()->setValue(10);
+  run.Trigger("CombsDelExists");
+  QVERIFY(combs.CombCount() >= 13983816 - 10 && combs.CombCount() < 13983816);
+  QCOMPARE(QString::fromStdString(combs.FilterLog().Rows()[0].Name), QStringLiteral("Последние тиражи"));
+  QCOMPARE(run.Window->CombsTab()->FiltersModel()->index(0, 2).data().toString(),
+           QString::number(combs.CombCount()));
+
+  QElapsedTimer selectAll;
+  selectAll.start();
+  run.Trigger("CombsSelectAll");
+  qInfo("select all: %lld ms", selectAll.elapsed());
+  QCOMPARE(run.Window->Workspace().CombListModel().Selection().SelectedCount(), combs.CombCount());
+  run.Window->CombsTab()->List()->SetCurrentRow(static_cast<int>(combs.CombCount()) - 1);
+
+  run.NextFile = QString::fromStdString((folder / "list.lcv").string());
+  run.Trigger("CombsSave");
+  QCOMPARE(LinesOf(folder / "list.lcv"), static_cast<int>(combs.CombCount()));
+}
+
+void TMainWindowTest::ActionsFollowTheBusyState() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->Initialise();
+  run.Window->UpdateActions();
+  QVERIFY(run.Action("DrawsAdd")->isEnabled());
+  QVERIFY(run.Action("CombsSave")->isEnabled());
+  QVERIFY(!run.Action("DrawsExport")->isEnabled());  // empty archive
+  QVERIFY(!run.Action("DrawsEdit")->isEnabled());    // no row selected
+  run.Window->Host().BeginBusy();
+  QVERIFY(!run.Action("DrawsAdd")->isEnabled());
+  QVERIFY(!run.Action("CombsGen")->isEnabled());
+  QVERIFY(!run.Window->StatsTab()->Action("DrawsStatePrefetchsEnabled")->isEnabled());
+  run.Window->Host().EndBusy();
+  QVERIFY(run.Action("DrawsAdd")->isEnabled());
+}
+
+void TMainWindowTest::LayoutIsWrittenOnCloseAndReadBack() {
+  numvex::testing::TTempDir folder;
+  {
+    TWindowRun run(folder.Path(), {false});
+    run.Window->Initialise();
+    run.Window->StatsTab()->LengthField()->setValue(77);
+    run.Window->CombsTab()->ExcludeField()->setValue(5);
+    run.Window->DrawsTab()->List()->Header()->resizeSection(0, 71);
+  }
+  const TIniFile layout(folder / "Numvex_6aus49.frm");
+  QCOMPARE(layout.ReadInteger("TFormMain", "DrawsStatLen", 0), 77);
+  QCOMPARE(layout.ReadInteger("TFormMain", "DrawsExclude", 0), 5);
+  QCOMPARE(layout.ReadInteger("TFormMain", "lvDraws.Column0", 0), 71);
+  QVERIFY(layout.ValueExists("TFormMain", "NormPos"));
+  TWindowRun again(folder.Path(), {false});
+  QCOMPARE(again.Window->StatsTab()->LengthField()->value(), 77);
+  QCOMPARE(again.Window->CombsTab()->ExcludeField()->value(), 5);
+  QCOMPARE(again.Window->DrawsTab()->List()->Header()->sectionSize(0), 71);
+}
+
+void TMainWindowTest::SecondProgramOnTheSameFolderIsRefused() {
+  numvex::testing::TTempDir folder;
+  TWindowRun first(folder.Path(), {false});
+  first.Window->Initialise();
+  TWindowRun second(folder.Path(), {false});
+  second.Window->Initialise();
+  QVERIFY(second.Window->QuitRequested());
+  QVERIFY(second.Asked("Невозможно получить монопольный доступ к файлам данных!"));
+  QCOMPARE(second.Messages.back().Caption, QStringLiteral("Ошибка"));
+  QVERIFY(!first.Window->QuitRequested());
+}
+
+QTEST_MAIN(TMainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,105 @@
+#include "workspace/workspace.h"
+
+#include "workspace_fixture.h"
+
+namespace numvex {
+namespace {
+
+using testing::FillArchive;
+using testing::MakeComb;
+using testing::MakeDraw;
+
+struct TWorkspaceTest : ::testing::Test {
+  testing::TTempDir Dir;
+  TRecordingHost Host;
+  TWorkspace Workspace{Host, TDataFolder(Dir.Path())};
+  int Refreshes = 0;
+  int ForcedRefreshes = 0;
+
+  void SetUp() override {
+    Workspace.OnRefreshViews([this](bool force) { ++(force ? ForcedRefreshes : Refreshes); });
+  }
+};
+
+TEST_F(TWorkspaceTest, FirstStartGivesTheFullSetAndEveryCommandEndsIdle) {
+  Workspace.Initialise();
+  EXPECT_EQ(Workspace.Combs().CombCount(), FullSetSize);
+  EXPECT_EQ(Workspace.CombListModel().Selection().RowCount(), FullSetSize);
+  FillArchive(Workspace.Archive(), {1, 2, 3});
+  Workspace.CombsExcludeDraws(3);
+  EXPECT_EQ(Workspace.Combs().CombCount(), FullSetSize - 3);
+  Workspace.CombsUndo();
+  EXPECT_EQ(Workspace.Combs().CombCount(), FullSetSize);
+  EXPECT_EQ(Workspace.Combs().FilterLog().RowCount(), 0);
+  Workspace.CombsUndo();  // a second undo is not possible
+  EXPECT_EQ(Workspace.Combs().CombCount(), FullSetSize);
+  Workspace.CombsGenerate(2, "1;2;3;4;5;6;7", false);
+  EXPECT_EQ(Workspace.Combs().CombCount(), 7);
+  EXPECT_EQ(Workspace.Combs().UndoCount(), 0);  // generation drops the undo
+  Workspace.CombListModel().Selection().Set(0, true);
+  Workspace.CombsFindInDraws(0);
+  Workspace.CombsCheckNumbers();
+  EXPECT_EQ(Host.MessagesOf(TMessageKind::Information).back(), "В текущем списке комбинаций содержится 7 уникальных номеров");
+  EXPECT_EQ(Workspace.CombsCopy(), "01 02 03 04 05 06\n");
+  Workspace.CombsDeleteSelected();
+  EXPECT_EQ(Workspace.Combs().CombCount(), 6);
+  Workspace.CombsPaste("1 2 3 4 5");
+  EXPECT_EQ(Workspace.Combs().CombCount(), 6);
+  EXPECT_EQ(Host.BusyCount(), 0);
+  EXPECT_EQ(Host.LastStatus(), "");
+}
+
+TEST_F(TWorkspaceTest, GenerationSettingsAreSavedOnRequest) {
+  Workspace.CombsGenerate(3, std::string(300, '1'), true);
+  TWorkspace reopened(Host, TDataFolder(Dir.Path()));
+  EXPECT_EQ(reopened.Generation().Mode, 3);
+  EXPECT_EQ(reopened.Generation().Params.size(), GenParamsMaxLength);
+}
+
+TEST_F(TWorkspaceTest, DeletingRowsAsksAndIdentifiesDrawsByNumber) {
+  FillArchive(Workspace.Archive(), {10, 20, 30, 40, 50});
+  Host.ScriptAnswers({false, true});
+  EXPECT_FALSE(Workspace.DeleteDrawRows({0, 3}));
+  EXPECT_EQ(Workspace.Archive().Count(), 5);
+  EXPECT_TRUE(Workspace.DeleteDrawRows({0, 3}));  // draws 50 and 20
+  ASSERT_EQ(Workspace.Archive().Count(), 3);
+  EXPECT_EQ(Workspace.Archive().Draws()[1].Number, 30);
+  EXPECT_EQ(Workspace.Archive().Draws()[2].Number, 40);
+  EXPECT_EQ(testing::ReadFileBytes(Workspace.Archive().File()).size(), 3u * 24);
+  EXPECT_EQ(Host.BusyCount(), 0);
+}
+
+TEST_F(TWorkspaceTest, EditingForcesTheViewsAndTheOffsetRefreshesThem) {
+  FillArchive(Workspace.Archive(), {1, 2, 3});
+  Workspace.EditDraw(0, MakeDraw(3, {1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Workspace.Archive().Draws()[2].Nums[5], 6);
+  EXPECT_EQ(ForcedRefreshes, 1);
+  Workspace.SetDrawsOffset(1);
+  Workspace.SetDrawsOffset(1);
+  EXPECT_EQ(Refreshes, 1);
+}
+
+TEST_F(TWorkspaceTest, DrawListShowsNewestFirstWithOffsetAndChannelColours) {
+  Workspace.Archive().Append(MakeDraw(1, {49, 1, 8, 15, 22, 29}, 3, "2024-04-03"));
+  Workspace.Archive().Append(MakeDraw(2, {9, 2, 50, 16, 23, 30}, 4));
+  TDrawListModel& list = Workspace.DrawList();
+  Workspace.SetDrawsOffset(1);
+  EXPECT_EQ(list.CellText(0, 0), "2");
+  EXPECT_EQ(list.CellText(1, 1), "49");
+  EXPECT_EQ(list.CellText(1, 8), "124");
+  EXPECT_EQ(list.CellText(1, 9), "2024-04-03");
+  EXPECT_EQ(list.CellColor(1, 0), OffsetRowColor);
+  EXPECT_EQ(list.CellColor(0, 0), PlainCellColor);
+  EXPECT_EQ(list.CellColor(0, 3), OutOfRangeColor);  // 50 has no channel
+  Workspace.SetSortedDraws(true, true);
+  EXPECT_EQ(list.CellText(1, 1), "1");
+  EXPECT_TRUE(Workspace.ReadLayoutBool("SortedDraws", false));
+  Workspace.SetColorDraws(false);
+  EXPECT_EQ(list.CellColor(1, 1), OffsetRowColor);
+  EXPECT_EQ(list.CellColor(0, 1), PlainCellColor);
+  EXPECT_EQ(list.CellText(7, 0), "");  // rows outside the list are empty
+  EXPECT_EQ(Host.BusyCount(), 0);
+}
+
+}  // namespace
+}  // namespace numvex
