@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/config_limits.h"
 #include "core/draw_helpers.h"
 #include "stats/framework/NumvexFilters.h"
 #include "support/format.h"
@@ -60,6 +61,7 @@ void TStatList::LoadSettings(const TIniFile& ini) {
   weights.Level = ini.ReadFloat(WeightsSection, "Level", 1);
   weights.UsePercents = ini.ReadInteger(WeightsSection, "UsePercents", 0) > 0;
   weights.UseAbsValues = ini.ReadInteger(WeightsSection, "UseAbsValues", 0) > 0;
+  ClampConfig(Config);
 }
 
 void TStatList::SaveSettings(TIniFile& ini) const {

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/framework/stat_registry.h"
 
+#include "stats/families/NvF_Chns.h"
+#include "stats/families/NvF_Mtxs.h"
 #include "stats/families/NvF_Nums.h"
+#include "stats/families/NvF_Segm.h"
 
 namespace numvex {
 
@@ -12,7 +15,16 @@ namespace {
 // of the registered codes.
 constexpr TStatClassBlock Blocks[] = {
     &NumsClasses,      // NUMS .. PRMV
+    &ChannelClasses,   // CHAN, CHNV, CHNC
+    &MatrixClasses,    // COLS .. ROWC
+    &SegmentClasses,   // SGMS, SGMV, SGMC
+    &ChannelCombinationClasses,  // KCM2 .. KCS4
+    &MatrixCombinationClasses,   // KFM2 .. KRS4
+    &SegmentCombinationClasses,  // KGM2 .. KGS4
     &PositionClasses,  // POS1 .. POS6, POE1
+    &ChannelNumberClasses,  // CHN1 .. CHNk
+    &MatrixNumberClasses,   // COL1 .. COLk, ROW1 .. ROWk
+    &SegmentNumberClasses,  // SGMa .. SGMb
 };
 
 }  // namespace
