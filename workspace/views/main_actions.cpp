@@ -132,8 +132,15 @@ void TTemplateMain::CreateMenus() {
          {"ViewColorDraws", "ViewColorCombs", "-", "TabGraps", "TabCard", "TabLayout", "TabWeek", "TabTables"});
   addAll(menuBar()->addMenu(QStringLiteral("Справка")), {"OpenLotoSite", "-", "About"});
   // Context menus of the lists and the buttons of the combination tab.
-  for (const char* name : {"DrawsAdd", "DrawsEdit", "DrawsDel", "-", "DrawsInfo", "-", "DrawsImport", "DrawsExport"})
-    FDrawsTab->List()->addAction(*name == '-' ? nullptr : Action(QString::fromLatin1(name)));
+  for (const char* name : {"DrawsAdd", "DrawsEdit", "DrawsDel", "-", "DrawsInfo", "-", "DrawsImport", "DrawsExport"}) {
+    if (*name != '-') {
+      FDrawsTab->List()->addAction(Action(QString::fromLatin1(name)));
+      continue;
+    }
+    auto* separator = new QAction(FDrawsTab->List());
+    separator->setSeparator(true);
+    FDrawsTab->List()->addAction(separator);
+  }
   FDrawsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (const char* name : {"CombsCopy", "CombsPaste", "CombsSelectAll", "CombsDelSelected", "CombsFindInDraws", "CombsInfo"})
     FCombsTab->List()->addAction(Action(QString::fromLatin1(name)));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
@@ -43,7 +44,10 @@ struct TWindowRun {
     });
     Window->SetFileChooser([this](bool, const QString&, const QString&) { return NextFile; });
   }
-  QAction* Action(const char* name) const { return Window->Action(QString::fromLatin1(name)); }
+  QAction* Action(const char* name) const {
+    QAction* action = Window->Action(QString::fromLatin1(name));
+    return action ? action : Window->StatsTab()->Action(QString::fromLatin1(name));
+  }
   bool Asked(const QString& part) const {
     return std::any_of(Messages.begin(), Messages.end(), [&](const TMessageRequest& m) { return m.Text.contains(part); });
   }
