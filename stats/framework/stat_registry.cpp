@@ -6,6 +6,7 @@
 #include "stats/families/NvF_Mtxs.h"
 #include "stats/families/NvF_Nums.h"
 #include "stats/families/NvF_Segm.h"
+#include "stats/families/NvF_Seqn.h"
 
 namespace numvex {
 
@@ -18,6 +19,7 @@ constexpr TStatClassBlock Blocks[] = {
     &ChannelClasses,   // CHAN, CHNV, CHNC
     &MatrixClasses,    // COLS .. ROWC
     &SegmentClasses,   // SGMS, SGMV, SGMC
+    &SequenceClasses,  // SEQL, SEQS, LENS
     &ChannelCombinationClasses,  // KCM2 .. KCS4
     &MatrixCombinationClasses,   // KFM2 .. KRS4
     &SegmentCombinationClasses,  // KGM2 .. KGS4
