@@ -47,7 +47,11 @@ TStatsChart::TStatsChart(QWidget* parent) : QChartView(parent) {
 
 void TStatsChart::Clear() {
   chart()->removeAllSeries();
-  for (QAbstractAxis* axis : chart()->axes()) chart()->removeAxis(axis);
+  const QList<QAbstractAxis*> axes = chart()->axes();
+  for (QAbstractAxis* axis : axes) {
+    chart()->removeAxis(axis);
+    delete axis;
+  }
 }
 
 void TStatsChart::Show(const TStatisticsList& lines, bool totalLine) {

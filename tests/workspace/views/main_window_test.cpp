@@ -79,6 +79,13 @@ int LinesOf(const std::filesystem::path& file) {
   return lines;
 }
 
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
 }  // namespace
 
 class TMainWindowTest : public QObject {
@@ -204,6 +211,17 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   run.NextFile = QString::fromStdString((folder / "list.lcv").string());
   run.Trigger("CombsSave");
   QCOMPARE(LinesOf(folder / "list.lcv"), static_cast<int>(combs.CombCount()));
+
+  // A second start on the filled folder: the window is on screen and initialised.
+  run.Window.reset();
+  QElapsedTimer start;
+  start.start();
+  TWindowRun again(folder.Path());
+  again.Window->show();
+  again.Window->Initialise();
+  QApplication::processEvents();
+  qInfo("start with the real archive: %lld ms, resident memory %ld kB", start.elapsed(), ResidentKb());
+  QCOMPARE(again.Window->Workspace().Archive().Count(), 5060);
 }
 
 void TMainWindowTest::ActionsFollowTheBusyState() {
