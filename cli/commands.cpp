@@ -12,6 +12,7 @@ namespace numvex::cli {
 // A new group is one line here and one line in GroupTable below.
 std::span<const TCliCommand> BasicCommands();
 std::span<const TCliCommand> DrawCommands();
+std::span<const TCliCommand> StatCommands();
 
 namespace {
 
@@ -21,6 +22,7 @@ using TCommandGroup = std::span<const TCliCommand> (*)();
 constexpr TCommandGroup GroupTable[] = {
     &BasicCommands,
     &DrawCommands,
+    &StatCommands,
 };
 
 // Message boxes show "\r" as a line break; a terminal wants "\n".

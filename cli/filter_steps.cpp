@@ -11,6 +11,7 @@ using TStepGroup = std::span<const TFilterStepKind> (*)();
 // A new group of steps is one line here (and its function declared in filter_steps.h).
 constexpr TStepGroup StepGroups[] = {
     &DrawFilterSteps,
+    &StatFilterSteps,
 };
 
 }  // namespace

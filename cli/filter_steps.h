@@ -48,4 +48,7 @@ std::vector<TFilterStepKind> FilterStepKinds();
 /// The steps that the draw archive gives ("--exclude-draws N").
 std::span<const TFilterStepKind> DrawFilterSteps();
 
+/// The steps that the statistics give ("--keep CODE VALUES", "--remove CODE VALUES").
+std::span<const TFilterStepKind> StatFilterSteps();
+
 }  // namespace numvex::cli

@@ -133,12 +133,6 @@ void TCustomStat::AddDrawRows(int index, int last, bool sorted, TStatRowSet& row
   BeginDrawRow(index, last, sorted);
 }
 
-void TCustomStat::MergeKey(TStatRowSet& rows, bool trackGaps, std::uint16_t k0, std::uint16_t k1, std::uint16_t k2,
-                           std::uint16_t k3) {
-  Row.Key = {k0, k1, k2, k3};
-  rows.Merge(Row, trackGaps);
-}
-
 void TCustomStat::MergeValue32(TStatRowSet& rows, bool trackGaps, std::uint32_t value) {
   MergeKey(rows, trackGaps, static_cast<std::uint16_t>(value & 0xFFFF), static_cast<std::uint16_t>(value >> 16));
 }

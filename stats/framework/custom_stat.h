@@ -150,7 +150,10 @@ class TCustomStat {
   void BeginDrawRow(int index, int last, bool sorted);
   /// Row with key (k0..k3) merged into rows.
   void MergeKey(TStatRowSet& rows, bool trackGaps, std::uint16_t k0, std::uint16_t k1 = 0, std::uint16_t k2 = 0,
-                std::uint16_t k3 = 0);
+                std::uint16_t k3 = 0) {
+    Row.Key = {k0, k1, k2, k3};
+    rows.Merge(Row, trackGaps);
+  }
   /// Row with a 32-bit value over K0 (low half) and K1 merged into rows.
   void MergeValue32(TStatRowSet& rows, bool trackGaps, std::uint32_t value);
   /// Rows with Count 0 for the keys lo..hi of K0.

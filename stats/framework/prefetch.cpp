@@ -65,6 +65,7 @@ void AddCombinationsFrom(int first, TCustomStat& stat, TStatRowSet& rows) {
 }
 
 void AddCombinationsRange(int firstLo, int firstHi, TCustomStat& stat, TStatRowSet& rows) {
+  rows.SetCountsOnly(true);
   for (int first = firstLo; first <= firstHi; ++first) AddCombinationsFrom(first, stat, rows);
 }
 

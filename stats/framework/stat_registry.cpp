@@ -3,10 +3,12 @@
 #include "stats/framework/stat_registry.h"
 
 #include "stats/families/NvF_Chns.h"
+#include "stats/families/NvF_Diff.h"
 #include "stats/families/NvF_Mtxs.h"
 #include "stats/families/NvF_Nums.h"
 #include "stats/families/NvF_Segm.h"
 #include "stats/families/NvF_Seqn.h"
+#include "stats/families/NvF_Sums.h"
 
 namespace numvex {
 
@@ -16,10 +18,13 @@ namespace {
 // of the registered codes.
 constexpr TStatClassBlock Blocks[] = {
     &NumsClasses,      // NUMS .. PRMV
+    &SumsClasses,      // SUMS .. S2T3
+    &DiffClasses,      // DIFA .. DIFK
     &ChannelClasses,   // CHAN, CHNV, CHNC
     &MatrixClasses,    // COLS .. ROWC
     &SegmentClasses,   // SGMS, SGMV, SGMC
     &SequenceClasses,  // SEQL, SEQS, LENS
+    &DiffSequenceClasses,  // KDS2 .. KDS4 (after the number combinations)
     &ChannelCombinationClasses,  // KCM2 .. KCS4
     &MatrixCombinationClasses,   // KFM2 .. KRS4
     &SegmentCombinationClasses,  // KGM2 .. KGS4

@@ -27,10 +27,15 @@ class TStatRowSet {
     const std::int32_t position = Find(row.Key);
     if (position < 0) {
       Append(row);
+    } else if (FCountsOnly) {
+      FRows[static_cast<std::size_t>(position)].Count += row.Count;
     } else {
       MergeIntoExisting(FRows[static_cast<std::size_t>(position)], row, trackGaps);
     }
   }
+  /// With counts only, a merge into an existing row adds its Count and leaves the other fields: enough
+  /// for full-set distributions, which keep only keys and counts.
+  void SetCountsOnly(bool countsOnly) { FCountsOnly = countsOnly; }
   /// Adds count to the row of key (a new row with that count when absent); only Count changes.
   void AddCount(const TStatKey& key, std::int32_t count);
 
@@ -65,6 +70,7 @@ class TStatRowSet {
   std::vector<std::uint64_t> FLargeKeys;
   std::vector<std::int32_t> FLargePositions;
   std::size_t FLargeUsed = 0;
+  bool FCountsOnly = false;
 };
 
 }  // namespace numvex

@@ -1,0 +1,111 @@
+// Tests of the full-set comparison files.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/framework/prefetch.h"
+
+#include "core/draw_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "stats/stat_fixture.h"
+#include "support/safe_file.h"
+
+namespace numvex {
+namespace {
+
+using testing::MakeDraw;
+using testing::ReadFileBytes;
+using testing::TStatFixture;
+using testing::TTempDir;
+
+TEST(PrefetchFormat, RecordsThenTrailerLittleEndian) {
+  TPrefetchData data;
+  data.Records = {{{1, 0, 0, 0}, 3}, {{0x0102, 0, 0, 0x0304}, 0x01020304}};
+  data.MinCount = 3;
+  data.MaxCount = 0x01020304;
+  const std::string bytes = EncodePrefetch(data);
+  const std::string expected(
+      "\x01\x00\x00\x00\x00\x00\x00\x00\x03\x00\x00\x00"
+      "\x02\x01\x00\x00\x00\x00\x04\x03\x04\x03\x02\x01"
+      "\x03\x00\x00\x00\x04\x03\x02\x01\x00\x00\x00\x00",
+      36);
+  EXPECT_EQ(bytes, expected);
+  const TPrefetchData back = DecodePrefetch(bytes, "x.dfc");
+  ASSERT_EQ(back.Records.size(), 2u);
+  EXPECT_EQ(back.Records[1].Key, (TStatKey{0x0102, 0, 0, 0x0304}));
+  EXPECT_EQ(back.MaxCount, 0x01020304);
+  EXPECT_THROW(DecodePrefetch(bytes.substr(0, 35), "x.dfc"), TFileError);
+  EXPECT_THROW(DecodePrefetch("", "x.dfc"), TFileError);
+}
+
+TEST(ComputeFullSet, NumsIsFlat) {
+  TStatFixture f;
+  const TPrefetchData data = ComputeFullSet(f.List, f.Method("NUMS"));
+  ASSERT_EQ(data.Records.size(), 49u);
+  for (const auto& record : data.Records) EXPECT_EQ(record.Count, 1712304);
+  EXPECT_EQ(data.MinCount, 1712304);
+  EXPECT_EQ(data.MaxCount, 1712304);
+}
+
+TEST(ComputeFullSet, SplitBuildEqualsTheSequentialOne) {
+  TStatFixture f;
+  for (const char* code : {"EVEN", "DIGS", "PRMV", "POS3"}) {
+    auto stat = f.Create(code);
+    const std::string sequential = EncodePrefetch(ComputeFullSet(*stat));
+    EXPECT_EQ(EncodePrefetch(ComputeFullSet(f.List, f.Method(code))), sequential) << code;
+  }
+  // EVEN by hand: C(24,k)·C(25,6−k) combinations with k even numbers, sorted by k.
+  const TPrefetchData even = ComputeFullSet(f.List, f.Method("EVEN"));
+  ASSERT_EQ(even.Records.size(), 7u);
+  for (int k = 0; k <= 6; ++k) {
+    EXPECT_EQ(even.Records[static_cast<std::size_t>(k)].Key[0], k);
+    EXPECT_EQ(even.Records[static_cast<std::size_t>(k)].Count, Binomial(24, k) * Binomial(25, 6 - k));
+  }
+  EXPECT_EQ(even.MinCount, Binomial(25, 6));
+}
+
+TEST(TPrefetchStore, BuildsOnceAndRebuildsWhenTheConfigurationChanges) {
+  TTempDir dir;
+  TStatFixture f;
+  TPrefetchStore store(f.List, dir.Path() / "Prefetchs", f.Host);
+  const TStatMethod& nums = f.Method("NUMS");
+  EXPECT_EQ(store.FilePath(nums), dir.Path() / "Prefetchs" / "Numvex_6aus49_NUMS.dfc");
+  ASSERT_TRUE(store.Open(nums).has_value());
+  EXPECT_EQ(ReadFileBytes(store.FilePath(nums)).size(), 50u * 12u);
+  EXPECT_TRUE(store.IsCurrent(nums));
+  EXPECT_FALSE(store.Open(f.Method("POE1")).has_value());
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Prefetchs" / "Numvex_6aus49_POE1.dfc"));
+
+  // A side file of another configuration, or none, makes the file outdated.
+  testing::WriteFileBytes(store.SignaturePath(nums), "Numvex full set 1\nCode=OTHER\n");
+  EXPECT_FALSE(store.IsCurrent(nums));
+  EXPECT_EQ(store.Rebuild(false, 0, false), 0);  // comparison off, no force: nothing
+  EXPECT_GE(store.Rebuild(false, 0, true), 1);
+  EXPECT_TRUE(store.IsCurrent(nums));
+  EXPECT_EQ(f.Host.ProgressTexts().front(), "Создание файлов для полного набора комбинаций...");
+  EXPECT_TRUE(f.Host.IsIdle());
+}
+
+TEST(TPrefetchStore, SignatureFollowsTheGroup) {
+  TStatFixture f;
+  const std::string before = PrefetchSignature(f.List, f.Method("NUMS"));
+  f.List.Config.MatrixCols = 10;
+  EXPECT_EQ(PrefetchSignature(f.List, f.Method("NUMS")), before);
+  TConfigData changed = f.List.Config;
+  changed.ChannelSize = 5;
+  EXPECT_EQ(ConfigChangeGroups(f.List.Config, changed), GroupBit(3));
+}
+
+TEST(TPrefetchStore, BuildErrorLeavesNoFile) {
+  TTempDir dir;
+  testing::WriteFileBytes(dir / "Prefetchs", "a file where the folder should be");
+  TStatFixture f;
+  TPrefetchStore store(f.List, dir.Path() / "Prefetchs", f.Host);
+  EXPECT_FALSE(store.Open(f.Method("EVEN")).has_value());
+  const auto errors = f.Host.MessagesOf(TMessageKind::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: ", 0), 0u);
+  EXPECT_TRUE(f.Host.IsIdle());
+}
+
+}  // namespace
+}  // namespace numvex

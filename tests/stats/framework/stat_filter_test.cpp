@@ -1,0 +1,128 @@
+// Tests of the filter passes and the filter history entries.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/framework/stat_filter.h"
+
+#include <gtest/gtest.h>
+
+#include "stats/framework/statistics_list.h"
+#include "stats/stat_fixture.h"
+
+namespace numvex {
+namespace {
+
+using testing::MakeComb;
+using testing::MakeDraw;
+using testing::TStatFixture;
+
+/// A combination list in memory that records its history entries.
+class TMemoryTarget : public TFilterTarget {
+ public:
+  explicit TMemoryTarget(TCombsArray undo) : Undo(std::move(undo)), Combs(Undo.size()) {}
+  std::span<const TCombRec> UndoCombs() const override { return Undo; }
+  TCombRec* CombsStorage() override { return Combs.data(); }
+  void SetCombCount(std::int64_t count) override { Count = count; }
+  void AddFilterLog(bool exclusion, std::string_view name, std::string_view values) override {
+    Log.push_back((exclusion ? "- " : "+ ") + std::string(name) + " | " + std::string(values) + " | " +
+                  std::to_string(Count));
+  }
+  TCombsArray Kept() const { return TCombsArray(Combs.begin(), Combs.begin() + Count); }
+
+  TCombsArray Undo;
+  TCombsArray Combs;
+  std::int64_t Count = -1;
+  std::vector<std::string> Log;
+};
+
+/// Every combination of 1..12 (924 of them), in lexicographic order.
+TCombsArray SmallSet() {
+  TCombsArray combs;
+  TCombRec c;
+  for (c.Nums[0] = 1; c.Nums[0] <= 7; ++c.Nums[0])
+    for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= 8; ++c.Nums[1])
+      for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= 9; ++c.Nums[2])
+        for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= 10; ++c.Nums[3])
+          for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= 11; ++c.Nums[4])
+            for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= 12; ++c.Nums[5]) combs.push_back(c);
+  return combs;
+}
+
+class TFilterTest : public ::testing::Test {
+ protected:
+  TFilterTest() : F({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {2, 4, 6, 8, 10, 11})}) {
+    Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(2, 0, 2), {}, nullptr);
+  }
+  TStatFixture F;
+  TStatisticsList Lines;
+};
+
+TEST_F(TFilterTest, KeepAndRemoveWriteTheirHistoryEntries) {
+  Lines.SelectByTexts({"3:3", "5:1"});
+  const std::string caption = F.List.DisplayName(F.List.IndexOfCode("EVEN"), true);
+  TMemoryTarget keep(SmallSet());
+  FilterCombinations(F.List, F.Method("EVEN"), Lines, caption, false, 1, false, keep, F.Host);
+  // 1..12 has six even and six odd numbers: C(6,3)·C(6,3) + C(6,5)·C(6,1) = 400 + 36.
+  EXPECT_EQ(keep.Count, 436);
+  ASSERT_EQ(keep.Log.size(), 1u);
+  // Equal counts are ordered by value text.
+  EXPECT_EQ(keep.Log[0], "+ { num } Количество четных чисел в тираже (Ч:Н) [ NG ] | 3:3; 5:1 | 436");
+  EXPECT_EQ(F.Host.StatusTexts().front(), "Фильтрация комбинаций...");
+  EXPECT_EQ(F.Host.LastStatus(), "");
+  EXPECT_TRUE(F.Host.IsIdle());
+
+  TMemoryTarget remove(SmallSet());
+  FilterCombinations(F.List, F.Method("EVEN"), Lines, "EVEN", true, 1, false, remove, F.Host);
+  EXPECT_EQ(remove.Count, 924 - 436);
+  EXPECT_EQ(remove.Log[0], "- EVEN | 3:3; 5:1 | 488");
+}
+
+TEST_F(TFilterTest, NothingSelectedOrNothingToFilter) {
+  TMemoryTarget target(SmallSet());
+  FilterCombinations(F.List, F.Method("EVEN"), Lines, "EVEN", false, 1, false, target, F.Host);
+  EXPECT_EQ(target.Count, -1);
+  EXPECT_TRUE(target.Log.empty());
+  Lines.SelectAll(true);
+  TMemoryTarget empty({});
+  FilterCombinations(F.List, F.Method("EVEN"), Lines, "EVEN", false, 1, false, empty, F.Host);
+  EXPECT_EQ(empty.Count, 0);
+  EXPECT_TRUE(empty.Log.empty());
+}
+
+TEST_F(TFilterTest, OrderIsKept) {
+  auto stat = F.Create("NUMS");
+  TStatDrawArray selected(1);
+  selected[0].Key = {12, 0, 0, 0};
+  TMemoryTarget target(SmallSet());
+  FilterByRows(*stat, selected, "12", "NUMS", false, -5, false, target);
+  const auto kept = target.Kept();
+  ASSERT_EQ(kept.size(), 462u);  // C(11,5)
+  EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(), [](const TCombRec& a, const TCombRec& b) {
+    return std::lexicographical_compare(a.Nums, a.Nums + 6, b.Nums, b.Nums + 6);
+  }));
+}
+
+TEST(FilterPass, SplitPassEqualsTheSequentialOne) {
+  TStatFixture f;
+  TCombsArray combs;
+  const TCombsArray small = SmallSet();
+  while (combs.size() < (3u << 20)) combs.insert(combs.end(), small.begin(), small.end());
+  for (const char* code : {"EVEN", "NUMS", "POS1", "DIGS"}) {
+    auto stat = f.Create(code);
+    TStatRowSet rows;
+    for (const auto& c : small) stat->AddCombinationRows(c, rows);
+    TStatDrawArray selected = {rows[0], rows[rows.Size() / 2]};
+    for (bool exclude : {false, true}) {
+      TCombsArray split(combs.size());
+      split.resize(static_cast<std::size_t>(FilterPass(*stat, combs, split.data(), selected, 0, false, exclude)));
+      TCombsArray sequential(combs.size());
+      stat->PreparePass(selected, 0, false);
+      sequential.resize(static_cast<std::size_t>(
+          stat->TCustomStat::FilterBlock(combs.data(), static_cast<std::int64_t>(combs.size()), selected, 0, false,
+                                         exclude, sequential.data())));
+      stat->FinishPass();
+      EXPECT_EQ(split, sequential) << code;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numvex

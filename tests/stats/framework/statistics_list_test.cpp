@@ -1,0 +1,145 @@
+// Tests of the statistics list: column texts, "-" rules, weight, sort, selection and scenario values.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/framework/statistics_list.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "stats/stat_fixture.h"
+
+namespace numvex {
+namespace {
+
+using testing::MakeDraw;
+using testing::TStatFixture;
+
+using TTexts = std::array<std::string, StatColumnCount>;
+
+TStatDrawRec Row(int count, int depth, int lastDraw, int norm = 0) {
+  TStatDrawRec row;
+  row.Count = count;
+  row.Depth = depth;
+  row.LastDraw = lastDraw;
+  row.Norm = norm;
+  row.PeriodMin = 2;
+  row.PeriodMax = 9;
+  row.Key = {7, 0, 0, 0};
+  return row;
+}
+
+struct TTextsCase : ::testing::Test {
+  TTexts Texts(const TStatDrawRec& row, int fact, bool normApplied) {
+    TStatEvaluation e;
+    e.Total = 60;
+    e.MaxDepth = 10;
+    e.WindowSize = 100;
+    e.NormApplied = normApplied;
+    return StatLineTexts(*Stat, row, fact, {e, F.List.Config.Weights});
+  }
+  TStatFixture F;
+  std::unique_ptr<TCustomStat> Stat = F.Create("NUMS");
+};
+
+TEST_F(TTextsCase, FullLine) {
+  const TTexts t = Texts(Row(10, 3, 50, 12), 57, true);
+  const TTexts expected = {"7",  "10",     "16,66667", "12", "-2", "-16,66667", "3",  "30,00", "5,00", "50",
+                           "2",  "10,0000", "9",        "60", "55", "56",        "57", "+3",    "-2",   "-1"};
+  EXPECT_EQ(t, expected);  // the weight of count 10, norm 12, depth 3 is 5 with the default coefficients
+}
+
+TEST_F(TTextsCase, DashRules) {
+  // Without comparison: columns 4 to 6.
+  TTexts t = Texts(Row(10, 3, 50, 12), -1, false);
+  EXPECT_EQ(t[3], "-");
+  EXPECT_EQ(t[5], "-");
+  EXPECT_EQ(t[8], "3,00");
+  // No next occurrence: 17 to 20.
+  for (int c = 16; c < 20; ++c) EXPECT_EQ(t[static_cast<std::size_t>(c)], "-");
+  EXPECT_EQ(t[15], "56");
+  // A pre-filled row: "-" from "Глубина" on, but count and percentage shown.
+  t = Texts(Row(0, 0, 0), 5, true);
+  EXPECT_EQ(t[1], "0");
+  EXPECT_EQ(t[2], "0,00000");
+  EXPECT_EQ(t[5], "0,00000");
+  for (int c = 6; c < 20; ++c) EXPECT_EQ(t[static_cast<std::size_t>(c)], "-");
+  // One occurrence: no periods and no ПРД, but СТФ = 2 × last and КРН = 3 × (last + 1) / 2.
+  t = Texts(Row(1, 4, 41), 44, true);
+  for (int c = 10; c < 14; ++c) EXPECT_EQ(t[static_cast<std::size_t>(c)], "-");
+  EXPECT_EQ(t[14], "82");
+  EXPECT_EQ(t[15], "63");  // 3 × 42 / 2 = 63
+  EXPECT_EQ(t[17], "-");
+  EXPECT_EQ(t[18], "+38");
+  EXPECT_EQ(t[19], "+19");
+  EXPECT_EQ(Texts(Row(1, 4, 40), 44, true)[15], "62");  // 61.5 ties to even
+  EXPECT_EQ(Texts(Row(3, 1, 44), 44, true)[17], "+33");
+  EXPECT_EQ(Texts(Row(2, 1, 44), 94, true)[17], "0");
+}
+
+TEST(CompareColumnTexts, IsAStrictWeakOrderWithNumbersFirst) {
+  EXPECT_LT(CompareColumnTexts("9", "10"), 0);
+  EXPECT_LT(CompareColumnTexts("-2,5", "1.5"), 0);
+  EXPECT_EQ(CompareColumnTexts("2,50", "2.5"), 0);
+  EXPECT_LT(CompareColumnTexts("+3", "4"), 0);
+  EXPECT_LT(CompareColumnTexts("100", "-"), 0);
+  EXPECT_GT(CompareColumnTexts("-", "5"), 0);
+  EXPECT_EQ(CompareColumnTexts("ab", "AB"), 0);
+  EXPECT_LT(CompareColumnTexts("2:4", "3:3"), 0);
+  // Transitivity over a mixed sample.
+  const std::vector<std::string> texts = {"1", "-", "10", "2:4", "1,5", "abc", "-3", "+2", "", "нЧ", "0,0"};
+  for (const auto& a : texts)
+    for (const auto& b : texts)
+      for (const auto& c : texts) {
+        if (CompareColumnTexts(a, b) < 0 && CompareColumnTexts(b, c) < 0) EXPECT_LT(CompareColumnTexts(a, c), 0);
+        EXPECT_EQ(CompareColumnTexts(a, b), -CompareColumnTexts(b, a));
+      }
+}
+
+class TStatisticsListTest : public ::testing::Test {
+ protected:
+  TStatisticsListTest()
+      : F({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {1, 2, 3, 7, 8, 9}), MakeDraw(3, {1, 10, 11, 12, 13, 14}),
+           MakeDraw(4, {1, 2, 20, 21, 22, 23})}) {}
+  void RefreshEven(int offset) {
+    Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, offset, 10), {}, nullptr);
+  }
+  TStatFixture F;
+  TStatisticsList Lines;
+};
+
+TEST_F(TStatisticsListTest, RefreshSortsByCountAndFindsTheFact) {
+  RefreshEven(1);
+  ASSERT_EQ(Lines.Count(), 6);
+  // Counts: 3:3 twice (draws 1, 2), 4:2 once (draw 3); the rest 0, first by value.
+  EXPECT_EQ(Lines.Line(0).Texts[0], "1:5");
+  EXPECT_EQ(Lines.Line(5).Texts[0], "3:3");
+  EXPECT_EQ(Lines.Line(5).Texts[16], "4");  // draw 4 has 3 even numbers again
+  EXPECT_EQ(Lines.Line(4).Texts[16], "-");
+  Lines.Sort(0, false);
+  EXPECT_EQ(Lines.Line(0).Texts[0], "6:0");
+  Lines.Sort(-1, true);
+  EXPECT_EQ(Lines.Line(0).Texts[0], "1:5");
+  EXPECT_EQ(Lines.Line(2).Texts[0], "3:3");
+}
+
+TEST_F(TStatisticsListTest, SelectionAndScenarioValues) {
+  RefreshEven(0);
+  const auto missing = Lines.SelectByTexts({"3:3", "9:9"});
+  EXPECT_EQ(missing, std::vector<std::string>{"9:9"});
+  EXPECT_EQ(Lines.SelectedCount(), 1);
+  EXPECT_EQ(Lines.SelectedRows()[0].Key[0], 3);
+  EXPECT_EQ(Lines.SelectedTexts(), std::vector<std::string>{"3:3"});
+  const int line = Lines.Count() - 1;
+  const TStatValues v = Lines.GetStatValues(line);
+  EXPECT_EQ(v[0], "3:3");
+  EXPECT_EQ(v[1], "");
+  EXPECT_EQ(v[2], "3");
+  EXPECT_EQ(v[4], "-");  // no comparison
+  EXPECT_EQ(v[6], "1");
+  EXPECT_EQ(v[9], "1");   // period min between draws 1, 2 and 4
+  EXPECT_EQ(v[11], "2");
+  EXPECT_EQ(Lines.GetStatValues(99), TStatValues{});
+}
+
+}  // namespace
+}  // namespace numvex
