@@ -1,0 +1,433 @@
+// Every registered method on odd archives and configurations: evaluation, filter passes, value texts
+// and full-set distributions stay consistent and nothing crashes.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "core/draw_helpers.h"
+#include "stats/framework/prefetch.h"
+#include "stats/framework/stat_filter.h"
+#include "stats/framework/stat_registry.h"
+#include "stats/stat_fixture.h"
+
+// Full-set distributions take seconds; they run only in optimised builds without sanitizers.
+#if defined(__SANITIZE_ADDRESS__)
+#define NUMVEX_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NUMVEX_SANITIZED 1
+#endif
+#endif
+#if defined(NDEBUG) && !defined(NUMVEX_SANITIZED)
+constexpr bool HeavyChecks = true;
+#else
+constexpr bool HeavyChecks = false;
+#endif
+
+namespace numvex {
+namespace {
+
+using testing::MakeComb;
+using testing::MakeDraw;
+
+// ---- The archive and the combinations ----
+
+/// Draws that a damaged archive or a hand-typed draw may hold.
+const TDrawRec OddDraws[] = {
+    MakeDraw(0, {0, 50, 255, 1, 49, 25}, 9), MakeDraw(0, {7, 7, 7, 8, 8, 9}, 0), MakeDraw(0, {0, 0, 0, 0, 0, 0}, 0),
+    MakeDraw(0, {49, 48, 47, 46, 45, 44}, 200), MakeDraw(0, {255, 255, 255, 255, 255, 255}, 255),
+    MakeDraw(0, {1, 2, 3, 4, 5, 6}, 3),
+};
+constexpr int OddCount = static_cast<int>(std::size(OddDraws));
+constexpr int RealBefore = 20;
+constexpr int RealAfter = 10;
+
+/// 20 real draws, the odd draws, 10 more real draws; numbered 1.. in order.
+const TDrawsArray& TestArchive() {
+  static const TDrawsArray archive = [] {
+    const TDrawsArray real = testing::LoadRealDraws();
+    TDrawsArray draws(real.end() - RealBefore - RealAfter, real.end() - RealAfter);
+    draws.insert(draws.end(), std::begin(OddDraws), std::end(OddDraws));
+    draws.insert(draws.end(), real.end() - RealAfter, real.end());
+    for (std::size_t i = 0; i < draws.size(); ++i) draws[i].Number = static_cast<std::int32_t>(i + 1);
+    return draws;
+  }();
+  return archive;
+}
+constexpr int LastOddIndex = RealBefore + OddCount - 1;
+
+TCombRec RandomComb(std::mt19937& random) {
+  TCombRec c;
+  bool used[BallCount + 1] = {};
+  for (int k = 0; k < DrawSize;) {
+    const int n = 1 + static_cast<int>(random() % BallCount);
+    if (!used[n]) used[n] = true, c.Nums[k++] = static_cast<std::uint8_t>(n);
+  }
+  SortComb(c);
+  return c;
+}
+
+/// Distinct combinations of the full set, ascending, with runs and extremes among them.
+const TCombsArray& ValidSample() {
+  static const TCombsArray sample = [] {
+    std::mt19937 random(4906);
+    std::set<TCombsArray::value_type, bool (*)(const TCombRec&, const TCombRec&)> seen(
+        [](const TCombRec& a, const TCombRec& b) { return std::lexicographical_compare(a.Nums, a.Nums + 6, b.Nums, b.Nums + 6); });
+    for (const auto& c : {MakeComb({1, 2, 3, 4, 5, 6}), MakeComb({44, 45, 46, 47, 48, 49}), MakeComb({1, 8, 15, 22, 29, 36}),
+                          MakeComb({7, 14, 21, 28, 35, 42}), MakeComb({1, 2, 10, 11, 48, 49})})
+      seen.insert(c);
+    while (seen.size() < (HeavyChecks ? 1200u : 300u)) seen.insert(RandomComb(random));
+    return TCombsArray(seen.begin(), seen.end());
+  }();
+  return sample;
+}
+
+/// The valid sample and combinations that a combination file may hold: numbers 0, 50, 255,
+/// repeated and unordered numbers.
+const TCombsArray& FilterSample() {
+  static const TCombsArray sample = [] {
+    TCombsArray combs = ValidSample();
+    for (const auto& c : {MakeComb({0, 50, 255, 1, 2, 3}), MakeComb({5, 5, 5, 5, 5, 5}), MakeComb({0, 0, 0, 0, 0, 0}),
+                          MakeComb({49, 1, 25, 2, 48, 3}), MakeComb({255, 254, 253, 252, 251, 250}),
+                          MakeComb({49, 50, 51, 52, 53, 54})})
+      combs.push_back(c);
+    return combs;
+  }();
+  return sample;
+}
+
+// ---- The configurations ----
+
+struct TConfigCase {
+  const char* Name;
+  int ChannelSize;
+  int MatrixCols;
+  std::array<std::uint8_t, BallCount> Segments;
+  TGroupSet Changed;  ///< groups whose members this configuration changes
+  bool Valid;         ///< within the ranges of the configuration dialog
+};
+
+std::array<std::uint8_t, BallCount> SegmentMap(int (*idOf)(int n)) {
+  std::array<std::uint8_t, BallCount> map{};
+  for (int n = 1; n <= BallCount; ++n) map[static_cast<std::size_t>(n - 1)] = static_cast<std::uint8_t>(idOf(n));
+  return map;
+}
+
+const std::array<std::uint8_t, BallCount> DefaultSegments = TConfigData{}.MatrixSegments;
+constexpr TGroupSet ChannelGroups = GroupBit(3);
+constexpr TGroupSet MatrixGroups = GroupBit(4) | GroupBit(5);
+constexpr TGroupSet SegmentGroups = GroupBit(5);
+
+const TConfigCase ConfigCases[] = {
+    {"default", 7, 7, DefaultSegments, AllGroups, true},
+    {"channel size 3", 3, 7, DefaultSegments, ChannelGroups, true},
+    {"channel size 49", 49, 7, DefaultSegments, ChannelGroups, true},
+    {"matrix columns 1", 7, 1, DefaultSegments, MatrixGroups, true},
+    {"matrix columns 10", 7, 10, DefaultSegments, MatrixGroups, true},
+    {"matrix columns 49", 7, 49, DefaultSegments, MatrixGroups, true},
+    {"nine segments", 7, 7, SegmentMap([](int n) { return 1 + (n - 1) * 9 / BallCount; }), SegmentGroups, true},
+    {"channel size 0", 0, 7, DefaultSegments, ChannelGroups, false},
+    {"channel size -5", -5, 7, DefaultSegments, ChannelGroups, false},
+    {"matrix columns 0", 7, 0, DefaultSegments, MatrixGroups, false},
+    {"matrix columns 50", 7, 50, DefaultSegments, MatrixGroups, false},
+    {"segment id 0", 7, 7, SegmentMap([](int n) { return n % 3 == 0 ? 0 : n % 10; }), SegmentGroups, false},
+};
+
+/// A registry over the test archive with one configuration.
+struct TRegistry {
+  explicit TRegistry(const TConfigCase& config) {
+    List.Draws = &TestArchive();
+    List.Config.ChannelSize = config.ChannelSize;
+    List.Config.MatrixCols = config.MatrixCols;
+    List.Config.MatrixSegments = config.Segments;
+    List.BuildRegistry();
+  }
+  TStatList List;
+};
+
+// ---- Checks of one method ----
+
+std::string Where(const TStatMethod& method, const char* what) { return method.Code() + ": " + what; }
+
+/// Numeric methods whose texts "a x b" (a value and how often it occurs) read as 0 by definition.
+const std::set<std::string> CountedValueTexts = {"COLA", "ROWA"};
+
+/// A numeric value text reads back to its key, unless the method's texts are "a x b" or the key is a
+/// mask wider than a 32-bit number.
+bool ReadsBack(const TStatMethod& method, const TStatKey& key) {
+  return CountedValueTexts.count(method.StatClass.CodeOf(0)) == 0 && key[2] == 0 && key[3] == 0 && key[1] < 0x8000;
+}
+
+/// Rows of the evaluation: distinct keys, counts and depths in range, totals that add up, value
+/// texts that tell the values apart and, for numeric methods, read back.
+void CheckEvaluation(const TStatList& list, const TStatMethod& method, TAnalysisWindow window, bool sorted) {
+  const TStatEvaluation evaluation = EvaluateMethod(list, method, window, {sorted, false}, nullptr);
+  auto stat = method.CreateStat(list);
+  std::set<std::uint64_t> keys;
+  std::map<std::string, TStatKey> texts;
+  std::int64_t total = 0;
+  for (const auto& row : evaluation.Rows) {
+    EXPECT_TRUE(keys.insert(PackKey(row.Key)).second) << Where(method, "a key appears twice");
+    EXPECT_GE(row.Count, 0) << Where(method, "count");
+    EXPECT_GE(row.Depth, 0) << Where(method, "depth");
+    EXPECT_LE(row.Depth, window.Size()) << Where(method, "depth beyond the window");
+    total += row.Count;
+    const std::string text = stat->ValueText(row);
+    EXPECT_FALSE(text.empty()) << Where(method, "empty value text");
+    const auto [found, added] = texts.emplace(text, row.Key);
+    EXPECT_TRUE(added) << Where(method, "two values share the text ") << text;
+    if (method.StatClass.IsNumeric && ReadsBack(method, row.Key)) {
+      // The number a key stands for: K0, or a signed value over K0 and K1.
+      const int parsed = stat->ParseNumericValue(text);
+      EXPECT_TRUE(parsed == row.Key[0] || parsed == static_cast<std::int32_t>(KeyLow32(row.Key)))
+          << Where(method, "value text does not read back: ") << text << " gives " << parsed;
+    } else if (!method.StatClass.IsNumeric) {
+      EXPECT_EQ(stat->ParseNumericValue(text), 0) << Where(method, "a composite value reads as a number");
+    }
+  }
+  EXPECT_EQ(evaluation.Total, total) << Where(method, "total");
+  EXPECT_EQ(evaluation.WindowSize, window.Size());
+  // The next occurrences found in one walk over the draws equal those found row by row.
+  const std::vector<int> facts = NextOccurrencesOf(*stat, evaluation.Rows, window.Last, sorted);
+  ASSERT_EQ(facts.size(), evaluation.Rows.size());
+  auto single = method.CreateStat(list);
+  for (std::size_t i = 0; i < facts.size(); ++i) {
+    const auto& row = evaluation.Rows[i];
+    // The draws are numbered index + 1, so the draw after number n has the index n.
+    const int expected = row.Depth > 0 ? single->NextOccurrence(row, row.LastDraw, window.Last, sorted) : -1;
+    EXPECT_EQ(facts[i], expected) << Where(method, "next occurrence of ") << stat->ValueText(row);
+  }
+}
+
+/// A filter pass keeps exactly the combinations that Matches keeps, one by one; Matches answers
+/// alike with and without the preparation of a pass.
+void CheckFilter(const TStatList& list, const TStatMethod& method, const TCombsArray& combs,
+                 const TStatDrawArray& selected, int last, bool sorted) {
+  auto fast = method.CreateStat(list);
+  auto plain = method.CreateStat(list);
+  auto unprepared = method.CreateStat(list);
+  fast->LoadDraws(-1, last, sorted);
+  plain->LoadDraws(-1, last, sorted);
+  unprepared->LoadDraws(-1, last, sorted);
+  plain->PreparePass(selected, last, sorted);
+  // Without a pass a method may prepare its selection for every call: a few combinations suffice.
+  for (std::size_t i = 0; i < combs.size(); i += combs.size() / 4 + 1)
+    EXPECT_EQ(unprepared->Matches(combs[i], selected, last, sorted, false),
+              plain->Matches(combs[i], selected, last, sorted, false))
+        << Where(method, "prepared and unprepared Matches differ on ") << CombToText(combs[i]);
+  for (bool exclude : {false, true}) {
+    TCombsArray expected;
+    for (const auto& c : combs)
+      if (plain->Matches(c, selected, last, sorted, exclude) != exclude) expected.push_back(c);
+    TCombsArray out(combs.size());
+    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), selected, last, sorted, exclude)));
+    EXPECT_EQ(out.size(), expected.size()) << Where(method, exclude ? "remove" : "keep");
+    EXPECT_TRUE(out == expected) << Where(method, exclude ? "remove" : "keep");
+  }
+}
+
+/// Rows of the combinations (each merged into rows) and the count each combination adds.
+std::vector<std::int64_t> AddSampleRows(TCustomStat& stat, const TCombsArray& combs, TStatRowSet& rows) {
+  std::vector<std::int64_t> perComb;
+  TStatRowSet one;
+  for (const auto& c : combs) {
+    one.Clear();
+    stat.AddCombinationRows(c, one);
+    std::int64_t added = 0;
+    for (const auto& row : one.Rows()) {
+      added += row.Count;
+      rows.AddCount(row.Key, row.Count);
+    }
+    perComb.push_back(added);
+  }
+  return perComb;
+}
+
+/// Value rows to select: every other row of the evaluation and every third of the sample's rows.
+TStatDrawArray SelectedRows(const TStatDrawArray& evaluated, const TStatRowSet& sampleRows) {
+  TStatDrawArray selected;
+  for (std::size_t i = 0; i < evaluated.size(); i += 2) selected.push_back(evaluated[i]);
+  for (std::size_t i = 1; i < sampleRows.Size(); i += 3) selected.push_back(sampleRows[i]);
+  return selected;
+}
+
+/// A combination has the values of its own rows: selecting them keeps it (the reference draw of a
+/// dynamic method may give its rows and its match different meanings, so those are left out).
+void CheckOwnValues(const TStatList& list, const TStatMethod& method) {
+  if ((method.StatClass.Flags & FlagD) != 0) return;
+  auto stat = method.CreateStat(list);
+  const TCombsArray& combs = ValidSample();
+  for (std::size_t i = 0; i < combs.size(); i += combs.size() / 12 + 1) {
+    TStatRowSet rows;
+    stat->AddCombinationRows(combs[i], rows);
+    if (rows.Empty()) continue;
+    stat->PreparePass(rows.Rows(), 0, false);
+    EXPECT_TRUE(stat->Matches(combs[i], rows.Rows(), 0, false, false))
+        << Where(method, "a combination does not match its own values: ") << CombToText(combs[i]);
+    stat->FinishPass();
+  }
+}
+
+void CheckGraph(const TStatList& list, const TStatMethod& method) {
+  auto stat = method.CreateStat(list);
+  auto* graph = dynamic_cast<TCustomGraphStat*>(stat.get());
+  ASSERT_EQ(graph != nullptr, method.StatClass.HasGraph) << Where(method, "graph flag and class disagree");
+  if (graph == nullptr) return;
+  const int count = static_cast<int>(TestArchive().size());
+  for (bool sorted : {false, true})
+    for (int index = -1; index <= count; ++index) graph->DrawValue(index, std::clamp(index, 0, count - 1), sorted);
+  for (const auto& c : FilterSample()) graph->CombinationValue(c, count - 1, count - 1, false);
+}
+
+/// The full-set distribution: sorted distinct keys, its trailer, the sample's values within it and,
+/// when every sampled combination adds the same count, a total of the full set times that count.
+void CheckFullSet(const TStatList& list, const TStatMethod& method) {
+  const TPrefetchData data = ComputeFullSet(list, method);
+  std::int64_t total = 0;
+  std::int32_t lowest = 2147483647;
+  std::int32_t highest = 0;
+  for (std::size_t i = 0; i < data.Records.size(); ++i) {
+    const auto& record = data.Records[i];
+    if (i > 0) EXPECT_LT(data.Records[i - 1].Key, record.Key) << Where(method, "records not sorted");
+    EXPECT_GE(record.Count, 0) << Where(method, "negative full-set count");
+    total += record.Count;
+    lowest = std::min(lowest, record.Count);
+    highest = std::max(highest, record.Count);
+  }
+  if (!data.Records.empty()) {
+    EXPECT_EQ(data.MinCount, lowest) << Where(method, "trailer MinCount");
+    EXPECT_EQ(data.MaxCount, highest) << Where(method, "trailer MaxCount");
+  }
+  EXPECT_EQ(DecodePrefetch(EncodePrefetch(data), "x").Records.size(), data.Records.size());
+
+  auto stat = method.CreateStat(list);
+  TStatRowSet sampleRows;
+  const auto perComb = AddSampleRows(*stat, ValidSample(), sampleRows);
+  std::map<TStatKey, std::int32_t> fullCounts;
+  for (const auto& record : data.Records) fullCounts[record.Key] = record.Count;
+  for (const auto& row : sampleRows.Rows()) {
+    const auto found = fullCounts.find(row.Key);
+    ASSERT_NE(found, fullCounts.end()) << Where(method, "a sampled value is missing from the full set");
+    EXPECT_GE(found->second, row.Count) << Where(method, "the full set counts a value less than the sample");
+  }
+  if (std::adjacent_find(perComb.begin(), perComb.end(), std::not_equal_to<>()) == perComb.end())
+    EXPECT_EQ(total, std::int64_t{FullSetSize} * perComb.front()) << Where(method, "full-set total");
+}
+
+// ---- The runs ----
+
+/// The block of the registration table a method comes from.
+int BlockOf(const TStatMethod& method) {
+  const auto blocks = RegistrationBlocks();
+  for (std::size_t b = 0; b < blocks.size(); ++b)
+    for (const TStatClass& statClass : blocks[b]())
+      if (&statClass == &method.StatClass) return static_cast<int>(b);
+  return -1;
+}
+
+class AllFamilies : public ::testing::TestWithParam<TConfigCase> {};
+
+TEST_P(AllFamilies, EvaluationFilteringAndTexts) {
+  const TConfigCase& config = GetParam();
+  TRegistry registry(config);
+  const TStatList& list = registry.List;
+  ASSERT_GT(list.Count(), 0);
+  const int count = static_cast<int>(TestArchive().size());
+  const TAnalysisWindow whole = AnalysisWindow(count, 0, count);
+  const TAnalysisWindow endsOdd = AnalysisWindow(count, count - 1 - LastOddIndex, 12);
+  std::set<std::string> codes;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TStatMethod& method = list.Item(i);
+    SCOPED_TRACE(method.Code() + " with " + config.Name);
+    EXPECT_TRUE(codes.insert(method.Code()).second) << "code registered twice";
+    EXPECT_LT(method.StatClass.Group, StatGroupCount);
+    EXPECT_FALSE(method.StatClass.HelpCodeOf(method.Param).empty());
+    EXPECT_GE(BlockOf(method), 0);
+    for (bool sorted : {false, true}) {
+      CheckEvaluation(list, method, whole, sorted);
+      CheckEvaluation(list, method, endsOdd, sorted);
+    }
+    EXPECT_TRUE(EvaluateMethod(list, method, AnalysisWindow(count, count + 3, 10), {}, nullptr).Rows.empty());
+    CheckGraph(list, method);
+    CheckOwnValues(list, method);
+
+    auto stat = method.CreateStat(list);
+    TStatRowSet sampleRows;
+    AddSampleRows(*stat, FilterSample(), sampleRows);
+    const TStatDrawArray selected =
+        SelectedRows(EvaluateMethod(list, method, whole, {}, nullptr).Rows, sampleRows);
+    CheckFilter(list, method, FilterSample(), selected, count - 1, false);
+    CheckFilter(list, method, FilterSample(), selected, LastOddIndex, true);
+  }
+}
+
+/// One "N" member per block that the configuration changes, a different one per configuration.
+TEST_P(AllFamilies, FullSetDistributions) {
+  if (!HeavyChecks) GTEST_SKIP() << "full sets run in optimised builds without sanitizers";
+  const TConfigCase& config = GetParam();
+  if (!config.Valid) GTEST_SKIP() << "outside the dialog's ranges only evaluation and filtering are checked";
+  TRegistry registry(config);
+  const TStatList& list = registry.List;
+  std::map<int, std::vector<const TStatMethod*>> byBlock;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TStatMethod& method = list.Item(i);
+    if (method.StatClass.HasNorm() && (config.Changed & GroupBit(method.StatClass.Group)) != 0)
+      byBlock[BlockOf(method)].push_back(&method);
+  }
+  const auto turn = static_cast<std::size_t>(&config - ConfigCases);
+  for (const auto& [block, members] : byBlock) {
+    const TStatMethod& method = *members[turn % members.size()];
+    SCOPED_TRACE(method.Code() + " with " + config.Name);
+    CheckFullSet(list, method);
+  }
+}
+
+/// A filter pass long enough to be split across the cores keeps what Matches keeps.
+TEST(AllFamiliesSplitPass, EqualsMatchesOnAMillionCombinations) {
+  if (!HeavyChecks) GTEST_SKIP() << "runs in optimised builds without sanitizers";
+  TRegistry registry(ConfigCases[0]);
+  const TStatList& list = registry.List;
+  TCombsArray combs;
+  std::mt19937 random(1048);
+  for (int i = 0; i < (1 << 20) + 7; ++i) combs.push_back(RandomComb(random));
+  const int last = static_cast<int>(TestArchive().size()) - 1;
+  for (int i = 0; i < list.Count(); ++i) {
+    const TStatMethod& method = list.Item(i);
+    SCOPED_TRACE(method.Code());
+    auto stat = method.CreateStat(list);
+    TStatRowSet sampleRows;
+    AddSampleRows(*stat, ValidSample(), sampleRows);
+    TStatDrawArray selected;
+    for (std::size_t k = 0; k < sampleRows.Size(); k += 2) selected.push_back(sampleRows[k]);
+    auto fast = method.CreateStat(list);
+    auto plain = method.CreateStat(list);
+    fast->LoadDraws(-1, last, false);
+    plain->LoadDraws(-1, last, false);
+    plain->PreparePass(selected, last, false);
+    TCombsArray out(combs.size());
+    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), selected, last, false, true)));
+    std::size_t at = 0;
+    bool same = true;
+    for (const auto& c : combs)
+      if (!plain->Matches(c, selected, last, false, true)) same = same && at < out.size() && out[at++] == c;
+    EXPECT_TRUE(same && at == out.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Configurations, AllFamilies, ::testing::ValuesIn(ConfigCases),
+                         [](const ::testing::TestParamInfo<TConfigCase>& info) {
+                           std::string name = info.param.Name;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace numvex
