@@ -1,0 +1,222 @@
+// Tests of the difference statistics.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/families/NvF_Diff.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "stats/framework/prefetch.h"
+#include "stats/framework/stat_filter.h"
+#include "stats/stat_fixture.h"
+
+namespace numvex {
+namespace {
+
+using testing::FindRow;
+using testing::MakeComb;
+using testing::MakeDraw;
+using testing::TStatFixture;
+
+/// The value texts of the counted rows, each with its count, in row order.
+std::vector<std::string> CountedTexts(const TStatFixture& f, const std::string& code, bool sorted = false) {
+  auto stat = f.Create(code);
+  std::vector<std::string> texts;
+  for (const auto& row : f.EvaluateAll(code, sorted).Rows)
+    if (row.Count > 0) texts.push_back(stat->ValueText(row) + " #" + std::to_string(row.Count));
+  return texts;
+}
+
+using TTexts = std::vector<std::string>;
+
+TEST(DiffRegistry, CodesCaptionsAndFlagsInOrder) {
+  TStatFixture f;
+  const int first = f.List.IndexOfCode("DIFA");
+  ASSERT_EQ(first, f.List.IndexOfCode("S2T3") + 1);
+  const char* codes[] = {"DIFA", "DIFM", "DIFD", "DIFO", "DIFK"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(f.List.Item(first + i).Code(), codes[i]);
+  EXPECT_EQ(f.List.DisplayName(first, true), "{ dif } Все разности между соседними позициями [ SN ]");
+  EXPECT_EQ(f.List.DisplayName(first + 2, true), "{ dif } Разность между минимальным и максимальным числом [ NG ]");
+  EXPECT_EQ(f.List.DisplayName(first + 4, true),
+            "{ dif } Количество одинаковых разностей между соседними позициями [ SNG ]");
+  EXPECT_EQ(f.Method("KDS3").Caption(), "Сочетания из 3 разностей между числами");
+  EXPECT_EQ(f.List.DisplayName(f.List.IndexOfCode("KDS4"), true), "{ dif } Сочетания из 4 разностей между числами [ S ]");
+  EXPECT_LT(f.List.IndexOfCode("KDS4"), f.List.IndexOfCode("POS1"));
+  for (const char* code : {"DIFO", "KDS2", "KDS3", "KDS4"}) EXPECT_FALSE(f.Method(code).StatClass.IsNumeric) << code;
+}
+
+/// The worked example: draw 5, 8, 9, 16, 17, 30 with the gaps 3, 1, 7, 1, 13.
+TEST(DiffWorkedExample, EveryMember) {
+  TStatFixture f({MakeDraw(1, {5, 8, 9, 16, 17, 30})});
+  EXPECT_EQ(CountedTexts(f, "DIFA"), (TTexts{"1 #2", "3 #1", "7 #1", "13 #1"}));  // pre-filled order 1..48
+  EXPECT_EQ(CountedTexts(f, "DIFM"), TTexts{"13 #1"});
+  EXPECT_EQ(CountedTexts(f, "DIFD"), TTexts{"25 #1"});
+  EXPECT_EQ(CountedTexts(f, "DIFO"), (TTexts{"3 x 1 #1", "1 x 2 #1", "7 x 1 #1", "13 x 1 #1"}));
+  EXPECT_EQ(CountedTexts(f, "DIFK"), TTexts{"2 #1"});
+  EXPECT_EQ(CountedTexts(f, "KDS2"), (TTexts{"3:1 #1", "1:7 #1", "7:1 #1", "1:13 #1"}));
+  EXPECT_EQ(CountedTexts(f, "KDS3"), (TTexts{"3:1:7 #1", "1:7:1 #1", "7:1:13 #1"}));
+  EXPECT_EQ(CountedTexts(f, "KDS4"), (TTexts{"3:1:7:1 #1", "1:7:1:13 #1"}));
+}
+
+TEST(DiffPrefills, FollowTheValueRanges) {
+  TStatFixture f({MakeDraw(1, {1, 3, 6, 10, 15, 21})});  // five different gaps
+  for (const auto& [code, size] : std::map<std::string, std::size_t>{
+           {"DIFA", 48}, {"DIFM", 48}, {"DIFD", 48}, {"DIFK", 5}, {"DIFO", 5}, {"KDS2", 4}, {"KDS4", 2}})
+    EXPECT_EQ(f.EvaluateAll(code).Rows.size(), size) << code;
+  EXPECT_EQ(CountedTexts(f, "DIFK"), TTexts{"1 #1"});
+  EXPECT_EQ(f.EvaluateAll("DIFA").Rows.front().Key[0], 1);
+}
+
+TEST(DiffDrawnOrder, GapsAreAbsoluteAndFollowTheSortedSwitch) {
+  TStatFixture f({MakeDraw(1, {30, 5, 17, 8, 16, 9})});
+  // Drawn order: gaps 25, 12, 9, 8, 7; spread 25 either way.
+  EXPECT_EQ(CountedTexts(f, "DIFM"), TTexts{"25 #1"});
+  EXPECT_EQ(CountedTexts(f, "DIFM", true), TTexts{"13 #1"});
+  EXPECT_EQ(CountedTexts(f, "DIFD"), TTexts{"25 #1"});
+  EXPECT_EQ(CountedTexts(f, "KDS2"), (TTexts{"25:12 #1", "12:9 #1", "9:8 #1", "8:7 #1"}));
+  auto stat = f.Create("DIFM");
+  EXPECT_EQ(dynamic_cast<TCustomGraphStat*>(stat.get())->DrawValue(0, 0, false), 25);
+}
+
+TEST(DiffPeriods, OnlyTheFirstRowOfADrawTracksPeriods) {
+  // The same draw numbered 1 and 4: gaps 1, 2, 3, 4, 5.
+  TStatFixture f({MakeDraw(1, {1, 2, 4, 7, 11, 16}), MakeDraw(4, {1, 2, 4, 7, 11, 16})});
+  const auto difa = f.EvaluateAll("DIFA").Rows;
+  EXPECT_EQ(FindRow(difa, 1)->PeriodMin, 3);
+  EXPECT_EQ(FindRow(difa, 2)->PeriodMin, 0);
+  EXPECT_EQ(FindRow(difa, 2)->Count, 2);
+  EXPECT_EQ(FindRow(difa, 2)->PrevDraw, 4);
+  const auto kds = f.EvaluateAll("KDS2").Rows;
+  EXPECT_EQ(FindRow(kds, 1, 2)->PeriodMax, 3);
+  EXPECT_EQ(FindRow(kds, 2, 3)->PeriodMax, 0);
+  for (const auto& row : f.EvaluateAll("DIFO").Rows) EXPECT_EQ(row.PeriodMin, 3);
+}
+
+TEST(DiffRepeats, RepeatedWindowsCountTwice) {
+  TStatFixture f({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {0, 0, 0, 0, 0, 0})});
+  EXPECT_EQ(CountedTexts(f, "KDS2"), (TTexts{"1:1 #4", "0:0 #4"}));
+  EXPECT_EQ(CountedTexts(f, "KDS4"), (TTexts{"1:1:1:1 #2", "0:0:0:0 #2"}));
+  EXPECT_EQ(CountedTexts(f, "DIFO"), (TTexts{"1 x 5 #1", "0 x 5 #1"}));
+  // A gap of 0 is not pre-filled: it gets its own row after 1..48.
+  const auto difa = f.EvaluateAll("DIFA").Rows;
+  ASSERT_EQ(difa.size(), 49u);
+  EXPECT_EQ(difa.back().Key[0], 0);
+  EXPECT_EQ(difa.back().Count, 5);
+}
+
+TEST(DiffMatches, SelectedPairsAndWindows) {
+  TStatFixture f;
+  const TCombRec comb = MakeComb({5, 8, 9, 16, 17, 30});
+  auto selected = [](std::initializer_list<TStatKey> keys) {
+    TStatDrawArray rows;
+    for (const auto& key : keys) rows.push_back(TStatDrawRec{.Key = key});
+    return rows;
+  };
+  struct TCase {
+    const char* code;
+    TStatKey key;
+    bool matches;
+  };
+  const TCase cases[] = {
+      {"DIFO", {1, 2, 0, 0}, true},   {"DIFO", {1, 1, 0, 0}, false},  {"DIFO", {3, 1, 0, 0}, true},
+      {"DIFO", {3, 1, 1, 0}, false},  {"KDS2", {7, 1, 0, 0}, true},   {"KDS2", {1, 3, 0, 0}, false},
+      {"KDS2", {7, 1, 13, 0}, false}, {"KDS3", {7, 1, 13, 0}, true},  {"KDS4", {3, 1, 7, 1}, true},
+      {"KDS4", {1, 7, 1, 3}, false},  {"DIFA", {13, 0, 0, 0}, true},  {"DIFA", {2, 0, 0, 0}, false},
+      {"DIFK", {2, 0, 0, 0}, true},   {"DIFD", {25, 0, 0, 0}, true},  {"DIFM", {7, 0, 0, 0}, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(f.Create(c.code)->Matches(comb, selected({c.key}), 0, false, false), c.matches)
+        << c.code << " " << c.key[0] << ":" << c.key[1] << ":" << c.key[2] << ":" << c.key[3];
+}
+
+/// DIFA: a gap g at a given position of a combination maps one to one onto five numbers of 1..49 − g,
+/// so each position has C(49 − g, 5) combinations. DIFD: spread s has (49 − s) · C(s − 1, 4).
+TEST(DiffFullSet, GapsAndSpreadFollowClosedForms) {
+  TStatFixture f;
+  const TPrefetchData gaps = ComputeFullSet(f.List, f.Method("DIFA"));
+  ASSERT_EQ(gaps.Records.size(), 44u);
+  for (const auto& record : gaps.Records)
+    EXPECT_EQ(record.Count, 5 * BinomialExact(49 - record.Key[0], 5)) << record.Key[0];
+  const TPrefetchData spread = ComputeFullSet(f.List, f.Method("DIFD"));
+  ASSERT_EQ(spread.Records.size(), 44u);
+  for (const auto& record : spread.Records)
+    EXPECT_EQ(record.Count, (49 - record.Key[0]) * BinomialExact(record.Key[0] - 1, 4)) << record.Key[0];
+}
+
+/// DIFM, DIFO and DIFK against one plain enumeration of the full set.
+TEST(DiffFullSet, LargestAndEqualGapsMatchAPlainEnumeration) {
+  std::map<int, int> largest, equal;
+  std::map<std::pair<int, int>, int> pairs;
+  int byLargest[49] = {}, byEqual[6] = {}, byPair[49][6] = {};
+  int n[6];
+  for (n[0] = 1; n[0] <= 44; ++n[0])
+    for (n[1] = n[0] + 1; n[1] <= 45; ++n[1])
+      for (n[2] = n[1] + 1; n[2] <= 46; ++n[2])
+        for (n[3] = n[2] + 1; n[3] <= 47; ++n[3])
+          for (n[4] = n[3] + 1; n[4] <= 48; ++n[4])
+            for (n[5] = n[4] + 1; n[5] <= 49; ++n[5]) {
+              int gap[5], most = 0, same = 0;
+              for (int k = 0; k < 5; ++k) gap[k] = n[k + 1] - n[k], most = std::max(most, gap[k]);
+              for (int k = 0; k < 5; ++k) {
+                int count = 0, earlier = 0;
+                for (int j = 0; j < 5; ++j) count += gap[j] == gap[k], earlier += j < k && gap[j] == gap[k];
+                if (earlier == 0) ++byPair[gap[k]][count];
+                same = std::max(same, count);
+              }
+              ++byLargest[most];
+              ++byEqual[same];
+            }
+  for (int v = 0; v < 49; ++v) {
+    if (byLargest[v] > 0) largest[v] = byLargest[v];
+    for (int c = 0; c < 6; ++c)
+      if (byPair[v][c] > 0) pairs[{v, c}] = byPair[v][c];
+  }
+  for (int c = 0; c < 6; ++c)
+    if (byEqual[c] > 0) equal[c] = byEqual[c];
+  TStatFixture f;
+  const auto check = [&](const std::string& code, std::size_t size, auto&& expected) {
+    const TPrefetchData data = ComputeFullSet(f.List, f.Method(code));
+    ASSERT_EQ(data.Records.size(), size) << code;
+    for (const auto& record : data.Records) EXPECT_EQ(record.Count, expected(record.Key)) << code;
+  };
+  check("DIFM", largest.size(), [&](const TStatKey& key) { return largest.at(key[0]); });
+  check("DIFK", equal.size(), [&](const TStatKey& key) { return equal.at(key[0]); });
+  check("DIFO", pairs.size(), [&](const TStatKey& key) { return pairs.at({key[0], key[1]}); });
+}
+
+/// Every combination of a random sample is kept exactly when Matches says so, for every member.
+TEST(DiffFilterPass, EqualsMatchesOnARandomSample) {
+  TStatFixture f(testing::LoadRealDraws());
+  std::mt19937 random(20240412);
+  TCombsArray sample;
+  for (int i = 0; i < 3000; ++i) {
+    TCombRec c;
+    int used[50] = {};
+    for (int k = 0; k < 6;) {
+      const int n = 1 + static_cast<int>(random() % 49);
+      if (!used[n]) used[n] = 1, c.Nums[k++] = static_cast<std::uint8_t>(n);
+    }
+    std::sort(std::begin(c.Nums), std::end(c.Nums));
+    sample.push_back(c);
+  }
+  for (const char* code : {"DIFA", "DIFM", "DIFD", "DIFO", "DIFK", "KDS2", "KDS3", "KDS4"}) {
+    auto stat = f.Create(code);
+    TStatDrawArray selected;
+    const auto rows = f.EvaluateAll(code).Rows;
+    for (std::size_t i = 0; i < rows.size(); i += 5) selected.push_back(rows[i]);
+    for (bool exclude : {false, true}) {
+      TCombsArray expected;
+      for (const auto& c : sample)
+        if (stat->Matches(c, selected, 0, false, exclude) != exclude) expected.push_back(c);
+      TCombsArray out(sample.size());
+      out.resize(static_cast<std::size_t>(FilterPass(*stat, sample, out.data(), selected, 0, false, exclude)));
+      EXPECT_EQ(out, expected) << code << (exclude ? " remove" : " keep");
+      if (!exclude) EXPECT_GT(expected.size(), 0u) << code;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace numvex
