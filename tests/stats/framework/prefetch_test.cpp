@@ -3,6 +3,8 @@
 #include "stats/framework/prefetch.h"
 
 #include "core/draw_helpers.h"
+#include "core/stat_rows.h"
+#include "stats/families/NvF_Nums.h"
 
 #include <gtest/gtest.h>
 
@@ -60,12 +62,50 @@ TEST(ComputeFullSet, SplitBuildEqualsTheSequentialOne) {
     EXPECT_EQ(even.Records[static_cast<std::size_t>(k)].Key[0], k);
     EXPECT_EQ(even.Records[static_cast<std::size_t>(k)].Count, Binomial(24, k) * Binomial(25, 6 - k));
   }
-  EXPECT_EQ(even.MinCount, Binomial(25, 6));
+  EXPECT_EQ(even.MinCount, Binomial(24, 6));
+}
+
+/// The plain procedure: every combination in lexicographic order through AddCombinationRows, merged
+/// by the linear row merge, sorted by key.
+std::string ReferenceFullSetBytes(TCustomStat& stat) {
+  TStatDrawArray rows;
+  TStatRowSet one;
+  TCombRec c;
+  for (c.Nums[0] = 1; c.Nums[0] <= 44; ++c.Nums[0])
+    for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= 45; ++c.Nums[1])
+      for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= 46; ++c.Nums[2])
+        for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= 47; ++c.Nums[3])
+          for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= 48; ++c.Nums[4])
+            for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= 49; ++c.Nums[5]) {
+              one.Clear();
+              stat.AddCombinationRows(c, one);
+              for (const auto& row : one.Rows()) MergeStatRow(rows, row, false);
+            }
+  SortStatRows(rows);
+  TPrefetchData data;
+  for (const auto& row : rows) data.Records.push_back({row.Key, row.Count});
+  const TStatTotals totals = StatTotals(rows);
+  data.MinCount = totals.MinCount;
+  data.MaxCount = totals.MaxCount;
+  return EncodePrefetch(data);
+}
+
+TEST(TPrefetchStore, FileEqualsThePlainProcedure) {
+  TTempDir dir;
+  TStatFixture f;
+  TPrefetchStore store(f.List, dir.Path(), f.Host);
+  const TStatMethod& method = f.Method("EVNV");
+  ASSERT_TRUE(store.Build(method).has_value());
+  auto stat = f.Create("EVNV");
+  EXPECT_EQ(ReadFileBytes(store.FilePath(method)), ReferenceFullSetBytes(*stat));
 }
 
 TEST(TPrefetchStore, BuildsOnceAndRebuildsWhenTheConfigurationChanges) {
   TTempDir dir;
   TStatFixture f;
+  // NUMS and POE1 only, so that a rebuild stays short.
+  const std::vector<const TStatClass*> table = {&NumsClasses()[0], &PositionClasses()[1]};
+  f.List.BuildRegistry(table);
   TPrefetchStore store(f.List, dir.Path() / "Prefetchs", f.Host);
   const TStatMethod& nums = f.Method("NUMS");
   EXPECT_EQ(store.FilePath(nums), dir.Path() / "Prefetchs" / "Numvex_6aus49_NUMS.dfc");
@@ -79,7 +119,9 @@ TEST(TPrefetchStore, BuildsOnceAndRebuildsWhenTheConfigurationChanges) {
   testing::WriteFileBytes(store.SignaturePath(nums), "Numvex full set 1\nCode=OTHER\n");
   EXPECT_FALSE(store.IsCurrent(nums));
   EXPECT_EQ(store.Rebuild(false, 0, false), 0);  // comparison off, no force: nothing
-  EXPECT_GE(store.Rebuild(false, 0, true), 1);
+  EXPECT_EQ(store.Rebuild(false, 0, true), 1);
+  EXPECT_EQ(store.Rebuild(false, 0, true), 0);
+  EXPECT_EQ(store.Rebuild(true, GroupBit(0), false), 1);
   EXPECT_TRUE(store.IsCurrent(nums));
   EXPECT_EQ(f.Host.ProgressTexts().front(), "Создание файлов для полного набора комбинаций...");
   EXPECT_TRUE(f.Host.IsIdle());
