@@ -86,21 +86,33 @@ std::uint64_t TTouchTable::TouchedUnits(const std::uint8_t* n) const {
   return units;
 }
 
+void TTouchTable::AddPairs(TTouchPairs& pairs, std::uint8_t unit, int count) {
+  const auto end = pairs.Units.begin() + pairs.UnitCount;
+  const auto found = std::find(pairs.Units.begin(), end, unit);
+  if (found == end) {
+    pairs.Units[static_cast<std::size_t>(pairs.UnitCount)] = unit;
+    pairs.Counts[static_cast<std::size_t>(pairs.UnitCount++)] = static_cast<std::uint8_t>(count);
+  } else {
+    pairs.Counts[static_cast<std::size_t>(found - pairs.Units.begin())] += static_cast<std::uint8_t>(count);
+  }
+}
+
 TTouchPairs TTouchTable::PairsInOrder(const std::uint8_t* n) const {
   TTouchPairs pairs;
-  for (int i = 0; i < DrawSize; ++i) {
-    for (int j = i + 1; j < DrawSize; ++j) {
-      if (!Touching(n[i], n[j])) continue;
-      const std::uint8_t unit = FUnitOf[n[i]];
-      const auto end = pairs.Units.begin() + pairs.UnitCount;
-      const auto found = std::find(pairs.Units.begin(), end, unit);
-      if (found == end) {
-        pairs.Units[static_cast<std::size_t>(pairs.UnitCount)] = unit;
-        pairs.Counts[static_cast<std::size_t>(pairs.UnitCount++)] = 1;
-      } else {
-        ++pairs.Counts[static_cast<std::size_t>(found - pairs.Units.begin())];
-      }
-    }
+  for (int i = 0; i < DrawSize; ++i)
+    for (int j = i + 1; j < DrawSize; ++j)
+      if (Touching(n[i], n[j])) AddPairs(pairs, FUnitOf[n[i]], 1);
+  return pairs;
+}
+
+TTouchPairs TTouchTable::PairCounts(const std::uint8_t* n) const {
+  const std::uint64_t set = NumberBits[n[0]] | NumberBits[n[1]] | NumberBits[n[2]] | NumberBits[n[3]] |
+                            NumberBits[n[4]] | NumberBits[n[5]];
+  if (std::popcount(set) != DrawSize) return PairsInOrder(n);
+  TTouchPairs pairs;
+  for (int k = 0; k < DrawSize; ++k) {
+    const int count = std::popcount(FTouchUp[n[k]] & set);
+    if (count > 0) AddPairs(pairs, FUnitOf[n[k]], count);
   }
   return pairs;
 }

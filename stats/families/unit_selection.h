@@ -54,9 +54,12 @@ class TTouchTable {
   std::uint64_t TouchedUnits(const std::uint8_t* nums) const;
   /// Every pair of positions i < j examined in order.
   TTouchPairs PairsInOrder(const std::uint8_t* nums) const;
+  /// The same counts per unit, in any order; fast for six different numbers 1..49.
+  TTouchPairs PairCounts(const std::uint8_t* nums) const;
 
  private:
   bool Touching(std::uint8_t a, std::uint8_t b) const;
+  static void AddPairs(TTouchPairs& pairs, std::uint8_t unit, int count);
 
   TNumberMasks FTouchUp{};  ///< per number the bits of the larger numbers touching it
   TNumberMasks FUnitBits{};

@@ -211,8 +211,7 @@ class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, 
   }
   TUnitCountsSelection Select(const TStatDrawArray& selected) const { return UnitCountsSelection(selected, {}); }
   bool Test(const TUnitCountsSelection& selection, const std::uint8_t* n) const {
-    if (FTouch.TouchedUnits(n) == 0) return false;
-    const TTouchPairs pairs = FTouch.PairsInOrder(n);
+    const TTouchPairs pairs = FTouch.PairCounts(n);
     for (int i = 0; i < pairs.UnitCount; ++i)
       if (((selection.CountsOf[pairs.Units[i]] >> (pairs.Counts[i] + 1)) & 1u) != 0) return true;
     return false;
