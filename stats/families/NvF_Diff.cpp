@@ -59,9 +59,17 @@ inline int SpreadOf(const std::uint8_t* n) {
   return *high - *low;
 }
 
+/// For every gap, how many of the five gaps equal it (itself included); without branches, for Matches.
+inline std::array<std::uint8_t, GapCount> EqualCounts(const TGaps& gaps) {
+  std::array<std::uint8_t, GapCount> counts{};
+  for (std::size_t k = 0; k < counts.size(); ++k)
+    for (std::size_t j = 0; j < counts.size(); ++j) counts[k] = static_cast<std::uint8_t>(counts[k] + (gaps[j] == gaps[k]));
+  return counts;
+}
+
 inline int MostEqualGaps(const std::uint8_t* n) {
-  const TGapCounts counts = CountGaps(GapsOf(n));
-  return *std::max_element(counts.Count.begin(), counts.Count.end());
+  const auto counts = EqualCounts(GapsOf(n));
+  return *std::max_element(counts.begin(), counts.end());
 }
 
 /// A set of values 0..255 (every gap of byte numbers fits), the selected K0 words of a filter pass.
@@ -140,11 +148,13 @@ struct TSameGapsRule {
     }
     return bits;
   }
+  /// A repeated gap tests the same pair again, which changes nothing.
   static bool Has(const TSelection& bits, const std::uint8_t* n) {
-    const TGapCounts counts = CountGaps(GapsOf(n));
-    for (std::size_t i = 0; i < static_cast<std::size_t>(counts.Size); ++i)
-      if (((bits[counts.Value[i]] >> counts.Count[i]) & 1u) != 0) return true;
-    return false;
+    const TGaps gaps = GapsOf(n);
+    const auto counts = EqualCounts(gaps);
+    unsigned found = 0;
+    for (std::size_t k = 0; k < gaps.size(); ++k) found |= static_cast<unsigned>(bits[gaps[k]] >> counts[k]);
+    return (found & 1u) != 0;
   }
 };
 
@@ -165,19 +175,49 @@ struct TGapWindowRule {
     const TGaps gaps = GapsOf(n);
     for (int first = 0; first < WindowCount; ++first) emit(WindowKey(gaps, first));
   }
-  /// The selected keys, packed and sorted.
-  using TSelection = std::vector<std::uint64_t>;
+  /// Gaps below 64 take six bits each; a window's first gaps (up to three) index a bitset that answers
+  /// exactly up to three gaps and screens the sorted keys for four.
+  static constexpr int PrefixGaps = Width < 3 ? Width : 3;
+  static constexpr std::uint32_t PrefixMask = (1u << (6 * PrefixGaps)) - 1;
+  struct TSelection {
+    std::vector<std::uint64_t> Prefix;  ///< bit per index of a window's first gaps
+    std::vector<std::uint64_t> Keys;    ///< the selected keys, packed and sorted
+  };
   static TSelection Select(const TStatDrawArray& selected) {
-    TSelection keys;
-    keys.reserve(selected.size());
-    for (const auto& row : selected) keys.push_back(PackKey(row.Key));
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    TSelection selection;
+    selection.Prefix.assign((std::size_t{PrefixMask} + 1) / 64 + 1, 0);
+    for (const auto& row : selected) {
+      const TStatKey& key = row.Key;
+      selection.Keys.push_back(PackKey(key));
+      bool fits = true;
+      std::uint32_t index = 0;
+      for (int w = 0; w < 4; ++w) {
+        const std::uint16_t word = key[static_cast<std::size_t>(w)];
+        fits = fits && (w < Width ? (w >= PrefixGaps || word < 64) : word == 0);
+        if (w < PrefixGaps) index |= std::uint32_t{word} << (6 * w);
+      }
+      if (fits) selection.Prefix[index >> 6] |= std::uint64_t{1} << (index & 63);
+    }
+    std::sort(selection.Keys.begin(), selection.Keys.end());
+    return selection;
   }
-  static bool Has(const TSelection& keys, const std::uint8_t* n) {
+  static bool Has(const TSelection& selection, const std::uint8_t* n) {
     const TGaps gaps = GapsOf(n);
-    for (int first = 0; first < WindowCount; ++first)
-      if (std::binary_search(keys.begin(), keys.end(), PackKey(WindowKey(gaps, first)))) return true;
+    std::uint32_t packed = 0;
+    bool small = true;
+    for (int k = 0; k < GapCount; ++k) {
+      small = small && gaps[static_cast<std::size_t>(k)] < 64;
+      packed |= std::uint32_t{gaps[static_cast<std::size_t>(k)]} << (6 * k);
+    }
+    for (int first = 0; first < WindowCount; ++first) {
+      if (small) {
+        const std::uint32_t index = (packed >> (6 * first)) & PrefixMask;
+        if (((selection.Prefix[index >> 6] >> (index & 63)) & 1u) == 0) continue;
+        if (Width <= PrefixGaps) return true;
+      }
+      if (std::binary_search(selection.Keys.begin(), selection.Keys.end(), PackKey(WindowKey(gaps, first))))
+        return true;
+    }
     return false;
   }
 };

@@ -3,7 +3,6 @@
 #include "stats/families/NvF_Sums.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -46,14 +45,15 @@ inline int PrimeSumOf(const std::uint8_t* n) {
 
 /// For every position i and every pair j < k of the other positions, one when n[j] + n[k] = n[i].
 int SumTriplesOf(const std::uint8_t* n) {
-  // Six different numbers 1..63: a pair sum exceeds both of its numbers, so it counts once when it is
-  // one of the six. Anything else (zeros, repeats, large bytes) takes the literal triple loop.
-  std::uint64_t set = 0;
-  for (int i = 0; i < DrawSize; ++i) set |= (n[i] >= 1 && n[i] <= 63) ? std::uint64_t{1} << n[i] : 0;
   int count = 0;
-  if (std::popcount(set) == DrawSize) {
-    for (int j = 0; j < DrawSize - 1; ++j)
-      for (int k = j + 1; k < DrawSize; ++k) {
+  // Ascending numbers 1..63 (every combination): a pair sum exceeds both of its numbers, so only the
+  // pairs of the first five can reach a later number, and at most one. Anything else (zeros,
+  // repeats, other orders, large bytes) takes the literal triple loop.
+  if (n[0] >= 1 && n[0] < n[1] && n[1] < n[2] && n[2] < n[3] && n[3] < n[4] && n[4] < n[5] && n[5] <= 63) {
+    std::uint64_t set = 0;
+    for (int i = 0; i < DrawSize; ++i) set |= std::uint64_t{1} << n[i];
+    for (int j = 0; j < DrawSize - 2; ++j)
+      for (int k = j + 1; k < DrawSize - 1; ++k) {
         const int sum = n[j] + n[k];
         count += sum < 64 ? static_cast<int>((set >> sum) & 1u) : 0;
       }
