@@ -129,6 +129,15 @@ TEST(DiffMatches, SelectedPairsAndWindows) {
   for (const auto& c : cases)
     EXPECT_EQ(f.Create(c.code)->Matches(comb, selected({c.key}), 0, false, false), c.matches)
         << c.code << " " << c.key[0] << ":" << c.key[1] << ":" << c.key[2] << ":" << c.key[3];
+  // Bytes outside 1..49 (from a combination file) give gaps of 64 and more, matched exactly.
+  const TCombRec odd = MakeComb({1, 200, 0, 0, 255, 0});  // gaps 199, 200, 0, 255, 255
+  EXPECT_TRUE(f.Create("KDS2")->Matches(odd, selected({{199, 200, 0, 0}}), 0, false, false));
+  EXPECT_TRUE(f.Create("KDS4")->Matches(odd, selected({{200, 0, 255, 255}}), 0, false, false));
+  EXPECT_FALSE(f.Create("KDS3")->Matches(odd, selected({{199, 200, 1, 0}}), 0, false, false));
+  EXPECT_TRUE(f.Create("DIFO")->Matches(odd, selected({{255, 2, 0, 0}}), 0, false, false));
+  EXPECT_TRUE(f.Create("DIFA")->Matches(odd, selected({{255, 0, 0, 0}}), 0, false, false));
+  EXPECT_EQ(dynamic_cast<TCustomGraphStat*>(f.Create("DIFD").get())->CombinationValue(odd, 0, 0, false), 255);
+  EXPECT_EQ(dynamic_cast<TCustomGraphStat*>(f.Create("DIFK").get())->CombinationValue(odd, 0, 0, false), 2);
 }
 
 /// DIFA: a gap g at a given position of a combination maps one to one onto five numbers of 1..49 − g,

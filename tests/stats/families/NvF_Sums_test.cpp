@@ -212,6 +212,11 @@ TEST(SumParts, EvenPrimeAndPairSums) {
     EXPECT_EQ(dynamic_cast<TCustomGraphStat*>(f.Create("SUMP").get())->CombinationValue(comb, 0, 0, false), c.prime);
     EXPECT_EQ(dynamic_cast<TCustomGraphStat*>(f.Create("S2T3").get())->CombinationValue(comb, 0, 0, false), c.triples);
   }
+  // The largest byte sum still finds its selected row; a selected value beyond any sum matches nothing.
+  const TCombRec top = MakeComb({255, 255, 255, 255, 255, 255});
+  EXPECT_TRUE(f.Create("SUMS")->Matches(top, {SelectedRow(Key32(1530))}, 0, false, false));
+  EXPECT_FALSE(f.Create("SUMS")->Matches(top, {SelectedRow(Key32(1530 + 65536))}, 0, false, false));
+  EXPECT_TRUE(f.Create("SUMV")->Matches(top, {SelectedRow(Key32(1530))}, 0, false, false));  // empty archive: S(R) = 0
 }
 
 /// Number of 6-subsets of 1..49 with each sum, by dynamic programming over the numbers.
