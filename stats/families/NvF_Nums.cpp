@@ -48,13 +48,15 @@ constexpr TNumberTables MakeNumberTables() {
 
 constexpr TNumberTables Tables = MakeNumberTables();
 
-/// A set of values 0..255, the selected keys of a filter pass.
+/// A set of values 0..255, the selected keys of a filter pass (a byte per value: one load per test).
 struct TValueSet {
-  std::array<std::uint64_t, 4> Words{};
+  std::array<std::uint8_t, 256> Members{};
   void Add(std::uint32_t v) {
-    if (v < 256) Words[v >> 6] |= std::uint64_t{1} << (v & 63);
+    if (v < 256) Members[v] = 1;
   }
-  bool Has(std::uint32_t v) const { return v < 256 && ((Words[v >> 6] >> (v & 63)) & 1u) != 0; }
+  bool Has(std::uint32_t v) const { return v < 256 && Members[v] != 0; }
+  /// Unchecked test of a byte value.
+  std::uint8_t HasByte(std::uint8_t v) const { return Members[v]; }
 };
 
 /// The selected values: K0 alone (keysWide false, K1..K3 ignored), K0 with K1..K3 zero (strict),
@@ -253,7 +255,8 @@ class TstValues final : public TCustomValuesStat {
  private:
   static bool HasAny(const TValueSet& set, const TCombRec& comb) {
     const std::uint8_t* n = comb.Nums;
-    return set.Has(n[0]) | set.Has(n[1]) | set.Has(n[2]) | set.Has(n[3]) | set.Has(n[4]) | set.Has(n[5]);
+    return (set.HasByte(n[0]) | set.HasByte(n[1]) | set.HasByte(n[2]) | set.HasByte(n[3]) | set.HasByte(n[4]) |
+            set.HasByte(n[5])) != 0;
   }
 
   TValueSet FSelected;
