@@ -34,9 +34,7 @@ int MethodIndex(const TStatList& list, const std::string& code) {
 
 /// The registry of the data folder, as the desktop program sets it up.
 struct TStatsRun {
-  explicit TStatsRun(TCliContext& context) : Workspace(OpenWorkspace(context)), Session(*Workspace) {
-    Session.Setup();
-  }
+  explicit TStatsRun(TCliContext& context) : Workspace(OpenWorkspace(context)), Session(*Workspace) { Session.Setup(); }
   int StatLength(int given) const { return given > 0 ? given : Workspace->ReadLayoutInt("DrawsStatLen", 1000); }
 
   std::unique_ptr<TWorkspace> Workspace;
@@ -143,7 +141,7 @@ class TValuesStep : public TFilterStep {
   std::vector<std::string> SplitValues() const {
     std::vector<std::string> values;
     std::size_t start = 0;
-    for (std::size_t bar = FValues.find('|'); ; bar = FValues.find('|', start)) {
+    for (std::size_t bar = FValues.find('|');; bar = FValues.find('|', start)) {
       values.push_back(FValues.substr(start, bar == std::string::npos ? std::string::npos : bar - start));
       if (bar == std::string::npos) break;
       start = bar + 1;
@@ -171,9 +169,18 @@ constexpr TFilterStepKind StatSteps[] = {
 };
 
 constexpr TCliCommand Commands[] = {
-    {.Name = "methods", .Usage = "methods", .Summary = "list the registered statistic methods", .Handler = &MethodsCommand},
-    {.Name = "stats", .Usage = "stats CODE [--len N]", .Summary = "evaluate a method as the statistics tab does", .Handler = &StatsCommand},
-    {.Name = "prefetch", .Usage = "prefetch (--all | CODE...) [--force]", .Summary = "build the full-set comparison files", .Handler = &PrefetchCommand},
+    {.Name = "methods",
+     .Usage = "methods",
+     .Summary = "list the registered statistic methods",
+     .Handler = &MethodsCommand},
+    {.Name = "stats",
+     .Usage = "stats CODE [--len N]",
+     .Summary = "evaluate a method as the statistics tab does",
+     .Handler = &StatsCommand},
+    {.Name = "prefetch",
+     .Usage = "prefetch (--all | CODE...) [--force]",
+     .Summary = "build the full-set comparison files",
+     .Handler = &PrefetchCommand},
 };
 
 }  // namespace

@@ -41,7 +41,12 @@ std::string TStatMethod::Caption() const { return CustomCaption.empty() ? Defaul
 
 std::string TStatMethod::FullCaption() const {
   if (StatClass.Group != ShreddingGroup) return Caption();
-  return Format(Caption(), {Formula});
+  // A user caption is a format too; one that does not read as a format is shown as typed.
+  try {
+    return Format(Caption(), {Formula});
+  } catch (const TFormatError&) {
+    return Caption();
+  }
 }
 
 std::string TStatMethod::HelpTopic(const std::filesystem::path& helpFile) const {

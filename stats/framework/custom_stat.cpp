@@ -76,10 +76,7 @@ std::string TStatClass::HelpCodeOf(int param) const {
 }
 
 TCustomStat::TCustomStat(const TStatClass& statClass, const TStatList& list, int param)
-    : Param(param),
-      Draws(list.Draws != nullptr ? *list.Draws : EmptyArchive()),
-      FClass(statClass),
-      FList(list) {}
+    : Param(param), Draws(list.Draws != nullptr ? *list.Draws : EmptyArchive()), FClass(statClass), FList(list) {}
 
 TCustomStat::~TCustomStat() = default;
 
@@ -87,9 +84,7 @@ std::string TCustomStat::Caption() const { return FClass.CaptionOf(Param); }
 
 int TCustomStat::ParseValue(std::string_view text) const { return DecimalOrZero(text); }
 
-int TCustomStat::ParseNumericValue(std::string_view text) const {
-  return FClass.IsNumeric ? ParseValue(text) : 0;
-}
+int TCustomStat::ParseNumericValue(std::string_view text) const { return FClass.IsNumeric ? ParseValue(text) : 0; }
 
 void TCustomStat::InitRows(int last, TStatRowSet& rows) {
   (void)last;
@@ -160,8 +155,8 @@ int TCustomStat::NextOccurrence(const TStatDrawRec& row, int fromIndex, int last
   return -1;
 }
 
-std::vector<int> TCustomStat::NextOccurrences(const TStatDrawArray& rows, const std::vector<int>& fromIndexes,
-                                              int last, bool sorted) {
+std::vector<int> TCustomStat::NextOccurrences(const TStatDrawArray& rows, const std::vector<int>& fromIndexes, int last,
+                                              bool sorted) {
   std::vector<int> facts(rows.size(), -1);
   const int drawCount = static_cast<int>(Draws.size());
   // Rows waiting for their next occurrence, by key; a row waits from its own start index on.
@@ -229,9 +224,7 @@ std::string TCustomRatioStat::ValueText(const TStatDrawRec& row) const {
   return std::to_string(k) + ":" + std::to_string(DrawSize - k);
 }
 
-int TCustomRatioStat::ParseValue(std::string_view text) const {
-  return DecimalOrZero(text.substr(0, text.find(':')));
-}
+int TCustomRatioStat::ParseValue(std::string_view text) const { return DecimalOrZero(text.substr(0, text.find(':'))); }
 
 std::string TCustomMaskStat::ValueText(const TStatDrawRec& row) const {
   const std::uint32_t mask = KeyLow32(row.Key);

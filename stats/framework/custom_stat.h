@@ -57,7 +57,7 @@ struct TStatClass {
   bool HasGraph = false;           ///< true for descendants of TCustomGraphStat
   bool IsNumeric = true;           ///< a value text can be read back into a number
   bool HasParam = false;
-  TParamRange Params = {};          ///< fixed parameter range
+  TParamRange Params = {};           ///< fixed parameter range
   TParamRangeOf ParamsOf = nullptr;  ///< range from the configuration; replaces Params when set
   bool Available = true;             ///< a class answering false is not registered
   bool Listed = true;                ///< the method lists show only listed methods
@@ -120,8 +120,7 @@ class TCustomStat {
   /// Draw number of the first draw from fromIndex on that yields row's key, or −1.
   virtual int NextOccurrence(const TStatDrawRec& row, int fromIndex, int last, bool sorted);
   /// True when the combination has one of the selected values.
-  virtual bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int last, bool sorted,
-                       bool exclude) = 0;
+  virtual bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int last, bool sorted, bool exclude) = 0;
 
   // Operations added for fast passes; the defaults keep the plain behaviour.
 
@@ -131,16 +130,16 @@ class TCustomStat {
   virtual void FinishPass();
   /// Filters count combinations of a prepared pass into out (kept when Matches differs from exclude);
   /// returns how many were kept. out may be written up to count entries.
-  virtual std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected,
-                                   int last, bool sorted, bool exclude, TCombRec* out);
+  virtual std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
+                                   bool sorted, bool exclude, TCombRec* out);
   /// True when FilterBlock may run on several threads at once on one prepared instance, and separate
   /// instances may add combination rows at the same time.
   virtual bool CanSplitPass() const { return false; }
   /// NextOccurrence for many rows at once; fromIndexes[i] belongs to rows[i]. The default walks the
   /// draws once, which is exact when a draw's rows do not depend on the run state or the last values;
   /// methods whose rows do (series, periods) override it to call NextOccurrence per row.
-  virtual std::vector<int> NextOccurrences(const TStatDrawArray& rows, const std::vector<int>& fromIndexes,
-                                           int last, bool sorted);
+  virtual std::vector<int> NextOccurrences(const TStatDrawArray& rows, const std::vector<int>& fromIndexes, int last,
+                                           bool sorted);
 
  protected:
   /// The draw at index (all zero outside the archive), its numbers ascending when sorted.

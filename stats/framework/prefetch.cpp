@@ -115,7 +115,8 @@ std::string EncodePrefetch(const TPrefetchData& data) {
 
 TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName) {
   if (bytes.empty() || bytes.size() % PrefetchRecordSize != 0)
-    throw TFileError(Format("Файл \"%s\" поврежден (размер %d байт).", {fileName, static_cast<long long>(bytes.size())}));
+    throw TFileError(
+        Format("Файл \"%s\" поврежден (размер %d байт).", {fileName, static_cast<long long>(bytes.size())}));
   TPrefetchData data;
   const std::size_t count = bytes.size() / PrefetchRecordSize - 1;
   data.Records.resize(count);

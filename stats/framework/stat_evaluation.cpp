@@ -77,10 +77,9 @@ void ApplyFullSet(TStatEvaluation& evaluation, const TPrefetchData& fullSet) {
   const auto fileMax = static_cast<std::uint32_t>(fullSet.MaxCount);
   if (fileMax == 0) return;
   // A flat full set (every value equally frequent) scales to the middle of the evaluated counts.
-  const long double h =
-      fullSet.MinCount == fullSet.MaxCount
-          ? (static_cast<long double>(evaluation.MinCount) + evaluation.MaxCount) / 2 / fileMax
-          : static_cast<long double>(evaluation.MaxCount) / fileMax;
+  const long double h = fullSet.MinCount == fullSet.MaxCount
+                            ? (static_cast<long double>(evaluation.MinCount) + evaluation.MaxCount) / 2 / fileMax
+                            : static_cast<long double>(evaluation.MaxCount) / fileMax;
   std::unordered_map<std::uint64_t, std::size_t> positions;
   for (std::size_t i = 0; i < evaluation.Rows.size(); ++i) positions.emplace(PackKey(evaluation.Rows[i].Key), i);
   for (const auto& record : fullSet.Records) {

@@ -28,7 +28,7 @@ TAnalysisWindow AnalysisWindow(int drawCount, int offset, int length);
 
 /// Rows and totals of one evaluation.
 struct TStatEvaluation {
-  TStatDrawArray Rows;                ///< in order of first appearance, pre-filled values first
+  TStatDrawArray Rows;                 ///< in order of first appearance, pre-filled values first
   std::int32_t MinCount = 2147483647;  ///< smallest Count (2147483647 without rows)
   std::int32_t MaxCount = 0;           ///< largest Count
   std::int32_t MaxDepth = 0;           ///< largest positive Depth

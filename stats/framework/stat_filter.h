@@ -44,8 +44,8 @@ void FilterByRows(TCustomStat& stat, const TStatDrawArray& selected, std::string
 /// The filter of the statistics tab: the selected lines of the list (nothing when none), their value
 /// texts joined by "; ", status text "Фильтрация комбинаций..." while it runs. The caller has taken
 /// the undo point.
-void FilterCombinations(TCustomStat& stat, const TStatisticsList& lines, std::string_view caption,
-                        bool exclude, int last, bool sorted, TFilterTarget& target, THost& host);
+void FilterCombinations(TCustomStat& stat, const TStatisticsList& lines, std::string_view caption, bool exclude,
+                        int last, bool sorted, TFilterTarget& target, THost& host);
 /// The same with an instance created for the method and freed here.
 void FilterCombinations(const TStatList& list, const TStatMethod& method, const TStatisticsList& lines,
                         std::string_view caption, bool exclude, int last, bool sorted, TFilterTarget& target,

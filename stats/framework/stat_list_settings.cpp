@@ -88,7 +88,8 @@ void TStatList::SaveSettings(TIniFile& ini) const {
 }
 
 void TStatList::LoadGenerateSettings(const TIniFile& ini) {
-  CombsGenerateMode = static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(GlobalSection, "CombsGenerateMode", 0), 0, 255));
+  CombsGenerateMode =
+      static_cast<std::uint8_t>(std::clamp(ini.ReadInteger(GlobalSection, "CombsGenerateMode", 0), 0, 255));
   CombsGenerateParameters = ini.ReadString(GlobalSection, "CombsGenerateParameters", "");
 }
 
@@ -132,8 +133,7 @@ bool TStatList::LoadFilters(const std::filesystem::path& file, bool withFilters,
   }
 }
 
-bool TStatList::SaveFilters(const std::filesystem::path& file, bool withFilters, bool allCaptions,
-                            THost& host) const {
+bool TStatList::SaveFilters(const std::filesystem::path& file, bool withFilters, bool allCaptions, THost& host) const {
   try {
     TIniFile ini(file);
     if (withFilters) {

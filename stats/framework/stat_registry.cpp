@@ -17,21 +17,21 @@ namespace {
 // One line per block of a family; a new family adds its module and its lines here, in the order
 // of the registered codes.
 constexpr TStatClassBlock Blocks[] = {
-    &NumsClasses,      // NUMS .. PRMV
-    &SumsClasses,      // SUMS .. S2T3
-    &DiffClasses,      // DIFA .. DIFK
-    &ChannelClasses,   // CHAN, CHNV, CHNC
-    &MatrixClasses,    // COLS .. ROWC
-    &SegmentClasses,   // SGMS, SGMV, SGMC
-    &SequenceClasses,  // SEQL, SEQS, LENS
-    &DiffSequenceClasses,  // KDS2 .. KDS4 (after the number combinations)
+    &NumsClasses,                // NUMS .. PRMV
+    &SumsClasses,                // SUMS .. S2T3
+    &DiffClasses,                // DIFA .. DIFK
+    &ChannelClasses,             // CHAN, CHNV, CHNC
+    &MatrixClasses,              // COLS .. ROWC
+    &SegmentClasses,             // SGMS, SGMV, SGMC
+    &SequenceClasses,            // SEQL, SEQS, LENS
+    &DiffSequenceClasses,        // KDS2 .. KDS4 (after the number combinations)
     &ChannelCombinationClasses,  // KCM2 .. KCS4
     &MatrixCombinationClasses,   // KFM2 .. KRS4
     &SegmentCombinationClasses,  // KGM2 .. KGS4
-    &PositionClasses,  // POS1 .. POS6, POE1
-    &ChannelNumberClasses,  // CHN1 .. CHNk
-    &MatrixNumberClasses,   // COL1 .. COLk, ROW1 .. ROWk
-    &SegmentNumberClasses,  // SGMa .. SGMb
+    &PositionClasses,            // POS1 .. POS6, POE1
+    &ChannelNumberClasses,       // CHN1 .. CHNk
+    &MatrixNumberClasses,        // COL1 .. COLk, ROW1 .. ROWk
+    &SegmentNumberClasses,       // SGMa .. SGMb
 };
 
 }  // namespace

@@ -19,9 +19,9 @@ namespace {
 constexpr const char* Dash = "-";
 
 constexpr std::array<const char*, StatColumnCount> Captions = {
-    "Значение",   "Количество", "Кол-во в %", "Норма",    "Отклонение", "Откл-ие в %", "Глубина",
-    "Глубина в %", "Вес",        "Посл. тираж", "Период min", "Период",   "Период max", "Ожд. ПРД",
-    "Ожд. СТФ",   "Ожд. КРН",   "Факт",       "+/- ПРД",  "+/- СТФ",    "+/- КРН"};
+    "Значение",    "Количество", "Кол-во в %",  "Норма",      "Отклонение", "Откл-ие в %", "Глубина",
+    "Глубина в %", "Вес",        "Посл. тираж", "Период min", "Период",     "Период max",  "Ожд. ПРД",
+    "Ожд. СТФ",    "Ожд. КРН",   "Факт",        "+/- ПРД",    "+/- СТФ",    "+/- КРН"};
 
 constexpr std::size_t Col(TStatColumn column) { return static_cast<std::size_t>(column); }
 
@@ -96,17 +96,15 @@ std::array<std::string, StatColumnCount> StatLineTexts(const TCustomStat& stat, 
     const long long deviation = static_cast<long long>(row.Count) - row.Norm;
     t[Col(TStatColumn::Norm)] = std::to_string(row.Norm);
     t[Col(TStatColumn::Deviation)] = std::to_string(deviation);
-    const long double percent =
-        row.Norm != 0 ? deviation * 100.0L / row.Norm : (row.Count > 0 ? 100.0L : 0.0L);
+    const long double percent = row.Norm != 0 ? deviation * 100.0L / row.Norm : (row.Count > 0 ? 100.0L : 0.0L);
     t[Col(TStatColumn::DeviationPercent)] = FloatText(percent, 5);
   }
   if (row.Depth == 0) return t;
   t[Col(TStatColumn::Depth)] = std::to_string(row.Depth);
   t[Col(TStatColumn::DepthPercent)] = FloatText(e.MaxDepth != 0 ? row.Depth * 100.0L / e.MaxDepth : 0.0L, 2);
-  t[Col(TStatColumn::Weight)] = FloatText(
-      WeightScore(context.Weights, e.NormApplied, row.Count, e.MaxDepth, static_cast<long double>(e.Total), row.Depth,
-                  row.Norm),
-      2);
+  t[Col(TStatColumn::Weight)] = FloatText(WeightScore(context.Weights, e.NormApplied, row.Count, e.MaxDepth,
+                                                      static_cast<long double>(e.Total), row.Depth, row.Norm),
+                                          2);
   t[Col(TStatColumn::LastDraw)] = std::to_string(row.LastDraw);
   FillExpectations(t, row, fact, e.WindowSize);
   return t;
@@ -222,12 +220,12 @@ TStatValues TStatisticsList::GetStatValues(int line) const {
   TStatValues values;
   if (line < 0 || line >= Count()) return values;
   const auto& t = FLines[static_cast<std::size_t>(line)].Texts;
-  values = {t[Col(TStatColumn::Value)],        "",
-            t[Col(TStatColumn::Count)],        t[Col(TStatColumn::CountPercent)],
-            t[Col(TStatColumn::Deviation)],    t[Col(TStatColumn::DeviationPercent)],
-            t[Col(TStatColumn::Depth)],        t[Col(TStatColumn::DepthPercent)],
-            t[Col(TStatColumn::Weight)],       t[Col(TStatColumn::PeriodMin)],
-            t[Col(TStatColumn::Period)],       t[Col(TStatColumn::PeriodMax)]};
+  values = {t[Col(TStatColumn::Value)],     "",
+            t[Col(TStatColumn::Count)],     t[Col(TStatColumn::CountPercent)],
+            t[Col(TStatColumn::Deviation)], t[Col(TStatColumn::DeviationPercent)],
+            t[Col(TStatColumn::Depth)],     t[Col(TStatColumn::DepthPercent)],
+            t[Col(TStatColumn::Weight)],    t[Col(TStatColumn::PeriodMin)],
+            t[Col(TStatColumn::Period)],    t[Col(TStatColumn::PeriodMax)]};
   return values;
 }
 

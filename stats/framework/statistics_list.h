@@ -21,8 +21,26 @@ class TPrefetchStore;
 constexpr int StatColumnCount = 20;
 /// Column indexes (0-based) of the list.
 enum class TStatColumn {
-  Value, Count, CountPercent, Norm, Deviation, DeviationPercent, Depth, DepthPercent, Weight, LastDraw,
-  PeriodMin, Period, PeriodMax, ExpectedPrd, ExpectedStf, ExpectedKrn, Fact, DiffPrd, DiffStf, DiffKrn
+  Value,
+  Count,
+  CountPercent,
+  Norm,
+  Deviation,
+  DeviationPercent,
+  Depth,
+  DepthPercent,
+  Weight,
+  LastDraw,
+  PeriodMin,
+  Period,
+  PeriodMax,
+  ExpectedPrd,
+  ExpectedStf,
+  ExpectedKrn,
+  Fact,
+  DiffPrd,
+  DiffStf,
+  DiffKrn
 };
 
 /// The twelve texts of one line that scenario conditions read; all empty for a missing line.

@@ -2,13 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <initializer_list>
+#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "stats/framework/NumvexFilters.h"
 #include "stats/framework/stat_evaluation.h"
+#include "stats/framework/stat_filter.h"
 #include "support/recording_host.h"
 #include "support_lib/test_data.h"
 #include "workspace/draw_csv.h"
@@ -72,6 +75,59 @@ inline const TStatDrawRec* FindRow(const TStatDrawArray& rows, int k0, int k1 = 
   for (const auto& row : rows)
     if (row.Key[0] == k0 && row.Key[1] == k1 && row.Key[2] == 0 && row.Key[3] == 0) return &row;
   return nullptr;
+}
+
+/// count combinations of six different numbers 1..49, ascending, from a generator seeded with seed.
+inline TCombsArray RandomCombSample(unsigned seed, int count) {
+  std::mt19937 random(seed);
+  TCombsArray sample;
+  for (int i = 0; i < count; ++i) {
+    TCombRec c;
+    bool used[BallCount + 1] = {};
+    for (int k = 0; k < DrawSize;) {
+      const int n = 1 + static_cast<int>(random() % BallCount);
+      if (used[n]) continue;
+      used[n] = true;
+      c.Nums[k++] = static_cast<std::uint8_t>(n);
+    }
+    std::sort(std::begin(c.Nums), std::end(c.Nums));
+    sample.push_back(c);
+  }
+  return sample;
+}
+
+/// The combinations of sample that Matches keeps (with exclude: those it does not), one call each.
+inline TCombsArray KeptOneByOne(TCustomStat& stat, const TCombsArray& sample, const TStatDrawArray& selected, int last,
+                                bool exclude) {
+  TCombsArray kept;
+  for (const auto& c : sample)
+    if (stat.Matches(c, selected, last, false, exclude) != exclude) kept.push_back(c);
+  return kept;
+}
+
+/// The same through one filter pass.
+inline TCombsArray KeptByPass(TCustomStat& stat, const TCombsArray& sample, const TStatDrawArray& selected, int last,
+                              bool exclude) {
+  TCombsArray kept(sample.size());
+  kept.resize(static_cast<std::size_t>(FilterPass(stat, sample, kept.data(), selected, last, false, exclude)));
+  return kept;
+}
+
+/// The full set in lexicographic order, built once.
+inline const TCombsArray& LexicographicFullSet() {
+  static const TCombsArray combs = [] {
+    TCombsArray all;
+    all.reserve(FullSetSize);
+    TCombRec c;
+    for (c.Nums[0] = 1; c.Nums[0] <= 44; ++c.Nums[0])
+      for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= 45; ++c.Nums[1])
+        for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= 46; ++c.Nums[2])
+          for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= 47; ++c.Nums[3])
+            for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= 48; ++c.Nums[4])
+              for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= 49; ++c.Nums[5]) all.push_back(c);
+    return all;
+  }();
+  return combs;
 }
 
 }  // namespace numvex::testing

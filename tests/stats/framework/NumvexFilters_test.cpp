@@ -73,6 +73,22 @@ TEST(TStatList, DisplayNamesCarryGroupAndFlags) {
   EXPECT_EQ(f.List.IndexOfCode("POS"), -1);
 }
 
+TEST(TStatMethod, ShreddingCaptionCarriesTheFormula) {
+  static constexpr TStatClass Shredding = {.CodeFormat = "SHR%d",
+                                           .CaptionFormat = "Метод шинковки %d: %%s",
+                                           .Group = 12,
+                                           .HasParam = true,
+                                           .Params = {1, 3}};
+  TStatList list;
+  const std::vector<const TStatClass*> table = {&Shredding};
+  list.BuildRegistry(table);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Item(0).FullCaption(), "Метод шинковки 1: (n1+n2+n3)/(n4+n5+n6)");
+  EXPECT_EQ(list.Item(2).FullCaption(), "Метод шинковки 3: (n1+n3+n5)/(n2+n4+n6)");
+  list.Item(1).CustomCaption = "100% %d";  // not a format for one text argument
+  EXPECT_EQ(list.Item(1).FullCaption(), "100% %d");
+}
+
 TEST(TStatList, HelpTopicNeedsAnExistingHelpFile) {
   TStatFixture f;
   TTempDir dir;

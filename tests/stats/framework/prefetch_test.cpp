@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/framework/prefetch.h"
 
+#include <gtest/gtest.h>
+
 #include "core/draw_helpers.h"
 #include "core/stat_rows.h"
 #include "stats/families/NvF_Nums.h"
-
-#include <gtest/gtest.h>
-
 #include "stats/stat_fixture.h"
 #include "support/safe_file.h"
 

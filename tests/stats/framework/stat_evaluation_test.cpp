@@ -24,8 +24,8 @@ TEST(AnalysisWindow, Bounds) {
   struct TCase {
     int Count, Offset, Length, First, Last;
   };
-  for (const TCase c : {TCase{10, 0, 3, 7, 9}, TCase{10, 2, 3, 5, 7}, TCase{10, 0, 100, 0, 9},
-                        TCase{10, 10, 5, 0, -1}, TCase{10, 50, 2147483647, 0, -1}, TCase{0, 0, 1000, 0, -1}}) {
+  for (const TCase c : {TCase{10, 0, 3, 7, 9}, TCase{10, 2, 3, 5, 7}, TCase{10, 0, 100, 0, 9}, TCase{10, 10, 5, 0, -1},
+                        TCase{10, 50, 2147483647, 0, -1}, TCase{0, 0, 1000, 0, -1}}) {
     const auto w = AnalysisWindow(c.Count, c.Offset, c.Length);
     EXPECT_EQ(w.First, c.First);
     EXPECT_EQ(w.Last, c.Last);

@@ -115,9 +115,8 @@ TEST(FilterPass, SplitPassEqualsTheSequentialOne) {
       split.resize(static_cast<std::size_t>(FilterPass(*stat, combs, split.data(), selected, 0, false, exclude)));
       TCombsArray sequential(combs.size());
       stat->PreparePass(selected, 0, false);
-      sequential.resize(static_cast<std::size_t>(
-          stat->TCustomStat::FilterBlock(combs.data(), static_cast<std::int64_t>(combs.size()), selected, 0, false,
-                                         exclude, sequential.data())));
+      sequential.resize(static_cast<std::size_t>(stat->TCustomStat::FilterBlock(
+          combs.data(), static_cast<std::int64_t>(combs.size()), selected, 0, false, exclude, sequential.data())));
       stat->FinishPass();
       EXPECT_EQ(split, sequential) << code;
     }

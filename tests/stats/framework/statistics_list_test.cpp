@@ -43,8 +43,8 @@ struct TTextsCase : ::testing::Test {
 
 TEST_F(TTextsCase, FullLine) {
   const TTexts t = Texts(Row(10, 3, 50, 12), 57, true);
-  const TTexts expected = {"7",  "10",     "16,66667", "12", "-2", "-16,66667", "3",  "30,00", "5,00", "50",
-                           "2",  "10,0000", "9",        "60", "55", "56",        "57", "+3",    "-2",   "-1"};
+  const TTexts expected = {"7", "10",      "16,66667", "12", "-2", "-16,66667", "3",  "30,00", "5,00", "50",
+                           "2", "10,0000", "9",        "60", "55", "56",        "57", "+3",    "-2",   "-1"};
   EXPECT_EQ(t, expected);  // the weight of count 10, norm 12, depth 3 is 5 with the default coefficients
 }
 
@@ -100,9 +100,7 @@ class TStatisticsListTest : public ::testing::Test {
   TStatisticsListTest()
       : F({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {1, 2, 3, 7, 8, 9}), MakeDraw(3, {1, 10, 11, 12, 13, 14}),
            MakeDraw(4, {1, 2, 20, 21, 22, 23})}) {}
-  void RefreshEven(int offset) {
-    Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, offset, 10), {}, nullptr);
-  }
+  void RefreshEven(int offset) { Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, offset, 10), {}, nullptr); }
   TStatFixture F;
   TStatisticsList Lines;
 };
@@ -136,7 +134,7 @@ TEST_F(TStatisticsListTest, SelectionAndScenarioValues) {
   EXPECT_EQ(v[2], "3");
   EXPECT_EQ(v[4], "-");  // no comparison
   EXPECT_EQ(v[6], "1");
-  EXPECT_EQ(v[9], "1");   // period min between draws 1, 2 and 4
+  EXPECT_EQ(v[9], "1");  // period min between draws 1, 2 and 4
   EXPECT_EQ(v[11], "2");
   EXPECT_EQ(Lines.GetStatValues(99), TStatValues{});
 }
