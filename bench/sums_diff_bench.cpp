@@ -9,23 +9,6 @@
 namespace numvex {
 namespace {
 
-/// The full set in lexicographic order.
-const TCombsArray& FullSet() {
-  static const TCombsArray combs = [] {
-    TCombsArray all;
-    all.reserve(FullSetSize);
-    TCombRec c;
-    for (c.Nums[0] = 1; c.Nums[0] <= 44; ++c.Nums[0])
-      for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= 45; ++c.Nums[1])
-        for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= 46; ++c.Nums[2])
-          for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= 47; ++c.Nums[3])
-            for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= 48; ++c.Nums[4])
-              for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= 49; ++c.Nums[5]) all.push_back(c);
-    return all;
-  }();
-  return combs;
-}
-
 testing::TStatFixture& RealArchive() {
   static testing::TStatFixture fixture(testing::LoadRealDraws());
   return fixture;
@@ -33,8 +16,8 @@ testing::TStatFixture& RealArchive() {
 
 const char* const FilterCodes[] = {"SUMS", "SUM2", "SUMC", "SUMV", "SUMT", "SUME", "SUMP", "S2T3",
                                    "DIFA", "DIFM", "DIFD", "DIFO", "DIFK", "KDS2", "KDS3", "KDS4"};
-const char* const FullSetCodes[] = {"SUMS", "SUM1", "SUM2", "SUM3", "SUME", "SUMP", "S2T3",
-                                    "DIFA", "DIFM", "DIFD", "DIFO", "DIFK"};
+const char* const FullSetCodes[] = {"SUMS", "SUM1", "SUM2", "SUM3", "SUME", "SUMP",
+                                    "S2T3", "DIFA", "DIFM", "DIFD", "DIFO", "DIFK"};
 
 /// Keeps the values that the last 100 real draws show (up to eight rows with a count); the dynamic
 /// members compare with the newest draw as their reference.
@@ -48,7 +31,7 @@ void BM_FilterPass(benchmark::State& state) {
   for (const auto& row : evaluation.Rows)
     if (row.Count > 0 && selected.size() < 8) selected.push_back(row);
   auto stat = f.Create(code);
-  const auto& source = FullSet();
+  const auto& source = testing::LexicographicFullSet();
   TCombsArray target(source.size());
   std::int64_t kept = 0;
   for (auto _ : state) {

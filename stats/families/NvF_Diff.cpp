@@ -27,7 +27,8 @@ using TGaps = std::array<std::uint8_t, GapCount>;
 
 inline TGaps GapsOf(const std::uint8_t* n) {
   TGaps gaps;
-  for (int k = 0; k < GapCount; ++k) gaps[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::abs(n[k + 1] - n[k]));
+  for (int k = 0; k < GapCount; ++k)
+    gaps[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(std::abs(n[k + 1] - n[k]));
   return gaps;
 }
 
@@ -63,7 +64,8 @@ inline int SpreadOf(const std::uint8_t* n) {
 inline std::array<std::uint8_t, GapCount> EqualCounts(const TGaps& gaps) {
   std::array<std::uint8_t, GapCount> counts{};
   for (std::size_t k = 0; k < counts.size(); ++k)
-    for (std::size_t j = 0; j < counts.size(); ++j) counts[k] = static_cast<std::uint8_t>(counts[k] + (gaps[j] == gaps[k]));
+    for (std::size_t j = 0; j < counts.size(); ++j)
+      counts[k] = static_cast<std::uint8_t>(counts[k] + (gaps[j] == gaps[k]));
   return counts;
 }
 
@@ -331,25 +333,56 @@ class TstCombDiffSeq final : public TDiffStat<TCustomStat, TGapWindowRule<Width>
 constexpr std::uint8_t DiffGroup = 2;
 
 constexpr TStatClass DiffTable[] = {
-    {.CodeFormat = "DIFA", .CaptionFormat = "Все разности между соседними позициями", .Group = DiffGroup,
-     .Flags = FlagS | FlagN, .Create = &New<TstDiffTotal>},
-    {.CodeFormat = "DIFM", .CaptionFormat = "Максимальная разность между соседними позициями", .Group = DiffGroup,
-     .Flags = FlagS | FlagN, .HasGraph = true, .Create = &New<TstDiffMax>},
-    {.CodeFormat = "DIFD", .CaptionFormat = "Разность между минимальным и максимальным числом", .Group = DiffGroup,
-     .Flags = FlagN, .HasGraph = true, .Create = &New<TstMinMaxDiffs>},
-    {.CodeFormat = "DIFO", .CaptionFormat = "Одинаковые разности между соседними позициями", .Group = DiffGroup,
-     .Flags = FlagS | FlagN, .IsNumeric = false, .Create = &New<TstDiffSame>},
-    {.CodeFormat = "DIFK", .CaptionFormat = "Количество одинаковых разностей между соседними позициями",
-     .Group = DiffGroup, .Flags = FlagS | FlagN, .HasGraph = true, .Create = &New<TstDiffSameCnt>},
+    {.CodeFormat = "DIFA",
+     .CaptionFormat = "Все разности между соседними позициями",
+     .Group = DiffGroup,
+     .Flags = FlagS | FlagN,
+     .Create = &New<TstDiffTotal>},
+    {.CodeFormat = "DIFM",
+     .CaptionFormat = "Максимальная разность между соседними позициями",
+     .Group = DiffGroup,
+     .Flags = FlagS | FlagN,
+     .HasGraph = true,
+     .Create = &New<TstDiffMax>},
+    {.CodeFormat = "DIFD",
+     .CaptionFormat = "Разность между минимальным и максимальным числом",
+     .Group = DiffGroup,
+     .Flags = FlagN,
+     .HasGraph = true,
+     .Create = &New<TstMinMaxDiffs>},
+    {.CodeFormat = "DIFO",
+     .CaptionFormat = "Одинаковые разности между соседними позициями",
+     .Group = DiffGroup,
+     .Flags = FlagS | FlagN,
+     .IsNumeric = false,
+     .Create = &New<TstDiffSame>},
+    {.CodeFormat = "DIFK",
+     .CaptionFormat = "Количество одинаковых разностей между соседними позициями",
+     .Group = DiffGroup,
+     .Flags = FlagS | FlagN,
+     .HasGraph = true,
+     .Create = &New<TstDiffSameCnt>},
 };
 
 constexpr TStatClass DiffSequenceTable[] = {
-    {.CodeFormat = "KDS2", .CaptionFormat = "Сочетания из 2 разностей между числами", .Group = DiffGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = &New<TstCombDiffSeq<2>>},
-    {.CodeFormat = "KDS3", .CaptionFormat = "Сочетания из 3 разностей между числами", .Group = DiffGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = &New<TstCombDiffSeq<3>>},
-    {.CodeFormat = "KDS4", .CaptionFormat = "Сочетания из 4 разностей между числами", .Group = DiffGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = &New<TstCombDiffSeq<4>>},
+    {.CodeFormat = "KDS2",
+     .CaptionFormat = "Сочетания из 2 разностей между числами",
+     .Group = DiffGroup,
+     .Flags = FlagS,
+     .IsNumeric = false,
+     .Create = &New<TstCombDiffSeq<2>>},
+    {.CodeFormat = "KDS3",
+     .CaptionFormat = "Сочетания из 3 разностей между числами",
+     .Group = DiffGroup,
+     .Flags = FlagS,
+     .IsNumeric = false,
+     .Create = &New<TstCombDiffSeq<3>>},
+    {.CodeFormat = "KDS4",
+     .CaptionFormat = "Сочетания из 4 разностей между числами",
+     .Group = DiffGroup,
+     .Flags = FlagS,
+     .IsNumeric = false,
+     .Create = &New<TstCombDiffSeq<4>>},
 };
 
 }  // namespace

@@ -61,8 +61,7 @@ int SumTriplesOf(const std::uint8_t* n) {
   }
   for (int i = 0; i < DrawSize; ++i)
     for (int j = 0; j < DrawSize - 1; ++j)
-      for (int k = j + 1; k < DrawSize; ++k)
-        count += (i != j && i != k && n[j] + n[k] == n[i]) ? 1 : 0;
+      for (int k = j + 1; k < DrawSize; ++k) count += (i != j && i != k && n[j] + n[k] == n[i]) ? 1 : 0;
   return count;
 }
 
@@ -356,10 +355,14 @@ class TstSumTrend final : public TSumChangeStat<TCustomGraphStat, TTrendRule> {
   }
   std::string ValueText(const TStatDrawRec& row) const override {
     switch (LowValue(row.Key)) {
-      case 1: return "+";
-      case -1: return "-";
-      case 0: return "=";
-      default: return SignedText(row);
+      case 1:
+        return "+";
+      case -1:
+        return "-";
+      case 0:
+        return "=";
+      default:
+        return SignedText(row);
     }
   }
   int CombinationValue(const TCombRec& comb, int index, int, bool) override {
@@ -373,29 +376,66 @@ constexpr std::uint8_t SumGroup = 1;
 
 /// SUM1..SUM3: one class, one descriptor per parameter, since each caption names its own fractions.
 constexpr TStatClass RangeClass(const char* caption, int param) {
-  return {.CodeFormat = "SUM%d", .CaptionFormat = caption, .HelpCode = "SUMx", .Group = SumGroup, .Flags = FlagN,
-          .HasGraph = true, .IsNumeric = false, .HasParam = true, .Params = {param, param},
+  return {.CodeFormat = "SUM%d",
+          .CaptionFormat = caption,
+          .HelpCode = "SUMx",
+          .Group = SumGroup,
+          .Flags = FlagN,
+          .HasGraph = true,
+          .IsNumeric = false,
+          .HasParam = true,
+          .Params = {param, param},
           .Create = &New<TstSumRanges>};
 }
 
 constexpr TStatClass SumsTable[] = {
-    {.CodeFormat = "SUMS", .CaptionFormat = "Сумма тиража: все значения", .Group = SumGroup, .Flags = FlagN,
-     .HasGraph = true, .Create = &New<TstSumValues>},
+    {.CodeFormat = "SUMS",
+     .CaptionFormat = "Сумма тиража: все значения",
+     .Group = SumGroup,
+     .Flags = FlagN,
+     .HasGraph = true,
+     .Create = &New<TstSumValues>},
     RangeClass("Сумма тиража: диапазон %d (1/3)", 1),
     RangeClass("Сумма тиража: диапазон %d (1/2)", 2),
     RangeClass("Сумма тиража: диапазон %d (2/3)", 3),
-    {.CodeFormat = "SUMC", .CaptionFormat = "Сумма тиража: изменения (точно)", .Group = SumGroup, .Flags = FlagD,
-     .HasGraph = true, .IsNumeric = false, .Create = &New<TstSumChange>},
-    {.CodeFormat = "SUMV", .CaptionFormat = "Сумма тиража: изменения (диапазон)", .Group = SumGroup, .Flags = FlagD,
-     .IsNumeric = false, .Create = &New<TstSumChangeSome>},
-    {.CodeFormat = "SUMT", .CaptionFormat = "Сумма тиража: направление изменения", .Group = SumGroup,
-     .Flags = FlagD, .HasGraph = true, .IsNumeric = false, .Create = &New<TstSumTrend>},
-    {.CodeFormat = "SUME", .CaptionFormat = "Сумма тиража: только четные", .Group = SumGroup, .Flags = FlagN,
-     .HasGraph = true, .Create = &New<TstSumEvenValues>},
-    {.CodeFormat = "SUMP", .CaptionFormat = "Сумма тиража: только простые", .Group = SumGroup, .Flags = FlagN,
-     .HasGraph = true, .Create = &New<TstSumPrimeValues>},
-    {.CodeFormat = "S2T3", .CaptionFormat = "Сумма двух чисел тиража равна третьему числу", .Group = SumGroup,
-     .Flags = FlagN, .HasGraph = true, .Create = &New<TstSum2To3>},
+    {.CodeFormat = "SUMC",
+     .CaptionFormat = "Сумма тиража: изменения (точно)",
+     .Group = SumGroup,
+     .Flags = FlagD,
+     .HasGraph = true,
+     .IsNumeric = false,
+     .Create = &New<TstSumChange>},
+    {.CodeFormat = "SUMV",
+     .CaptionFormat = "Сумма тиража: изменения (диапазон)",
+     .Group = SumGroup,
+     .Flags = FlagD,
+     .IsNumeric = false,
+     .Create = &New<TstSumChangeSome>},
+    {.CodeFormat = "SUMT",
+     .CaptionFormat = "Сумма тиража: направление изменения",
+     .Group = SumGroup,
+     .Flags = FlagD,
+     .HasGraph = true,
+     .IsNumeric = false,
+     .Create = &New<TstSumTrend>},
+    {.CodeFormat = "SUME",
+     .CaptionFormat = "Сумма тиража: только четные",
+     .Group = SumGroup,
+     .Flags = FlagN,
+     .HasGraph = true,
+     .Create = &New<TstSumEvenValues>},
+    {.CodeFormat = "SUMP",
+     .CaptionFormat = "Сумма тиража: только простые",
+     .Group = SumGroup,
+     .Flags = FlagN,
+     .HasGraph = true,
+     .Create = &New<TstSumPrimeValues>},
+    {.CodeFormat = "S2T3",
+     .CaptionFormat = "Сумма двух чисел тиража равна третьему числу",
+     .Group = SumGroup,
+     .Flags = FlagN,
+     .HasGraph = true,
+     .Create = &New<TstSum2To3>},
 };
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_filter.h"
@@ -42,7 +41,8 @@ TEST(DiffRegistry, CodesCaptionsAndFlagsInOrder) {
   EXPECT_EQ(f.List.DisplayName(first + 4, true),
             "{ dif } Количество одинаковых разностей между соседними позициями [ SNG ]");
   EXPECT_EQ(f.Method("KDS3").Caption(), "Сочетания из 3 разностей между числами");
-  EXPECT_EQ(f.List.DisplayName(f.List.IndexOfCode("KDS4"), true), "{ dif } Сочетания из 4 разностей между числами [ S ]");
+  EXPECT_EQ(f.List.DisplayName(f.List.IndexOfCode("KDS4"), true),
+            "{ dif } Сочетания из 4 разностей между числами [ S ]");
   EXPECT_LT(f.List.IndexOfCode("KDS4"), f.List.IndexOfCode("POS1"));
   for (const char* code : {"DIFO", "KDS2", "KDS3", "KDS4"}) EXPECT_FALSE(f.Method(code).StatClass.IsNumeric) << code;
 }
@@ -120,11 +120,11 @@ TEST(DiffMatches, SelectedPairsAndWindows) {
     bool matches;
   };
   const TCase cases[] = {
-      {"DIFO", {1, 2, 0, 0}, true},   {"DIFO", {1, 1, 0, 0}, false},  {"DIFO", {3, 1, 0, 0}, true},
-      {"DIFO", {3, 1, 1, 0}, false},  {"KDS2", {7, 1, 0, 0}, true},   {"KDS2", {1, 3, 0, 0}, false},
-      {"KDS2", {7, 1, 13, 0}, false}, {"KDS3", {7, 1, 13, 0}, true},  {"KDS4", {3, 1, 7, 1}, true},
-      {"KDS4", {1, 7, 1, 3}, false},  {"DIFA", {13, 0, 0, 0}, true},  {"DIFA", {2, 0, 0, 0}, false},
-      {"DIFK", {2, 0, 0, 0}, true},   {"DIFD", {25, 0, 0, 0}, true},  {"DIFM", {7, 0, 0, 0}, false},
+      {"DIFO", {1, 2, 0, 0}, true},   {"DIFO", {1, 1, 0, 0}, false}, {"DIFO", {3, 1, 0, 0}, true},
+      {"DIFO", {3, 1, 1, 0}, false},  {"KDS2", {7, 1, 0, 0}, true},  {"KDS2", {1, 3, 0, 0}, false},
+      {"KDS2", {7, 1, 13, 0}, false}, {"KDS3", {7, 1, 13, 0}, true}, {"KDS4", {3, 1, 7, 1}, true},
+      {"KDS4", {1, 7, 1, 3}, false},  {"DIFA", {13, 0, 0, 0}, true}, {"DIFA", {2, 0, 0, 0}, false},
+      {"DIFK", {2, 0, 0, 0}, true},   {"DIFD", {25, 0, 0, 0}, true}, {"DIFM", {7, 0, 0, 0}, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(f.Create(c.code)->Matches(comb, selected({c.key}), 0, false, false), c.matches)
@@ -198,30 +198,16 @@ TEST(DiffFullSet, LargestAndEqualGapsMatchAPlainEnumeration) {
 /// Every combination of a random sample is kept exactly when Matches says so, for every member.
 TEST(DiffFilterPass, EqualsMatchesOnARandomSample) {
   TStatFixture f(testing::LoadRealDraws());
-  std::mt19937 random(20240412);
-  TCombsArray sample;
-  for (int i = 0; i < 3000; ++i) {
-    TCombRec c;
-    int used[50] = {};
-    for (int k = 0; k < 6;) {
-      const int n = 1 + static_cast<int>(random() % 49);
-      if (!used[n]) used[n] = 1, c.Nums[k++] = static_cast<std::uint8_t>(n);
-    }
-    std::sort(std::begin(c.Nums), std::end(c.Nums));
-    sample.push_back(c);
-  }
+  const TCombsArray sample = testing::RandomCombSample(20240412, 3000);
   for (const char* code : {"DIFA", "DIFM", "DIFD", "DIFO", "DIFK", "KDS2", "KDS3", "KDS4"}) {
     auto stat = f.Create(code);
     TStatDrawArray selected;
     const auto rows = f.EvaluateAll(code).Rows;
     for (std::size_t i = 0; i < rows.size(); i += 5) selected.push_back(rows[i]);
     for (bool exclude : {false, true}) {
-      TCombsArray expected;
-      for (const auto& c : sample)
-        if (stat->Matches(c, selected, 0, false, exclude) != exclude) expected.push_back(c);
-      TCombsArray out(sample.size());
-      out.resize(static_cast<std::size_t>(FilterPass(*stat, sample, out.data(), selected, 0, false, exclude)));
-      EXPECT_EQ(out, expected) << code << (exclude ? " remove" : " keep");
+      const TCombsArray expected = testing::KeptOneByOne(*stat, sample, selected, 0, exclude);
+      EXPECT_EQ(testing::KeptByPass(*stat, sample, selected, 0, exclude), expected)
+          << code << (exclude ? " remove" : " keep");
       if (!exclude) EXPECT_GT(expected.size(), 0u) << code;
     }
   }

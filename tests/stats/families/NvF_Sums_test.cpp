@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 
 #include "core/draw_helpers.h"
 #include "stats/framework/prefetch.h"
@@ -103,7 +102,7 @@ TEST(TstSumRanges, RangeBoundsAndTexts) {
 TEST(TstSumRanges, SelectingTheRangeWinsOverTheRest) {
   TStatFixture f;
   auto stat = f.Create("SUM2");
-  const TCombRec inside = MakeComb({10, 20, 30, 40, 44, 46});  // 190
+  const TCombRec inside = MakeComb({10, 20, 30, 40, 44, 46});   // 190
   const TCombRec outside = MakeComb({11, 20, 30, 40, 44, 46});  // 191
   const TStatDrawArray range = {SelectedRow({1, 0, 0, 0})};
   const TStatDrawArray rest = {SelectedRow({0, 0, 0, 0})};
@@ -120,8 +119,7 @@ TEST(TstSumChange, RecordsWhatFollowedTheReferenceSum) {
   // Sums 120, 125, 150, 130, 120, 99, 150: the reference (last) sum is 150; its earlier occurrence at
   // index 2 was followed by 130.
   TStatFixture f(DrawsWithSums({120, 125, 150, 130, 120, 99, 150}));
-  EXPECT_EQ(CountedTexts(f, "SUMC", f.EvaluateAll("SUMC")),
-            std::vector<std::string>{"- 20 : 150 - 20 = 130 #1"});
+  EXPECT_EQ(CountedTexts(f, "SUMC", f.EvaluateAll("SUMC")), std::vector<std::string>{"- 20 : 150 - 20 = 130 #1"});
   // With the window ending at index 4 the reference sum is 120, followed by 125 and by 99.
   EXPECT_EQ(CountedTexts(f, "SUMC", Evaluate(f, "SUMC", 0, 4)), std::vector<std::string>{"+05 : 120 + 5 = 125 #1"});
   EXPECT_EQ(CountedTexts(f, "SUMC", Evaluate(f, "SUMC", 0, 5)), std::vector<std::string>{});
@@ -199,11 +197,10 @@ TEST(SumParts, EvenPrimeAndPairSums) {
     int even, prime, triples;
   };
   const TCase cases[] = {
-      {{1, 2, 3, 4, 5, 6}, 12, 11, 6},         // 1 is prime; 1+2=3, 1+3=4, 1+4=5, 2+3=5, 1+5=6, 2+4=6
-      {{3, 8, 15, 22, 40, 41}, 70, 44, 0},
-      {{10, 20, 30, 40, 45, 49}, 100, 0, 2},   // 10+20=30, 10+30=40
-      {{0, 0, 0, 0, 0, 0}, 0, 0, 60},          // outside 1..49: every triple counts
-      {{2, 2, 4, 4, 6, 8}, 26, 4, 9},          // repeats: 2+2 twice, 2+4 four times, 2+6 twice, 4+4
+      {{1, 2, 3, 4, 5, 6}, 12, 11, 6},  // 1 is prime; 1+2=3, 1+3=4, 1+4=5, 2+3=5, 1+5=6, 2+4=6
+      {{3, 8, 15, 22, 40, 41}, 70, 44, 0},      {{10, 20, 30, 40, 45, 49}, 100, 0, 2},  // 10+20=30, 10+30=40
+      {{0, 0, 0, 0, 0, 0}, 0, 0, 60},            // outside 1..49: every triple counts
+      {{2, 2, 4, 4, 6, 8}, 26, 4, 9},            // repeats: 2+2 twice, 2+4 four times, 2+6 twice, 4+4
       {{200, 100, 100, 7, 93, 255}, 400, 7, 3},  // 100+100 = 200, and 7+93 equals each of the two 100s
   };
   for (const auto& c : cases) {
@@ -266,18 +263,7 @@ TEST(SumsFullSet, DynamicMembersHaveNoFullSetRows) {
 /// Every combination of a random sample is kept exactly when Matches says so, for every member.
 TEST(SumsFilterPass, EqualsMatchesOnARandomSample) {
   TStatFixture f(DrawsWithSums({120, 125, 150, 130, 120, 99, 150, 141, 163}));
-  std::mt19937 random(20240411);
-  TCombsArray sample;
-  for (int i = 0; i < 3000; ++i) {
-    TCombRec c;
-    int used[50] = {};
-    for (int k = 0; k < 6;) {
-      const int n = 1 + static_cast<int>(random() % 49);
-      if (!used[n]) used[n] = 1, c.Nums[k++] = static_cast<std::uint8_t>(n);
-    }
-    std::sort(std::begin(c.Nums), std::end(c.Nums));
-    sample.push_back(c);
-  }
+  const TCombsArray sample = testing::RandomCombSample(20240411, 3000);
   const int last = 7;
   for (const char* code : {"SUMS", "SUM1", "SUM3", "SUMC", "SUMV", "SUMT", "SUME", "SUMP", "S2T3"}) {
     auto stat = f.Create(code);
@@ -290,12 +276,9 @@ TEST(SumsFilterPass, EqualsMatchesOnARandomSample) {
     for (int v : {-30, -1, 0, 1, 12}) selected.push_back(SelectedRow(Key32(v)));
     selected.push_back(SelectedRow({141, 0, 150, 0}));
     for (bool exclude : {false, true}) {
-      TCombsArray expected;
-      for (const auto& c : sample)
-        if (stat->Matches(c, selected, last, false, exclude) != exclude) expected.push_back(c);
-      TCombsArray out(sample.size());
-      out.resize(static_cast<std::size_t>(FilterPass(*stat, sample, out.data(), selected, last, false, exclude)));
-      EXPECT_EQ(out, expected) << code << (exclude ? " remove" : " keep");
+      const TCombsArray expected = testing::KeptOneByOne(*stat, sample, selected, last, exclude);
+      EXPECT_EQ(testing::KeptByPass(*stat, sample, selected, last, exclude), expected)
+          << code << (exclude ? " remove" : " keep");
       if (!exclude) EXPECT_GT(expected.size(), 0u) << code;
     }
   }
