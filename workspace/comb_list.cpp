@@ -15,7 +15,7 @@ namespace numvex {
 namespace {
 
 // Grows an array to hold at least n entries; growth by half again keeps repeated appends linear.
-void GrowTo(TCombsArray& array, std::int64_t n) {
+void GrowTo(TCombStorage& array, std::int64_t n) {
   const auto need = static_cast<std::size_t>(n);
   if (need <= array.size()) return;
   array.resize(std::max(need, array.size() + array.size() / 2));
@@ -56,8 +56,8 @@ void TCombList::ReserveUndo(std::int64_t capacity, std::int64_t count) {
 }
 
 void TCombList::ClearCombs() {
-  TCombsArray().swap(FCombs);
-  TCombsArray().swap(FUndo);
+  TCombStorage().swap(FCombs);
+  TCombStorage().swap(FUndo);
   FCount = 0;
   FUndoCount = 0;
 }

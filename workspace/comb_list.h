@@ -5,8 +5,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/NumvexUtils.h"
@@ -15,6 +18,29 @@
 namespace numvex {
 
 class THost;
+
+/// Storage of the list arrays: growing them leaves the new entries unwritten. Every step writes an
+/// entry before the count covers it, so the 84 MB of each array are never cleared in vain, and
+/// pages of the undo copy are only touched when an undo point is taken.
+template <class T>
+struct TUnclearedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TUnclearedAllocator<U>;
+  };
+  TUnclearedAllocator() = default;
+  template <class U>
+  TUnclearedAllocator(const TUnclearedAllocator<U>&) noexcept {}
+  /// Value-initialisation without arguments becomes no initialisation (TCombRec is a plain aggregate
+  /// of bytes, so the allocated storage already holds its objects).
+  template <class U>
+  void construct(U*) noexcept {}
+  template <class U, class... TArgs>
+  void construct(U* place, TArgs&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<TArgs>(args)...);
+  }
+};
+using TCombStorage = std::vector<TCombRec, TUnclearedAllocator<TCombRec>>;
 
 /// Both arrays are allocated once with the full capacity; no step reallocates them unless a file
 /// or the clipboard brings more combinations than the full set.
@@ -79,8 +105,8 @@ class TCombList {
 
  private:
   THost& FHost;
-  TCombsArray FCombs;
-  TCombsArray FUndo;
+  TCombStorage FCombs;
+  TCombStorage FUndo;
   std::int64_t FCount = 0;
   std::int64_t FUndoCount = 0;
   TFilterLog FFilterLog;

@@ -21,6 +21,16 @@ std::filesystem::path ShippedHistoryFile(const std::filesystem::path& executable
   return executableFolder / "history" / "draws-6aus49.csv";
 }
 
+std::filesystem::path HelpFilePath(const std::filesystem::path& executableFolder, std::string_view language) {
+  const std::string name = Format("Numvex_%s.chm", {std::string(language)});
+  const std::filesystem::path candidates[] = {executableFolder / name, executableFolder / "help" / name,
+                                              executableFolder.parent_path() / "help" / name};
+  std::error_code ec;
+  for (const auto& candidate : candidates)
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  return candidates[2];
+}
+
 std::optional<std::string> HistoryOfferQuestion(const std::filesystem::path& historyFile) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(historyFile, ec)) return std::nullopt;
@@ -83,12 +93,14 @@ TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, co
   THost& host = workspace.Host();
   try {
     host.ShowStatus("Инициализация...");
+    workspace.PrepareLists();
+    // Nothing is read or written in the data folder before its exclusive use is ours.
     if (!lock.Acquire(workspace.DataFolder().ProgramFile(".lsk"))) {
       host.ShowStatus("");
       host.ShowError(ExclusiveAccessMessage);
       return TStartupResult::Quit;
     }
-    workspace.Initialise();
+    workspace.LoadData();
     if (commands.RefreshViews) commands.RefreshViews(true);
     host.ShowStatus("");
     if (!RunBatchSwitches(switches, layout, commands)) return TStartupResult::Quit;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "workspace/main_layout.h"
 #include "workspace/start_switches.h"
@@ -16,6 +17,11 @@ class TWorkspace;
 
 /// The draw history shipped with the program (folder "history" beside the executable).
 std::filesystem::path ShippedHistoryFile(const std::filesystem::path& executableFolder);
+
+/// The help file of the interface language ("Numvex_RUS.chm"): the first that exists of the
+/// executable's folder, its subfolder "help" and the subfolder "help" of its parent; the last
+/// candidate when none exists.
+std::filesystem::path HelpFilePath(const std::filesystem::path& executableFolder, std::string_view language = "RUS");
 
 /// The question that offers to fill an empty archive from the shipped history, naming the dates of
 /// its first and last draw; none when the file holds no draw.

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/statistics_session.h"
 
+#include <map>
 #include <span>
 
 #include "stats/framework/custom_stat.h"
 #include "stats/framework/stat_evaluation.h"
 #include "stats/framework/stat_filter.h"
+#include "support/format.h"
 #include "support/host.h"
 #include "workspace/workspace.h"
 
@@ -100,6 +102,51 @@ void TStatisticsSession::SetPrefetchsEnabled(bool enabled, int method, int lengt
   FWorkspace.WriteLayoutBool("PrefetchsEnabled", enabled);
   RebuildPrefetches(false, false);
   Refresh(true, method, length);
+}
+
+TStatChartData TStatisticsSession::ChartData(bool totalLine) const {
+  TStatChartData chart;
+  if (FLines.Count() < 2 || FLastMethod < 0 || FLastMethod >= FList.Count()) return chart;
+  const TStatEvaluation& evaluation = FLines.Evaluation();
+  if (!evaluation.NormApplied) {
+    std::vector<const TStatLine*> ordered;
+    for (int i = 0; i < FLines.Count(); ++i) ordered.push_back(&FLines.Line(i));
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TStatLine* a, const TStatLine* b) { return a->Row.Key < b->Row.Key; });
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+      chart.Actual.push_back({double(i + 1), double(ordered[i]->Row.Count), ordered[i]->Texts[0]});
+    return chart;
+  }
+  std::map<TStatKey, const TStatLine*> byKey;
+  for (int i = 0; i < FLines.Count(); ++i) byKey.emplace(FLines.Line(i).Row.Key, &FLines.Line(i));
+  // Values that never occurred need the method for their text.
+  const std::unique_ptr<TCustomStat> stat = totalLine ? FList.CreateStat(FLastMethod) : nullptr;
+  const auto& records = evaluation.FullSet.Records;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const double x = double(i + 1);
+    const auto found = byKey.find(records[i].Key);
+    if (found != byKey.end()) chart.Actual.push_back({x, double(found->second->Row.Count), found->second->Texts[0]});
+    if (!stat) continue;
+    TStatDrawRec row;
+    row.Key = records[i].Key;
+    const std::string label = found != byKey.end() ? found->second->Texts[0] : stat->ValueText(row);
+    chart.Total.push_back({x, double(records[i].Count * evaluation.NormScale), label});
+  }
+  return chart;
+}
+
+std::string TStatisticsSession::MethodDescription(int method) const {
+  if (method < 0 || method >= FList.Count()) return {};
+  const TStatMethod& item = FList.Item(method);
+  std::string flags;
+  const TStatFlags all = item.StatClass.AllFlags();
+  for (std::size_t bit = 0; bit < FlagLetters.size(); ++bit)
+    if (all & (1u << bit)) flags += FlagLetters[bit];
+  const std::string topic = item.HelpTopic(FList.HelpFile);
+  return Format("%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s\rРаздел справки: %s",
+                {item.FullCaption(), item.Code(), std::string(GroupCaption(item.StatClass.Group)),
+                 flags.empty() ? std::string("-") : flags,
+                 topic.empty() ? std::string("справочный файл не найден") : topic});
 }
 
 std::vector<std::pair<std::string, int>> TStatisticsSession::DetailValues(const TCombRec& comb, int index) {

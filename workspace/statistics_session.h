@@ -16,6 +16,19 @@ namespace numvex {
 
 class TWorkspace;
 
+/// One point of the statistics chart: place in the value order, height and the value's text.
+struct TChartPoint {
+  double X = 0;
+  double Y = 0;
+  std::string Label;
+};
+
+/// The series of the statistics chart: the counts of the window and the scaled full-set counts.
+struct TStatChartData {
+  std::vector<TChartPoint> Actual;  ///< "Фактические данные"
+  std::vector<TChartPoint> Total;   ///< "Все возможные комбинации"; empty without the comparison
+};
+
 /// One entry of the method list: the registry index and its display name with group and flags.
 struct TMethodEntry {
   int Index = -1;
@@ -41,6 +54,13 @@ class TStatisticsSession {
   /// of the last refresh. False when nothing was (re)computed.
   bool Refresh(bool force, int method, int length);
   int Method() const { return FLastMethod; }
+
+  /// The chart of the last refresh: nothing below two lines. Without the comparison the rows in key
+  /// order (x = place); with it every full-set value gives the place, the counts of the window sit
+  /// on the places of their values, and totalLine adds the full-set counts scaled by h.
+  TStatChartData ChartData(bool totalLine) const;
+  /// The description of the method (registry index): caption, code, group, flags and help topic.
+  std::string MethodDescription(int method) const;
 
   /// "Оставить выделенные" (keep) and "Удалить выделенные" (remove): undo point, then the filter pass
   /// by the selected lines of the method of the last refresh.

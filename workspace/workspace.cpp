@@ -95,9 +95,17 @@ void TWorkspace::SaveGeneration(int mode, std::string_view params) {
 }
 
 void TWorkspace::Initialise() {
+  PrepareLists();
+  LoadData();
+}
+
+void TWorkspace::PrepareLists() {
   FCombs.ReserveCombs(FullSetSize, 0);
   FCombs.ReserveUndo(FullSetSize, 0);
   FArchive.SetDrawsOffset(0);
+}
+
+void TWorkspace::LoadData() {
   FArchive.Load();
   GenerateCombs(FCombs, true, FGeneration.Mode, FGeneration.Params);
 }

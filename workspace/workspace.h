@@ -64,6 +64,10 @@ class TWorkspace {
   /// Start-up: sizes both combination arrays to the full set, sets the offset to 0, loads the
   /// archive and generates the list with the saved generation settings.
   void Initialise();
+  /// The two halves of Initialise, for a caller that takes the exclusive use in between: the
+  /// first writes nothing, the second loads the archive and generates the list.
+  void PrepareLists();
+  void LoadData();
 
   // Draw archive commands.
   /// Sets the offset (clamped); the views refresh when it changed.

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/views/stats_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineSeries>
+#include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
-#include <map>
+#include <cmath>
 
-#include "core/stat_rows.h"
-#include "stats/framework/custom_stat.h"
-#include "stats/framework/statistics_list.h"
+#include "support/views/qt_text.h"
+#include "workspace/statistics_session.h"
 
 namespace numvex {
 
@@ -18,21 +21,32 @@ namespace {
 
 constexpr const char* ActualCaption = "Фактические данные";
 constexpr const char* TotalCaption = "Все возможные комбинации";
+constexpr int MarkerSize = 5;
 
-QLineSeries* NewSeries(const char* name, const QColor& color, bool markers) {
+// The point marker of the counts: a small square in the line colour with a fuchsia outline.
+QImage CountMarker() {
+  QImage image(MarkerSize, MarkerSize, QImage::Format_ARGB32);
+  image.fill(QColor(0x00, 0x80, 0x00));
+  QPainter painter(&image);
+  painter.setPen(QColor(0xFF, 0x00, 0xFF));
+  painter.drawRect(0, 0, MarkerSize - 1, MarkerSize - 1);
+  return image;
+}
+
+QLineSeries* NewSeries(const char* name, const QColor& color) {
   auto* series = new QLineSeries;
   series->setName(QString::fromUtf8(name));
   series->setPen(QPen(color, 2));
-  series->setPointsVisible(markers);
-  series->setMarkerSize(markers ? 4 : 0);
-  series->setPointLabelsVisible(false);
+  series->setPointLabelsVisible(false);  // marks hidden: the value texts stand on the category axis
   return series;
 }
 
-QLineSeries* FindSeries(const QChart* chart, const char* name) {
-  for (QAbstractSeries* series : chart->series())
-    if (series->name() == QString::fromUtf8(name)) return static_cast<QLineSeries*>(series);
-  return nullptr;
+void Fill(QLineSeries* series, const std::vector<TChartPoint>& points) {
+  QList<QPointF> list;
+  list.reserve(static_cast<qsizetype>(points.size()));
+  for (const TChartPoint& point : points) list.append(QPointF(point.X, point.Y));
+  series->replace(list);
+  series->setVisible(!points.empty());
 }
 
 }  // namespace
@@ -40,70 +54,77 @@ QLineSeries* FindSeries(const QChart* chart, const char* name) {
 TStatsChart::TStatsChart(QWidget* parent) : QChartView(parent) {
   setObjectName("crtDrawsStat");
   setRenderHint(QPainter::Antialiasing);
-  chart()->legend()->hide();
-  chart()->setTitle({});
-  chart()->setMargins(QMargins(2, 2, 2, 2));
+  QChart* c = chart();
+  c->legend()->hide();
+  c->setTitle({});
+  c->setMargins(QMargins(2, 2, 2, 2));
+  FValueAxis = new QValueAxis(c);
+  FValueAxis->setLabelFormat("%d");
+  FCategoryAxis = new QCategoryAxis(c);
+  FCategoryAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  FCategoryAxis->setGridLineVisible(false);
+  c->addAxis(FCategoryAxis, Qt::AlignBottom);
+  c->addAxis(FValueAxis, Qt::AlignLeft);
+  FTotal = NewSeries(TotalCaption, QColor(0xFF, 0x00, 0x00));
+  FTotal->setPointsVisible(false);
+  FActual = NewSeries(ActualCaption, QColor(0x00, 0x80, 0x00));
+  FActual->setMarkerSize(MarkerSize);
+  FActual->setLightMarker(CountMarker());
+  for (QLineSeries* series : {FTotal, FActual}) {
+    c->addSeries(series);
+    series->attachAxis(FCategoryAxis);
+    series->attachAxis(FValueAxis);
+  }
+  Clear();
 }
 
 void TStatsChart::Clear() {
-  chart()->removeAllSeries();
-  const QList<QAbstractAxis*> axes = chart()->axes();
-  for (QAbstractAxis* axis : axes) {
-    chart()->removeAxis(axis);
-    delete axis;
-  }
+  Fill(FActual, {});
+  Fill(FTotal, {});
+  FLabels.clear();
+  LabelCategories();
+  FValueAxis->setRange(0, 1);
 }
 
-void TStatsChart::Show(const TStatisticsList& lines, bool totalLine) {
-  Clear();
-  if (lines.Count() < 2) return;
-  const TStatEvaluation& evaluation = lines.Evaluation();
-  auto* actual = NewSeries(ActualCaption, QColor(0x00, 0x80, 0x00), true);
-  QLineSeries* total = nullptr;
-  if (!evaluation.NormApplied) {
-    TStatDrawArray rows;
-    for (int i = 0; i < lines.Count(); ++i) rows.push_back(lines.Line(i).Row);
-    SortStatRows(rows);
-    for (std::size_t i = 0; i < rows.size(); ++i) actual->append(double(i + 1), rows[i].Count);
-  } else {
-    std::map<TStatKey, std::int32_t> counts;
-    for (int i = 0; i < lines.Count(); ++i) counts[lines.Line(i).Row.Key] = lines.Line(i).Row.Count;
-    if (totalLine) total = NewSeries(TotalCaption, QColor(0xFF, 0x00, 0x00), false);
-    const auto& records = evaluation.FullSet.Records;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      const double x = double(i + 1);
-      if (total) total->append(x, double(records[i].Count * evaluation.NormScale));
-      if (const auto found = counts.find(records[i].Key); found != counts.end()) actual->append(x, found->second);
-    }
-  }
-  auto* axisX = new QValueAxis;
-  auto* axisY = new QValueAxis;
-  axisX->setLabelFormat("%d");
-  axisY->setLabelFormat("%d");
-  chart()->addAxis(axisX, Qt::AlignBottom);
-  chart()->addAxis(axisY, Qt::AlignLeft);
-  for (QLineSeries* series : {total, actual}) {
-    if (!series) continue;
-    chart()->addSeries(series);
-    series->attachAxis(axisX);
-    series->attachAxis(axisY);
-  }
+void TStatsChart::Show(const TStatChartData& data) {
+  Fill(FActual, data.Actual);
+  Fill(FTotal, data.Total);
+  const std::vector<TChartPoint>& axisPoints = data.Total.empty() ? data.Actual : data.Total;
+  FLabels.clear();
   double maxY = 1;
-  for (QLineSeries* series : {total, actual})
-    if (series)
-      for (const QPointF& p : series->points()) maxY = std::max(maxY, p.y());
-  axisY->setRange(0, maxY * 1.05);
-  axisX->setRange(1, std::max<double>(2, actual->count() && total ? total->count() : actual->count()));
+  for (const TChartPoint& point : axisPoints) FLabels.emplace_back(point.X, ToQt(point.Label));
+  for (const auto* points : {&data.Actual, &data.Total})
+    for (const TChartPoint& point : *points) maxY = std::max(maxY, point.Y);
+  FValueAxis->setRange(0, maxY * 1.05);
+  FValueAxis->applyNiceNumbers();
+  LabelCategories();
 }
 
-int TStatsChart::ActualPoints() const {
-  const QLineSeries* series = FindSeries(chart(), ActualCaption);
-  return series ? static_cast<int>(series->count()) : 0;
+void TStatsChart::LabelCategories() {
+  // Only every step-th value text is written, so that neighbouring texts never overlap.
+  for (const QString& label : FCategoryAxis->categoriesLabels()) FCategoryAxis->remove(label);
+  if (FLabels.empty()) {
+    FCategoryAxis->setRange(0, 1);
+    return;
+  }
+  const QFontMetrics metrics(FCategoryAxis->labelsFont());
+  int widest = 1;
+  for (const auto& [x, label] : FLabels) widest = std::max(widest, metrics.horizontalAdvance(label));
+  const double room = std::max(1.0, chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() - 60.0);
+  const double places = std::max(1.0, std::floor(room / (widest + 8)));
+  const std::size_t step = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(FLabels.size() / places)));
+  FCategoryAxis->setStartValue(FLabels.front().first - 0.5);
+  for (std::size_t i = 0; i < FLabels.size(); i += step) FCategoryAxis->append(FLabels[i].second, FLabels[i].first);
+  FCategoryAxis->setRange(FLabels.front().first - 0.5, FLabels.back().first + 0.5);
 }
 
-int TStatsChart::TotalPoints() const {
-  const QLineSeries* series = FindSeries(chart(), TotalCaption);
-  return series ? static_cast<int>(series->count()) : 0;
+void TStatsChart::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);
+  LabelCategories();
 }
+
+int TStatsChart::ActualPoints() const { return FActual->isVisible() ? static_cast<int>(FActual->count()) : 0; }
+
+int TStatsChart::TotalPoints() const { return FTotal->isVisible() ? static_cast<int>(FTotal->count()) : 0; }
 
 }  // namespace numvex

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/views/stats_item_model.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "stats/framework/statistics_list.h"
 #include "support/views/qt_text.h"
 
@@ -39,9 +42,21 @@ QVariant TStatsItemModel::headerData(int section, Qt::Orientation orientation, i
 
 void TStatsItemModel::sort(int column, Qt::SortOrder order) {
   if (column < 0 || column >= StatColumnCount) return;
-  emit layoutAboutToBeChanged();
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  // Persistent indexes (the view's selection and current row) follow their lines by ordinal.
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> ordinals;
+  ordinals.reserve(static_cast<std::size_t>(before.size()));
+  for (const QModelIndex& index : before) ordinals.push_back(FLines.Line(index.row()).Ordinal);
   FLines.Sort(column, order == Qt::AscendingOrder);
-  emit layoutChanged();
+  std::unordered_map<int, int> rowOfOrdinal;
+  for (int row = 0; row < FLines.Count(); ++row) rowOfOrdinal[FLines.Line(row).Ordinal] = row;
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype i = 0; i < before.size(); ++i)
+    after.append(index(rowOfOrdinal[ordinals[static_cast<std::size_t>(i)]], before[i].column()));
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void TStatsItemModel::Refresh() {

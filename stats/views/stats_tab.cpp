@@ -8,16 +8,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QStyle>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <climits>
 
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
+#include "support/views/action_button.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/ini_file.h"
@@ -55,11 +58,13 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
   layout->addLayout(top);
   CreateActions();
   auto* buttons = new QHBoxLayout;
-  for (const char* name : {"DrawsStatCalc", "FiltersInfo", "StatFilter_Include", "StatFilter_Exclude"}) {
-    auto* button = new QToolButton(this);
-    button->setDefaultAction(Action(QString::fromLatin1(name)));
-    buttons->addWidget(button);
-  }
+  // "Обновить" and "Описание статистики" are icon-only buttons.
+  buttons->addWidget(new TActionButton(Action("DrawsStatCalc"), {}, this, style()->standardIcon(QStyle::SP_BrowserReload)));
+  buttons->addWidget(
+      new TActionButton(Action("FiltersInfo"), {}, this, style()->standardIcon(QStyle::SP_MessageBoxInformation)));
+  buttons->addWidget(new TActionButton(Action("FiltersManager"), QStringLiteral("Избранное"), this));
+  buttons->addWidget(new TActionButton(Action("StatFilter_Include"), Action("StatFilter_Include")->text(), this));
+  buttons->addWidget(new TActionButton(Action("StatFilter_Exclude"), Action("StatFilter_Exclude")->text(), this));
   buttons->addStretch();
   layout->addLayout(buttons);
   FSplitter = new QSplitter(Qt::Vertical, this);
@@ -84,7 +89,7 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
     return action;
   };
   FList->addActions({Action("StatFilter_Include"), Action("StatFilter_Exclude"), separator(), Action("DrawsStatCalc"),
-                     separator(), Action("DrawsStatePrefetchsEnabled")});
+                     separator(), Action("DrawsStatExportToExcel"), separator(), Action("DrawsStatePrefetchsEnabled")});
   FChart = new TStatsChart(FSplitter);
   FChart->setContextMenuPolicy(Qt::ActionsContextMenu);
   FChart->addAction(Action("DrawsStatShowTotalLine"));
@@ -136,6 +141,12 @@ void TStatsTab::CreateActions() {
             QKeySequence(Qt::CTRL | Qt::Key_F7), [this] { Filter(true); });
   AddAction("FiltersInfo", "Описание статистики", "Сведения о выбранном методе расчета статистики",
             QKeySequence(Qt::Key_F8), [this] { ShowMethodHelp(); });
+  // The favourites manager and the spreadsheet export come with their own windows; until then the
+  // actions stay in place and disabled.
+  AddAction("FiltersManager", "Избранные статистики", "Настройка списка избранных видов статистики (фильтров)", {},
+            [] {});
+  AddAction("DrawsStatExportToExcel", "Экспорт статистики в Microsoft Excel",
+            "Экспорт данных статистики в Microsoft Excel", {}, [] {});
   AddAction("DrawsStatePrefetchsEnabled", "Использовать сравнение с полным набором комбинаций",
             "Использовать режим сравнения статистики с распределением по полному набору комбинаций", {},
             [this] { TogglePrefetchs(); }, true);
@@ -180,9 +191,7 @@ void TStatsTab::RefreshStatistics(bool force) {
   UpdateChart();
 }
 
-void TStatsTab::UpdateChart() {
-  FChart->Show(FSession.Lines(), FShowTotalLine);
-}
+void TStatsTab::UpdateChart() { FChart->Show(FSession.ChartData(FShowTotalLine)); }
 
 void TStatsTab::SelectionToEngine() {
   TStatisticsList& lines = FSession.Lines();
@@ -219,18 +228,23 @@ void TStatsTab::ToggleTotalLine() {
 void TStatsTab::ShowMethodHelp() {
   const int method = SelectedMethod();
   if (method < 0) return;
-  const TStatMethod& item = FSession.Registry().Item(method);
-  std::string flags;
-  const TStatFlags all = item.StatClass.AllFlags();
-  for (std::size_t bit = 0; bit < FlagLetters.size(); ++bit)
-    if (all & (1u << bit)) flags += FlagLetters[bit];
-  const std::string text =
-      Format("%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s",
-             {item.FullCaption(), item.Code(), GroupCaption(item.StatClass.Group), flags.empty() ? "-" : flags});
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Описание методики расчета"), MessageText(text),
-                  QMessageBox::Ok, this);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  QDialog window(this);
+  window.setObjectName("TFormFilterHelp");
+  window.setWindowTitle(QStringLiteral("Описание методики расчета"));
+  auto* layout = new QVBoxLayout(&window);
+  auto* text = new QPlainTextEdit(&window);
+  text->setObjectName("memDescription");
+  text->setReadOnly(true);
+  text->setPlainText(MessageText(FSession.MethodDescription(method)));
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+  connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+  layout->addWidget(buttons);
+  window.resize(520, 260);
+  if (FMethodHelpHook)
+    FMethodHelpHook(text->toPlainText());
+  else
+    window.exec();
 }
 
 void TStatsTab::UpdateActions(bool idle) {
@@ -240,6 +254,8 @@ void TStatsTab::UpdateActions(bool idle) {
   Action("StatFilter_Include")->setEnabled(filter);
   Action("StatFilter_Exclude")->setEnabled(filter);
   Action("FiltersInfo")->setEnabled(idle && method);
+  Action("FiltersManager")->setEnabled(false);
+  Action("DrawsStatExportToExcel")->setEnabled(false);
   Action("DrawsStatePrefetchsEnabled")->setEnabled(idle);
   Action("DrawsStatePrefetchsEnabled")->setChecked(FSession.PrefetchsEnabled());
   Action("DrawsStatShowTotalLine")->setEnabled(idle && FSession.PrefetchsEnabled());

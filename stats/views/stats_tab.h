@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 
 class QAction;
@@ -48,6 +49,8 @@ class TStatsTab : public QWidget {
   TStatsItemModel* Model() const { return FModel; }
   TStatsChart* Chart() const { return FChart; }
   bool ShowTotalLine() const { return FShowTotalLine; }
+  /// Receives the text of the method description instead of the modal window (tests).
+  void SetMethodHelpHook(std::function<void(const QString&)> hook) { FMethodHelpHook = std::move(hook); }
 
  private:
   QAction* AddAction(const QString& name, const QString& caption, const QString& hint, const QKeySequence& key,
@@ -73,6 +76,7 @@ class TStatsTab : public QWidget {
   QSplitter* FSplitter;
   std::map<QString, QAction*> FActions;
   bool FShowTotalLine = true;
+  std::function<void(const QString&)> FMethodHelpHook;
 };
 
 }  // namespace numvex

@@ -11,11 +11,11 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <climits>
 
+#include "support/views/action_button.h"
 #include "workspace/views/list_item_models.h"
 #include "workspace/views/virtual_list_view.h"
 #include "workspace/workspace.h"
@@ -36,6 +36,7 @@ TDrawsTab::TDrawsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* top = new QHBoxLayout;
+  FTop = top;
   auto* label = new QLabel(QStringLiteral("Смещение назад:"), this);
   FOffset = new QSpinBox(this);
   FOffset->setObjectName("edDrawsOffset");
@@ -55,6 +56,8 @@ TDrawsTab::TDrawsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   layout->addWidget(FList);
   connect(FOffset, &QSpinBox::valueChanged, this, [this](int value) { FWorkspace.SetDrawsOffset(value); });
 }
+
+void TDrawsTab::AddButton(QWidget* button) { FTop->insertWidget(0, button); }
 
 void TDrawsTab::Refresh() {
   FModel->Refresh();
@@ -118,9 +121,7 @@ TCombsTab::TCombsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
 
 void TCombsTab::SetExcludeAction(QAction* action) {
   FExcludeAction = action;
-  auto* button = new QToolButton(this);
-  button->setDefaultAction(action);
-  button->setText(QStringLiteral("[-] Тиражи"));
+  auto* button = new TActionButton(action, QStringLiteral("[-] Тиражи"), this);
   static_cast<QHBoxLayout*>(FExclude->parentWidget()->layout()->itemAt(0)->layout())->insertWidget(0, button);
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+class QHBoxLayout;
 class QSpinBox;
 class QSplitter;
 class QToolBar;
@@ -26,6 +27,8 @@ class TDrawsTab : public QWidget {
   TVirtualListView* List() const { return FList; }
   TDrawsItemModel* Model() const { return FModel; }
   QSpinBox* OffsetField() const { return FOffset; }
+  /// Puts a button into the row of the offset field.
+  void AddButton(QWidget* button);
   /// Rows of the list and the offset field follow the archive.
   void Refresh();
   std::vector<int> SelectedRows() const;
@@ -37,6 +40,7 @@ class TDrawsTab : public QWidget {
   TDrawsItemModel* FModel;
   TVirtualListView* FList;
   QSpinBox* FOffset;
+  QHBoxLayout* FTop;
 };
 
 class TCombsTab : public QWidget {

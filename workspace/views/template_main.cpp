@@ -68,6 +68,8 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
       TBusyScope busy(FHost);
       FHost.ShowStatus("Загрузка файла конфигурации...");
       FWorkspace->LoadGeneration();
+      FHelpFile = HelpFilePath(FExecutableFolder);
+      FStatistics->Registry().HelpFile = FHelpFile;
       FStatistics->Setup();
       FHost.ShowStatus("");
     }

@@ -4,7 +4,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 
@@ -86,6 +88,8 @@ class TTemplateMain : public QMainWindow {
   bool ActionCondition(const QString& name) const;
   QAction* AddAction(const QString& name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, std::function<void()> handler, bool checkable = false);
+  /// Adds the actions of those names to a menu or a context menu; "-" is a separator.
+  void AddToMenu(QWidget* menu, std::initializer_list<const char*> names);
   QString ChooseFile(bool save, const QString& filter, const QString& suffix);
   void SetTabShown(const QString& key, bool shown);
   void SetAutoDownload(int mode);
@@ -108,6 +112,7 @@ class TTemplateMain : public QMainWindow {
   TFileChooser FFileChooser;
   TStartSwitches FSwitches;
   std::filesystem::path FExecutableFolder;
+  std::filesystem::path FHelpFile;
   QString FCaption;
   TQtHost FHost;
   std::unique_ptr<TWorkspace> FWorkspace;
