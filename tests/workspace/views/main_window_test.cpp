@@ -5,16 +5,23 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 
+#include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
 #include "stats/views/stats_tab.h"
+#include "core/draw_helpers.h"
 #include "support/ini_file.h"
+#include "support/views/action_button.h"
 #include "support_lib/test_data.h"
 #include "workspace/start_switches.h"
 #include "workspace/views/form_draw.h"
@@ -22,45 +29,14 @@
 #include "workspace/views/list_item_models.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/virtual_list_view.h"
+#include "workspace/views/window_run.h"
 #include "workspace/workspace.h"
 
 using namespace numvex;
+using numvex::testing::ResidentKb;
+using numvex::testing::TWindowRun;
 
 namespace {
-
-std::filesystem::path ResourcesFolder() { return numvex::testing::TestDataDir().parent_path().parent_path() / "resources"; }
-
-// A window over a data folder whose message boxes are answered by the test.
-struct TWindowRun {
-  explicit TWindowRun(const std::filesystem::path& folder, std::vector<bool> answers = {})
-      : Answers(std::move(answers)) {
-    Window = std::make_unique<TFormMain>(TStartSwitches{}, folder, ResourcesFolder());
-    Window->Host().SetAnswerHook([this](const TMessageRequest& request) -> std::optional<bool> {
-      Messages.push_back(request);
-      if (Answers.empty()) return request.DefaultYes;
-      const bool answer = Answers.front();
-      Answers.erase(Answers.begin());
-      return answer;
-    });
-    Window->SetFileChooser([this](bool, const QString&, const QString&) { return NextFile; });
-  }
-  QAction* Action(const char* name) const {
-    QAction* action = Window->Action(QString::fromLatin1(name));
-    return action ? action : Window->StatsTab()->Action(QString::fromLatin1(name));
-  }
-  bool Asked(const QString& part) const {
-    return std::any_of(Messages.begin(), Messages.end(), [&](const TMessageRequest& m) { return m.Text.contains(part); });
-  }
-  void Trigger(const char* name) {
-    Window->UpdateActions();
-    QVERIFY2(Action(name)->isEnabled(), name);
-    Action(name)->trigger();
-  }
-  std::unique_ptr<TFormMain> Window;
-  std::vector<bool> Answers;
-  std::vector<TMessageRequest> Messages;
-  QString NextFile;
-};
 
 // Fills the modal draw dialog once it is open and closes it with OK.
 void AnswerDrawDialog(const QString& numbers) {
@@ -79,13 +55,6 @@ int LinesOf(const std::filesystem::path& file) {
   return lines;
 }
 
-long ResidentKb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
 }  // namespace
 
 class TMainWindowTest : public QObject {
@@ -97,6 +66,7 @@ class TMainWindowTest : public QObject {
   void ActionsFollowTheBusyState();
   void LayoutIsWrittenOnCloseAndReadBack();
   void SecondProgramOnTheSameFolderIsRefused();
+  void MenusHoldEveryActionAndButtonsTheirCaptions();
 };
 
 void TMainWindowTest::FirstStartOnEmptyFolder() {
@@ -140,6 +110,18 @@ void TMainWindowTest::DrawDialogAddsEditsAndDeletes() {
   QVERIFY(run.Asked("Введена некорректная комбинация!"));
   QCOMPARE(int(archive.Draws()[0].Nums[5]), 49);
   QCOMPARE(run.Window->DrawsTab()->Model()->index(0, 6).data().toString(), QStringLiteral("49"));
+  // Number cells carry the channel colour of their number (channels of seven: 10 and 20 differ).
+  const QAbstractItemModel* draws = run.Window->DrawsTab()->Model();
+  auto background = [&](int column) { return draws->index(0, column).data(Qt::BackgroundRole).value<QColor>(); };
+  const int numbers[] = {10, 20, 30, 40, 45, 49};
+  for (int column = 1; column <= 6; ++column)
+    QCOMPARE(background(column), QColor::fromRgb(ChannelColor(numbers[column - 1], 7)));
+  QVERIFY(background(1) != background(2));
+  run.Trigger("ViewColorDraws");
+  QVERIFY(!run.Window->Workspace().DrawList().ColorDraws());
+  for (int column = 1; column <= 6; ++column) QCOMPARE(background(column), background(0));
+  run.Trigger("ViewColorDraws");
+  QCOMPARE(background(3), QColor::fromRgb(ChannelColor(30, 7)));
 
   run.Window->DrawsTab()->List()->Selection().Set(0, true);
   run.Answers = {true};
@@ -177,14 +159,19 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   const TCombList& combs = run.Window->Workspace().Combs();
   QCOMPARE(combs.CombCount(), 4655200);  // C(24,3) * C(25,3): three of 24 even and three of 25 odd numbers
   QCOMPARE(combs.FilterLog().RowCount(), 1);
-  QVERIFY(QString::fromStdString(combs.FilterLog().Rows()[0].Name).contains(QStringLiteral("EVEN")) ||
-          !combs.FilterLog().Rows()[0].Name.empty());
-  QCOMPARE(QString::fromStdString(combs.FilterLog().Rows()[0].Values), QStringLiteral("3:3"));
+  // The row is captioned with the method list's text of the method, as the user sees it.
+  const QAbstractItemModel* filters = run.Window->CombsTab()->FiltersModel();
+  QCOMPARE(filters->index(0, 0).data().toString(), stats->MethodField()->currentText());
+  QCOMPARE(filters->index(0, 0).data().toString(), QStringLiteral("{ num } Количество четных чисел в тираже (Ч:Н) [ NG ]"));
+  QCOMPARE(filters->index(0, 1).data().toString(), QStringLiteral("3:3"));
+  QCOMPARE(filters->index(0, 2).data().toString(), QStringLiteral("4655200"));
 
   if (qEnvironmentVariableIsSet("NUMVEX_SCREENSHOT")) {
     run.Window->resize(1400, 820);
-    run.Window->LeftPages()->setCurrentIndex(1);
+    run.Window->LeftPages()->setCurrentIndex(0);
+    run.Window->RightPages()->setCurrentIndex(0);
     QApplication::processEvents();
+    QVERIFY(stats->Chart()->isVisible() && stats->Chart()->ActualPoints() >= 7);
     QVERIFY(run.Window->grab().save(qEnvironmentVariable("NUMVEX_SCREENSHOT")));
   }
 
@@ -271,6 +258,62 @@ void TMainWindowTest::SecondProgramOnTheSameFolderIsRefused() {
   QVERIFY(second.Asked("Невозможно получить монопольный доступ к файлам данных!"));
   QCOMPARE(second.Messages.back().Caption, QStringLiteral("Ошибка"));
   QVERIFY(!first.Window->QuitRequested());
+}
+
+void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->Initialise();
+  run.Window->UpdateActions();
+  std::map<QString, QStringList> menus;
+  for (QAction* entry : run.Window->menuBar()->actions()) {
+    std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+      for (QAction* action : menu->actions()) {
+        if (action->menu()) collect(action->menu());
+        if (!action->objectName().isEmpty()) menus[entry->text()].append(action->objectName());
+      }
+    };
+    collect(entry->menu());
+  }
+  QCOMPARE(int(menus.size()), 5);
+  const std::map<QString, QStringList> expected = {
+      {"Файл", {"EditConfig", "EditShredding", "EditProxy", "AutoDownload0", "AutoDownload1", "AutoDownload2",
+                "AutoSelfUpdate", "ExitProgram"}},
+      {"Архив тиражей", {"DrawsDownload", "DrawsAdd", "DrawsEdit", "DrawsDel", "DrawsInfo", "DrawsImport",
+                         "DrawsExport", "DrawsXlsExport", "DrawsSorted"}},
+      {"Комбинации", {"CombsGen", "CombsOpen", "CombsSave", "CombsCopy", "CombsPaste", "CombsSelectAll", "CombsUndo",
+                      "CombsDelSelected", "CombsDelExists", "CombsFindInDraws", "CombsCheckNums", "CombsInfo",
+                      "CombsXlsExport"}},
+      {"Вид", {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient",
+               "TabGraps", "TabCard", "TabLayout", "TabWeek", "TabTables"}},
+      {"Справка", {"GetHelp", "OpenLotoSite", "CheckUpdate", "About"}}};
+  for (const auto& [menu, names] : expected)
+    for (const QString& name : names) QVERIFY2(menus[menu].contains(name), qPrintable(menu + ": " + name));
+  // Features that arrive later stay visible and disabled; the help needs its file.
+  for (const char* name : {"EditConfig", "EditShredding", "EditProxy", "DrawsDownload", "DrawsXlsExport",
+                           "CombsXlsExport", "CheckUpdate", "GetHelp"})
+    QVERIFY2(!run.Action(name)->isEnabled(), name);
+  QCOMPARE(run.Action("EditShredding")->text(), QStringLiteral("Формулы шинковки"));
+  QCOMPARE(run.Action("EditShredding")->statusTip(), QStringLiteral("Редактирование формул для методов шинковки"));
+  QCOMPARE(run.Action("TabWeek")->statusTip(), QStringLiteral("Скрыть / показать вкладку \"Неделя\""));
+  QCOMPARE(run.Action("StatFilter_Exclude")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F7));
+  QCOMPARE(run.Action("FiltersInfo")->shortcut(), QKeySequence(Qt::Key_F8));
+  QVERIFY(run.Action("AutoSelfUpdate")->isChecked());
+  run.Trigger("AutoSelfUpdate");
+  QVERIFY(!TIniFile(folder / "Numvex_6aus49.frm").ReadBool("TFormMain", "AutoUpdates", true));
+
+  // Buttons keep their own captions while their actions change state.
+  auto button = [&](const char* name) { return run.Window->findChild<TActionButton*>(QStringLiteral("btn") + name); };
+  QCOMPARE(button("CombsGen")->text(), QStringLiteral("Новый"));
+  QCOMPARE(button("CombsDelExists")->text(), QStringLiteral("[-] Тиражи"));
+  QCOMPARE(button("FiltersManager")->text(), QStringLiteral("Избранное"));
+  QVERIFY(button("DrawsStatCalc")->text().isEmpty());
+  run.Window->Host().BeginBusy();
+  QVERIFY(!button("CombsGen")->isEnabled());
+  run.Window->Host().EndBusy();
+  QVERIFY(button("CombsGen")->isEnabled());
+  QCOMPARE(button("CombsGen")->text(), QStringLiteral("Новый"));
+  QCOMPARE(button("CombsGen")->toolTip(), QStringLiteral("Перегенерировать список комбинаций"));
 }
 
 QTEST_MAIN(TMainWindowTest)
