@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <initializer_list>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -13,26 +12,11 @@
 #include "stats/framework/stat_evaluation.h"
 #include "stats/framework/stat_filter.h"
 #include "support/recording_host.h"
+#include "support_lib/record_fixture.h"
 #include "support_lib/test_data.h"
 #include "workspace/draw_csv.h"
 
 namespace numvex::testing {
-
-inline TDrawRec MakeDraw(int number, std::initializer_list<int> nums, int extra = 0) {
-  TDrawRec draw;
-  draw.Number = number;
-  int i = 0;
-  for (int n : nums) draw.Nums[i++] = static_cast<std::uint8_t>(n);
-  draw.Extra = static_cast<std::uint8_t>(extra);
-  return draw;
-}
-
-inline TCombRec MakeComb(std::initializer_list<int> nums) {
-  TCombRec comb;
-  int i = 0;
-  for (int n : nums) comb.Nums[i++] = static_cast<std::uint8_t>(n);
-  return comb;
-}
 
 /// The real draw history (5 060 draws), read from its CSV form.
 inline TDrawsArray LoadRealDraws() {
@@ -111,23 +95,6 @@ inline TCombsArray KeptByPass(TCustomStat& stat, const TCombsArray& sample, cons
   TCombsArray kept(sample.size());
   kept.resize(static_cast<std::size_t>(FilterPass(stat, sample, kept.data(), selected, last, false, exclude)));
   return kept;
-}
-
-/// The full set in lexicographic order, built once.
-inline const TCombsArray& LexicographicFullSet() {
-  static const TCombsArray combs = [] {
-    TCombsArray all;
-    all.reserve(FullSetSize);
-    TCombRec c;
-    for (c.Nums[0] = 1; c.Nums[0] <= 44; ++c.Nums[0])
-      for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= 45; ++c.Nums[1])
-        for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= 46; ++c.Nums[2])
-          for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= 47; ++c.Nums[3])
-            for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= 48; ++c.Nums[4])
-              for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= 49; ++c.Nums[5]) all.push_back(c);
-    return all;
-  }();
-  return combs;
 }
 
 }  // namespace numvex::testing

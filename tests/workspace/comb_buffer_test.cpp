@@ -3,10 +3,8 @@
 #include "workspace/comb_list.h"
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeComb;
 
 TEST(TCombBuffer, KeyDecidesWhatIsWrittenAndRead) {
   testing::TTempDir dir;
@@ -53,4 +51,4 @@ TEST(TCombBuffer, FailedWriteForgetsTheKey) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

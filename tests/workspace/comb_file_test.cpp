@@ -4,10 +4,8 @@
 #include "workspace/row_selection.h"
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeComb;
 
 struct TCombFileTest : ::testing::Test {
   testing::TTempDir Dir;
@@ -91,4 +89,4 @@ TEST(ClipboardLines, LineBreaksOfEveryKind) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -3,10 +3,8 @@
 #include "workspace/comb_list.h"
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeComb;
 
 TEST(GenerateCombs, ModeCounts) {
   TRecordingHost host;
@@ -54,4 +52,4 @@ TEST(GenerateCombs, ModeFourLoadsTheFileAndReportsAFailure) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

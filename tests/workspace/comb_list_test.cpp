@@ -2,10 +2,8 @@
 
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeComb;
 
 struct TCombListTest : ::testing::Test {
   TRecordingHost Host;
@@ -89,4 +87,4 @@ TEST_F(TCombListTest, CapacityNeverShrinksAndGrowsForLargeInput) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -6,12 +6,8 @@
 #include "workspace/row_selection.h"
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::FillArchive;
-using testing::MakeComb;
-using testing::MakeDraw;
 
 struct TCombStepsTest : testing::TArchiveFixture {
   TCombList Combs{Host};
@@ -115,4 +111,4 @@ TEST_F(TCombStepsTest, FindInDrawsListsAtMost26DrawsNewestFirst) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -2,15 +2,10 @@
 
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
 
-using testing::FillArchive;
-using testing::MakeDraw;
-using testing::ReadFileBytes;
-using testing::WriteFileBytes;
-
-using TDrawCsvTest = testing::TArchiveFixture;
+using TDrawCsvTest = TArchiveFixture;
 
 TEST(SplitCsvFields, QuotesBlanksAndTrailingSeparator) {
   using TFields = std::vector<std::string>;
@@ -108,4 +103,4 @@ TEST_F(TDrawCsvTest, UnreadableFileIsReportedAndChangesNothing) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

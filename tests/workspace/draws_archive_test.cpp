@@ -5,15 +5,10 @@
 #include "core/PrjConst.h"
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
 
-using testing::FillArchive;
-using testing::MakeDraw;
-using testing::ReadFileBytes;
-using testing::WriteFileBytes;
-
-using TDrawsArchiveTest = testing::TArchiveFixture;
+using TDrawsArchiveTest = TArchiveFixture;
 
 TEST_F(TDrawsArchiveTest, EmptyArchiveLookupsAreTotal) {
   EXPECT_EQ(Archive.FindDrawIndex(1), -1);
@@ -146,4 +141,4 @@ TEST_F(TDrawsArchiveTest, OffsetFollowsAShrinkingArchive) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -8,28 +8,12 @@
 #include "core/NumvexUtils.h"
 #include "core/draw_helpers.h"
 #include "support/recording_host.h"
+#include "support_lib/record_fixture.h"
 #include "support_lib/test_data.h"
 #include "workspace/draw_csv.h"
 #include "workspace/draws_archive.h"
 
 namespace numvex::testing {
-
-inline TDrawRec MakeDraw(int number, std::initializer_list<int> nums, int extra = 0, std::string date = "") {
-  TDrawRec draw;
-  draw.Number = number;
-  int i = 0;
-  for (int n : nums) draw.Nums[i++] = static_cast<std::uint8_t>(n);
-  draw.Extra = static_cast<std::uint8_t>(extra);
-  draw.DateText.Assign(date);
-  return draw;
-}
-
-inline TCombRec MakeComb(std::initializer_list<int> nums) {
-  TCombRec comb;
-  int i = 0;
-  for (int n : nums) comb.Nums[i++] = static_cast<std::uint8_t>(n);
-  return comb;
-}
 
 /// Draws numbered as given, each with numbers derived from its number (all different).
 inline void FillArchive(TDrawsArchive& archive, const std::vector<int>& numbers) {

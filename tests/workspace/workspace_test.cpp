@@ -2,12 +2,8 @@
 
 #include "workspace_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::FillArchive;
-using testing::MakeComb;
-using testing::MakeDraw;
 
 struct TWorkspaceTest : ::testing::Test {
   testing::TTempDir Dir;
@@ -102,4 +98,4 @@ TEST_F(TWorkspaceTest, DrawListShowsNewestFirstWithOffsetAndChannelColours) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -11,13 +11,8 @@
 #include "stats/framework/stat_filter.h"
 #include "stats/stat_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::FindRow;
-using testing::MakeComb;
-using testing::MakeDraw;
-using testing::TStatFixture;
 
 /// The value texts of the counted rows, each with its count, in row order.
 std::vector<std::string> CountedTexts(const TStatFixture& f, const std::string& code, bool sorted = false) {
@@ -159,24 +154,19 @@ TEST(DiffFullSet, LargestAndEqualGapsMatchAPlainEnumeration) {
   std::map<int, int> largest, equal;
   std::map<std::pair<int, int>, int> pairs;
   int byLargest[49] = {}, byEqual[6] = {}, byPair[49][6] = {};
-  int n[6];
-  for (n[0] = 1; n[0] <= 44; ++n[0])
-    for (n[1] = n[0] + 1; n[1] <= 45; ++n[1])
-      for (n[2] = n[1] + 1; n[2] <= 46; ++n[2])
-        for (n[3] = n[2] + 1; n[3] <= 47; ++n[3])
-          for (n[4] = n[3] + 1; n[4] <= 48; ++n[4])
-            for (n[5] = n[4] + 1; n[5] <= 49; ++n[5]) {
-              int gap[5], most = 0, same = 0;
-              for (int k = 0; k < 5; ++k) gap[k] = n[k + 1] - n[k], most = std::max(most, gap[k]);
-              for (int k = 0; k < 5; ++k) {
-                int count = 0, earlier = 0;
-                for (int j = 0; j < 5; ++j) count += gap[j] == gap[k], earlier += j < k && gap[j] == gap[k];
-                if (earlier == 0) ++byPair[gap[k]][count];
-                same = std::max(same, count);
-              }
-              ++byLargest[most];
-              ++byEqual[same];
-            }
+  testing::ForEachLexicographicComb([&](const TCombRec& c) {
+    const std::uint8_t* n = c.Nums;
+    int gap[5], most = 0, same = 0;
+    for (int k = 0; k < 5; ++k) gap[k] = n[k + 1] - n[k], most = std::max(most, gap[k]);
+    for (int k = 0; k < 5; ++k) {
+      int count = 0, earlier = 0;
+      for (int j = 0; j < 5; ++j) count += gap[j] == gap[k], earlier += j < k && gap[j] == gap[k];
+      if (earlier == 0) ++byPair[gap[k]][count];
+      same = std::max(same, count);
+    }
+    ++byLargest[most];
+    ++byEqual[same];
+  });
   for (int v = 0; v < 49; ++v) {
     if (byLargest[v] > 0) largest[v] = byLargest[v];
     for (int c = 0; c < 6; ++c)
@@ -214,4 +204,4 @@ TEST(DiffFilterPass, EqualsMatchesOnARandomSample) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

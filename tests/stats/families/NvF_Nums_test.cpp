@@ -4,18 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include "stats/framework/stat_filter.h"
 #include "stats/stat_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::FindRow;
-using testing::MakeComb;
-using testing::MakeDraw;
-using testing::TStatFixture;
 
 /// The worked example: one draw 3, 8, 15, 22, 40, 41 in drawn order, extra number 7.
 class NumsWorkedExample : public ::testing::Test {
@@ -133,18 +126,7 @@ TEST(TstMaskValues, ParseValueReadsTheLetters) {
 /// Every combination of a random sample is kept exactly when Matches says so.
 TEST(NumsFilterPass, EqualsMatchesOnARandomSample) {
   TStatFixture f({MakeDraw(1, {3, 8, 15, 22, 40, 41}, 7)});
-  std::mt19937 random(20240403);
-  TCombsArray sample;
-  for (int i = 0; i < 3000; ++i) {
-    TCombRec c;
-    int used[50] = {};
-    for (int k = 0; k < 6;) {
-      const int n = 1 + static_cast<int>(random() % 49);
-      if (!used[n]) used[n] = 1, c.Nums[k++] = static_cast<std::uint8_t>(n);
-    }
-    std::sort(std::begin(c.Nums), std::end(c.Nums));
-    sample.push_back(c);
-  }
+  const TCombsArray sample = RandomCombSample(20240403, 3000);
   for (const char* code : {"NUMS", "DIGS", "EVEN", "EVNV", "SMAL", "SMLV", "PRIM", "PRMV", "POS1", "POS6", "POE1"}) {
     auto stat = f.Create(code);
     TStatRowSet all;
@@ -153,15 +135,11 @@ TEST(NumsFilterPass, EqualsMatchesOnARandomSample) {
     TStatDrawArray selected;
     for (std::size_t i = 0; i < all.Size(); i += 3) selected.push_back(all[i]);
     for (bool exclude : {false, true}) {
-      TCombsArray expected;
-      for (const auto& c : sample)
-        if (stat->Matches(c, selected, 0, false, exclude) != exclude) expected.push_back(c);
-      TCombsArray out(sample.size());
-      out.resize(static_cast<std::size_t>(FilterPass(*stat, sample, out.data(), selected, 0, false, exclude)));
-      EXPECT_EQ(out, expected) << code << (exclude ? " remove" : " keep");
+      const TCombsArray expected = KeptOneByOne(*stat, sample, selected, 0, exclude);
+      EXPECT_EQ(KeptByPass(*stat, sample, selected, 0, exclude), expected) << code << (exclude ? " remove" : " keep");
     }
   }
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -13,13 +13,8 @@
 #include "stats/framework/stat_filter.h"
 #include "stats/stat_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::FindRow;
-using testing::MakeComb;
-using testing::MakeDraw;
-using testing::TStatFixture;
 
 /// Count of every K0 with a positive count.
 std::map<int, int> CountsOf(const TStatDrawArray& rows) {
@@ -184,12 +179,9 @@ TEST(SequenceStats, FilterPassEqualsMatchesOnASample) {
       for (std::uint16_t k = 0; k <= 6; ++k)
         if ((pick >> k) & 1u) selected.push_back(TStatDrawRec{.Key = {k, 0, 0, 0}});
       for (bool exclude : {false, true}) {
-        TCombsArray expected;
-        for (const auto& c : sample)
-          if (stat->Matches(c, selected, 0, false, exclude) != exclude) expected.push_back(c);
-        TCombsArray out(sample.size());
-        out.resize(static_cast<std::size_t>(FilterPass(*stat, sample, out.data(), selected, 0, false, exclude)));
-        EXPECT_EQ(out, expected) << code << " " << pick << (exclude ? " remove" : " keep");
+        const TCombsArray expected = KeptOneByOne(*stat, sample, selected, 0, exclude);
+        EXPECT_EQ(KeptByPass(*stat, sample, selected, 0, exclude), expected)
+            << code << " " << pick << (exclude ? " remove" : " keep");
       }
     }
   }
@@ -259,4 +251,4 @@ TEST(SequenceStats, FullSetCountsFollowFromCombinatorics) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

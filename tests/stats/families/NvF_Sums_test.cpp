@@ -12,13 +12,8 @@
 #include "stats/framework/stat_filter.h"
 #include "stats/stat_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::FindRow;
-using testing::MakeComb;
-using testing::MakeDraw;
-using testing::TStatFixture;
 
 /// The 32-bit value over K0 (low half) and K1 as a key.
 TStatKey Key32(int v) {
@@ -285,4 +280,4 @@ TEST(SumsFilterPass, EqualsMatchesOnARandomSample) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -10,11 +10,8 @@
 #include "stats/stat_fixture.h"
 #include "support/ini_file.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::TStatFixture;
-using testing::TTempDir;
 
 std::vector<std::string> Codes(const TStatList& list) {
   std::vector<std::string> codes;
@@ -191,4 +188,4 @@ TEST(TStatList, ScenarioWeightsAreRestored) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -10,13 +10,8 @@
 #include "stats/stat_fixture.h"
 #include "support/safe_file.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeDraw;
-using testing::ReadFileBytes;
-using testing::TStatFixture;
-using testing::TTempDir;
 
 TEST(PrefetchFormat, RecordsThenTrailerLittleEndian) {
   TPrefetchData data;
@@ -69,17 +64,11 @@ TEST(ComputeFullSet, SplitBuildEqualsTheSequentialOne) {
 std::string ReferenceFullSetBytes(TCustomStat& stat) {
   TStatDrawArray rows;
   TStatRowSet one;
-  TCombRec c;
-  for (c.Nums[0] = 1; c.Nums[0] <= 44; ++c.Nums[0])
-    for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= 45; ++c.Nums[1])
-      for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= 46; ++c.Nums[2])
-        for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= 47; ++c.Nums[3])
-          for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= 48; ++c.Nums[4])
-            for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= 49; ++c.Nums[5]) {
-              one.Clear();
-              stat.AddCombinationRows(c, one);
-              for (const auto& row : one.Rows()) MergeStatRow(rows, row, false);
-            }
+  testing::ForEachLexicographicComb([&](const TCombRec& c) {
+    one.Clear();
+    stat.AddCombinationRows(c, one);
+    for (const auto& row : one.Rows()) MergeStatRow(rows, row, false);
+  });
   SortStatRows(rows);
   TPrefetchData data;
   for (const auto& row : rows) data.Records.push_back({row.Key, row.Count});
@@ -149,4 +138,4 @@ TEST(TPrefetchStore, BuildErrorLeavesNoFile) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

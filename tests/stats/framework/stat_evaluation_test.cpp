@@ -8,12 +8,8 @@
 
 #include "stats/stat_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeDraw;
-using testing::TStatFixture;
-using testing::TTempDir;
 
 TStatFixture FourDraws() {
   return TStatFixture({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {1, 7, 8, 9, 10, 11}),
@@ -105,4 +101,4 @@ TEST(NextOccurrencesOf, OnePassEqualsTheScanPerRow) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -7,12 +7,8 @@
 #include "stats/framework/statistics_list.h"
 #include "stats/stat_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeComb;
-using testing::MakeDraw;
-using testing::TStatFixture;
 
 /// A combination list in memory that records its history entries.
 class TMemoryTarget : public TFilterTarget {
@@ -36,13 +32,7 @@ class TMemoryTarget : public TFilterTarget {
 /// Every combination of 1..12 (924 of them), in lexicographic order.
 TCombsArray SmallSet() {
   TCombsArray combs;
-  TCombRec c;
-  for (c.Nums[0] = 1; c.Nums[0] <= 7; ++c.Nums[0])
-    for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= 8; ++c.Nums[1])
-      for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= 9; ++c.Nums[2])
-        for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= 10; ++c.Nums[3])
-          for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= 11; ++c.Nums[4])
-            for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= 12; ++c.Nums[5]) combs.push_back(c);
+  ForEachLexicographicComb([&combs](const TCombRec& c) { combs.push_back(c); }, 12);
   return combs;
 }
 
@@ -124,4 +114,4 @@ TEST(FilterPass, SplitPassEqualsTheSequentialOne) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

@@ -8,11 +8,8 @@
 
 #include "stats/stat_fixture.h"
 
-namespace numvex {
+namespace numvex::testing {
 namespace {
-
-using testing::MakeDraw;
-using testing::TStatFixture;
 
 using TTexts = std::array<std::string, StatColumnCount>;
 
@@ -140,4 +137,4 @@ TEST_F(TStatisticsListTest, SelectionAndScenarioValues) {
 }
 
 }  // namespace
-}  // namespace numvex
+}  // namespace numvex::testing

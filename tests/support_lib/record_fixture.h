@@ -1,0 +1,55 @@
+// Draws and combinations written in one line, and the full set of combinations, for the tests and benchmarks.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "core/NumvexUtils.h"
+#include "core/PrjConst.h"
+
+namespace numvex::testing {
+
+/// A draw with the numbers in drawn order; the date text is empty unless given.
+inline TDrawRec MakeDraw(int number, std::initializer_list<int> nums, int extra = 0, const std::string& date = "") {
+  TDrawRec draw;
+  draw.Number = number;
+  int i = 0;
+  for (int n : nums) draw.Nums[i++] = static_cast<std::uint8_t>(n);
+  draw.Extra = static_cast<std::uint8_t>(extra);
+  draw.DateText.Assign(date);
+  return draw;
+}
+
+inline TCombRec MakeComb(std::initializer_list<int> nums) {
+  TCombRec comb;
+  int i = 0;
+  for (int n : nums) comb.Nums[i++] = static_cast<std::uint8_t>(n);
+  return comb;
+}
+
+/// Calls visit with every combination of six different numbers 1..top, ascending, in lexicographic order.
+template <class TVisit>
+void ForEachLexicographicComb(TVisit&& visit, int top = BallCount) {
+  TCombRec c;
+  for (c.Nums[0] = 1; c.Nums[0] <= top - 5; ++c.Nums[0])
+    for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= top - 4; ++c.Nums[1])
+      for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= top - 3; ++c.Nums[2])
+        for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= top - 2; ++c.Nums[3])
+          for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= top - 1; ++c.Nums[4])
+            for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= top; ++c.Nums[5]) visit(static_cast<const TCombRec&>(c));
+}
+
+/// The full set in lexicographic order, built once.
+inline const TCombsArray& LexicographicFullSet() {
+  static const TCombsArray combs = [] {
+    TCombsArray all;
+    all.reserve(FullSetSize);
+    ForEachLexicographicComb([&all](const TCombRec& c) { all.push_back(c); });
+    return all;
+  }();
+  return combs;
+}
+
+}  // namespace numvex::testing
