@@ -1,17 +1,14 @@
 // Speed of evaluating a method over the whole real archive with the "Факт" column.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <benchmark/benchmark.h>
-
+#include "bench_common.h"
 #include "stats/framework/statistics_list.h"
-#include "stats/stat_fixture.h"
 
+namespace numvex::bench {
 namespace {
 
-using namespace numvex;
-
 void BM_StatsNumsWholeArchive(benchmark::State& state) {
-  testing::TStatFixture fixture(testing::LoadRealDraws());
-  const int count = static_cast<int>(fixture.Draws.size());
+  const testing::TStatFixture& fixture = RealArchive();
+  const int count = DrawCount(fixture);
   TStatisticsList lines;
   for (auto _ : state) {
     lines.Refresh(fixture.List, fixture.Method("NUMS"), AnalysisWindow(count, 100, count), {}, nullptr);
@@ -20,6 +17,7 @@ void BM_StatsNumsWholeArchive(benchmark::State& state) {
   state.counters["draws"] = count;
 }
 
-}  // namespace
-
 BENCHMARK(BM_StatsNumsWholeArchive)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace numvex::bench
