@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/families/prepared_pass_stat.h"
 #include "stats/framework/stat_row_set.h"
 #include "support/format.h"
 
@@ -228,9 +229,9 @@ struct TGapWindowRule {
 
 /// The rows and the matching of a rule; the selection is prepared once per pass.
 template <class TBase, class TRule>
-class TDiffStat : public TBase {
+class TDiffStat : public TPreparedPassStat<TDiffStat<TBase, TRule>, TBase, typename TRule::TSelection> {
  public:
-  using TBase::TBase;
+  using TPreparedPassStat<TDiffStat<TBase, TRule>, TBase, typename TRule::TSelection>::TPreparedPassStat;
 
   /// A draw tracks periods for its first row only, unless the rule tracks every row.
   void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
@@ -251,31 +252,10 @@ class TDiffStat : public TBase {
       });
     }
   }
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int, bool, bool) override {
-    if (FPrepared) return TRule::Has(FSelection, comb.Nums);
-    return TRule::Has(TRule::Select(selected), comb.Nums);
+  static typename TRule::TSelection Select(const TStatDrawArray& selected, int) { return TRule::Select(selected); }
+  static bool Test(const typename TRule::TSelection& selection, const std::uint8_t* nums) {
+    return TRule::Has(selection, nums);
   }
-  void PreparePass(const TStatDrawArray& selected, int, bool) override {
-    FSelection = TRule::Select(selected);
-    FPrepared = true;
-  }
-  void FinishPass() override { FPrepared = false; }
-  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                           bool sorted, bool exclude, TCombRec* out) override {
-    if (!FPrepared) PreparePass(selected, last, sorted);
-    const typename TRule::TSelection& selection = FSelection;
-    std::int64_t kept = 0;
-    for (std::int64_t i = 0; i < count; ++i) {
-      out[kept] = combs[i];
-      kept += TRule::Has(selection, combs[i].Nums) != exclude ? 1 : 0;
-    }
-    return kept;
-  }
-  bool CanSplitPass() const override { return true; }
-
- private:
-  typename TRule::TSelection FSelection{};
-  bool FPrepared = false;
 };
 
 /// A graph member with one value per six numbers and the values Low..High pre-filled.

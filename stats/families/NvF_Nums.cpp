@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "stats/families/prepared_pass_stat.h"
+
 namespace numvex {
 
 namespace {
@@ -87,9 +89,9 @@ inline std::uint32_t MaskOf(const std::array<std::uint8_t, 256>& table, const st
 
 /// A method with one value per six numbers (TRule::Value), its filter prepared once per pass.
 template <class TBase, class TRule>
-class TOneValueStat : public TBase {
+class TOneValueStat : public TPreparedPassStat<TOneValueStat<TBase, TRule>, TBase, TValueSet> {
  public:
-  using TBase::TBase;
+  using TPreparedPassStat<TOneValueStat<TBase, TRule>, TBase, TValueSet>::TPreparedPassStat;
 
   void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
     this->BeginDrawRow(index, last, sorted);
@@ -99,33 +101,11 @@ class TOneValueStat : public TBase {
     TCustomStat::AddCombinationRows(comb, rows);
     this->MergeValue32(rows, false, Value(comb.Nums));
   }
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int, bool, bool) override {
-    return (FPrepared ? FSelected : SelectedValues(selected, TRule::KeyUse)).Has(Value(comb.Nums));
-  }
-  void PreparePass(const TStatDrawArray& selected, int, bool) override {
-    FSelected = SelectedValues(selected, TRule::KeyUse);
-    FPrepared = true;
-  }
-  void FinishPass() override { FPrepared = false; }
-  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                           bool sorted, bool exclude, TCombRec* out) override {
-    if (!FPrepared) PreparePass(selected, last, sorted);
-    const TValueSet set = FSelected;
-    std::int64_t kept = 0;
-    for (std::int64_t i = 0; i < count; ++i) {
-      out[kept] = combs[i];
-      kept += set.Has(Value(combs[i].Nums)) != exclude ? 1 : 0;
-    }
-    return kept;
-  }
-  bool CanSplitPass() const override { return true; }
+  static TValueSet Select(const TStatDrawArray& selected, int) { return SelectedValues(selected, TRule::KeyUse); }
+  bool Test(const TValueSet& set, const std::uint8_t* nums) const { return set.Has(Value(nums)); }
 
  protected:
   std::uint32_t Value(const std::uint8_t* nums) const { return TRule::Value(nums, this->Param); }
-
- private:
-  TValueSet FSelected;
-  bool FPrepared = false;
 };
 
 /// A count member (EVEN, SMAL, PRIM): "k:6−k" with the counts 1..6 pre-filled.
@@ -159,15 +139,21 @@ struct TPrimeRule {
 /// A 1 bit for an odd number.
 struct TOddMaskRule {
   static constexpr TKeyUse KeyUse = TKeyUse::K0K1;
+  static constexpr const char* ClearLetter = "Ч";
+  static constexpr const char* SetLetter = "н";
   static std::uint32_t Value(const std::uint8_t* n, int) { return MaskOf(Tables.Even, n) ^ 0x3Fu; }
 };
 /// A 1 bit for a number of the second half (25 and above).
 struct TLargeMaskRule {
   static constexpr TKeyUse KeyUse = TKeyUse::K0K1;
+  static constexpr const char* ClearLetter = "1";
+  static constexpr const char* SetLetter = "2";
   static std::uint32_t Value(const std::uint8_t* n, int) { return MaskOf(Tables.Small, n) ^ 0x3Fu; }
 };
 struct TPrimeMaskRule {
   static constexpr TKeyUse KeyUse = TKeyUse::K0K1;
+  static constexpr const char* ClearLetter = "С";
+  static constexpr const char* SetLetter = "П";
   static std::uint32_t Value(const std::uint8_t* n, int) { return MaskOf(Tables.Prime, n); }
 };
 /// The number at position param (1..6); 0 for a position outside.
@@ -182,27 +168,23 @@ using TstEvenCount = TCountStat<TEvenRule>;
 using TstSmallCount = TCountStat<TSmallRule>;
 using TstPrimeCount = TCountStat<TPrimeRule>;
 
-class TstEvenValues final : public TOneValueStat<TCustomMaskStat, TOddMaskRule> {
+/// A mask member (EVNV, SMLV, PRMV): the six marks as the rule's letters.
+template <class TRule>
+class TMaskValues : public TOneValueStat<TCustomMaskStat, TRule> {
  public:
-  using TOneValueStat::TOneValueStat;
-  std::string ClearLetter() const override { return "Ч"; }
-  std::string SetLetter() const override { return "н"; }
+  using TOneValueStat<TCustomMaskStat, TRule>::TOneValueStat;
+  std::string ClearLetter() const override { return TRule::ClearLetter; }
+  std::string SetLetter() const override { return TRule::SetLetter; }
 };
 
-class TstSmallValues final : public TOneValueStat<TCustomMaskStat, TLargeMaskRule> {
+using TstEvenValues = TMaskValues<TOddMaskRule>;
+using TstPrimeValues = TMaskValues<TPrimeMaskRule>;
+
+class TstSmallValues final : public TMaskValues<TLargeMaskRule> {
  public:
-  using TOneValueStat::TOneValueStat;
-  std::string ClearLetter() const override { return "1"; }
-  std::string SetLetter() const override { return "2"; }
+  using TMaskValues::TMaskValues;
   /// Unlike the other masks, nothing is pre-filled.
   void InitRows(int last, TStatRowSet& rows) override { TCustomStat::InitRows(last, rows); }
-};
-
-class TstPrimeValues final : public TOneValueStat<TCustomMaskStat, TPrimeMaskRule> {
- public:
-  using TOneValueStat::TOneValueStat;
-  std::string ClearLetter() const override { return "С"; }
-  std::string SetLetter() const override { return "П"; }
 };
 
 class TstPosVal final : public TOneValueStat<TCustomGraphStat, TPositionRule> {
@@ -216,9 +198,9 @@ class TstPosVal final : public TOneValueStat<TCustomGraphStat, TPositionRule> {
 };
 
 /// The six numbers, one row each; a combination matches when it holds a selected number.
-class TstValues final : public TCustomValuesStat {
+class TstValues final : public TPreparedPassStat<TstValues, TCustomValuesStat, TValueSet> {
  public:
-  using TCustomValuesStat::TCustomValuesStat;
+  using TPreparedPassStat::TPreparedPassStat;
   void InitRows(int last, TStatRowSet& rows) override {
     TCustomStat::InitRows(last, rows);
     PrefillRange(rows, 1, BallCount);
@@ -231,42 +213,18 @@ class TstValues final : public TCustomValuesStat {
     TCustomStat::AddCombinationRows(comb, rows);
     for (std::uint8_t n : comb.Nums) MergeKey(rows, false, n);
   }
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int, bool, bool) override {
-    return HasAny(FPrepared ? FSelected : SelectedValues(selected, TKeyUse::K0Only), comb);
-  }
-  void PreparePass(const TStatDrawArray& selected, int, bool) override {
-    FSelected = SelectedValues(selected, TKeyUse::K0Only);
-    FPrepared = true;
-  }
-  void FinishPass() override { FPrepared = false; }
-  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                           bool sorted, bool exclude, TCombRec* out) override {
-    if (!FPrepared) PreparePass(selected, last, sorted);
-    const TValueSet set = FSelected;
-    std::int64_t kept = 0;
-    for (std::int64_t i = 0; i < count; ++i) {
-      out[kept] = combs[i];
-      kept += HasAny(set, combs[i]) != exclude ? 1 : 0;
-    }
-    return kept;
-  }
-  bool CanSplitPass() const override { return true; }
-
- private:
-  static bool HasAny(const TValueSet& set, const TCombRec& comb) {
-    const std::uint8_t* n = comb.Nums;
+  static TValueSet Select(const TStatDrawArray& selected, int) { return SelectedValues(selected, TKeyUse::K0Only); }
+  /// Some number is selected.
+  static bool Test(const TValueSet& set, const std::uint8_t* n) {
     return (set.HasByte(n[0]) | set.HasByte(n[1]) | set.HasByte(n[2]) | set.HasByte(n[3]) | set.HasByte(n[4]) |
             set.HasByte(n[5])) != 0;
   }
-
-  TValueSet FSelected;
-  bool FPrepared = false;
 };
 
 /// The decimal digits of the six numbers, tens before units; 11 gives the digit 1 twice.
-class TstDigits final : public TCustomNumbersStat {
+class TstDigits final : public TPreparedPassStat<TstDigits, TCustomNumbersStat, std::uint32_t> {
  public:
-  using TCustomNumbersStat::TCustomNumbersStat;
+  using TPreparedPassStat::TPreparedPassStat;
   void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
     BeginDrawRow(index, last, sorted);
     for (std::uint8_t n : CurrentDraw.Nums) MergeDigits(rows, true, n);
@@ -275,28 +233,8 @@ class TstDigits final : public TCustomNumbersStat {
     TCustomStat::AddCombinationRows(comb, rows);
     for (std::uint8_t n : comb.Nums) MergeDigits(rows, false, n);
   }
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int, bool, bool) override {
-    return (DigitsOf(comb) & (FPrepared ? FSelected : SelectedDigits(selected))) != 0;
-  }
-  void PreparePass(const TStatDrawArray& selected, int, bool) override {
-    FSelected = SelectedDigits(selected);
-    FPrepared = true;
-  }
-  void FinishPass() override { FPrepared = false; }
-  bool CanSplitPass() const override { return true; }
-
- private:
-  void MergeDigits(TStatRowSet& rows, bool trackGaps, int n) {
-    if (n >= 100) MergeKey(rows, trackGaps, static_cast<std::uint16_t>(n / 100));
-    if (n >= 10) MergeKey(rows, trackGaps, static_cast<std::uint16_t>(n / 10 % 10));
-    MergeKey(rows, trackGaps, static_cast<std::uint16_t>(n % 10));
-  }
-  static std::uint32_t DigitsOf(const TCombRec& comb) {
-    std::uint32_t mask = 0;
-    for (std::uint8_t n : comb.Nums) mask |= Tables.DigitMask[n];
-    return mask;
-  }
-  static std::uint32_t SelectedDigits(const TStatDrawArray& selected) {
+  /// The selected digits as a mask, bit d for the digit d.
+  static std::uint32_t Select(const TStatDrawArray& selected, int) {
     std::uint32_t mask = 0;
     for (const auto& row : selected) {
       const auto& k = row.Key;
@@ -304,9 +242,19 @@ class TstDigits final : public TCustomNumbersStat {
     }
     return mask;
   }
+  /// Some digit of the six numbers is selected.
+  static bool Test(std::uint32_t digits, const std::uint8_t* n) {
+    std::uint32_t mask = 0;
+    for (int k = 0; k < DrawSize; ++k) mask |= Tables.DigitMask[n[k]];
+    return (mask & digits) != 0;
+  }
 
-  std::uint32_t FSelected = 0;
-  bool FPrepared = false;
+ private:
+  void MergeDigits(TStatRowSet& rows, bool trackGaps, int n) {
+    if (n >= 100) MergeKey(rows, trackGaps, static_cast<std::uint16_t>(n / 100));
+    if (n >= 10) MergeKey(rows, trackGaps, static_cast<std::uint16_t>(n / 10 % 10));
+    MergeKey(rows, trackGaps, static_cast<std::uint16_t>(n % 10));
+  }
 };
 
 /// The extra number of a draw. It has no combination rows and never matches a combination.
@@ -327,42 +275,27 @@ class TstPosExt final : public TCustomGraphStat {
 
 // ---- Descriptors ----
 
+/// A member of the number group without a graph: flags as given.
+constexpr TStatClass NumberClass(const char* code, const char* caption, TStatFlags flags, TStatFactory create) {
+  return {.CodeFormat = code, .CaptionFormat = caption, .Group = 0, .Flags = flags, .Create = create};
+}
+
+/// A count member ("k:6−k") with its graph.
+constexpr TStatClass CountClass(const char* code, const char* caption, TStatFactory create) {
+  TStatClass statClass = NumberClass(code, caption, FlagN, create);
+  statClass.HasGraph = true;
+  return statClass;
+}
+
 constexpr TStatClass NumsTable[] = {
-    {.CodeFormat = "NUMS", .CaptionFormat = "Числа тиража", .Group = 0, .Flags = FlagN, .Create = &New<TstValues>},
-    {.CodeFormat = "DIGS", .CaptionFormat = "Цифры тиража", .Group = 0, .Flags = FlagN, .Create = &New<TstDigits>},
-    {.CodeFormat = "EVEN",
-     .CaptionFormat = "Количество четных чисел в тираже (Ч:Н)",
-     .Group = 0,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstEvenCount>},
-    {.CodeFormat = "EVNV",
-     .CaptionFormat = "Четные и нечетные числа в тираже (Чн..нЧ)",
-     .Group = 0,
-     .Flags = FlagS | FlagN,
-     .Create = &New<TstEvenValues>},
-    {.CodeFormat = "SMAL",
-     .CaptionFormat = "Количество чисел из первой половины диапазона (1П:2П)",
-     .Group = 0,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstSmallCount>},
-    {.CodeFormat = "SMLV",
-     .CaptionFormat = "Числа из первой половины диапазона (12..12)",
-     .Group = 0,
-     .Flags = FlagS | FlagN,
-     .Create = &New<TstSmallValues>},
-    {.CodeFormat = "PRIM",
-     .CaptionFormat = "Количество простых чисел (П:С)",
-     .Group = 0,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstPrimeCount>},
-    {.CodeFormat = "PRMV",
-     .CaptionFormat = "Простые и составные числа (ПС..СП)",
-     .Group = 0,
-     .Flags = FlagS | FlagN,
-     .Create = &New<TstPrimeValues>},
+    NumberClass("NUMS", "Числа тиража", FlagN, &New<TstValues>),
+    NumberClass("DIGS", "Цифры тиража", FlagN, &New<TstDigits>),
+    CountClass("EVEN", "Количество четных чисел в тираже (Ч:Н)", &New<TstEvenCount>),
+    NumberClass("EVNV", "Четные и нечетные числа в тираже (Чн..нЧ)", FlagS | FlagN, &New<TstEvenValues>),
+    CountClass("SMAL", "Количество чисел из первой половины диапазона (1П:2П)", &New<TstSmallCount>),
+    NumberClass("SMLV", "Числа из первой половины диапазона (12..12)", FlagS | FlagN, &New<TstSmallValues>),
+    CountClass("PRIM", "Количество простых чисел (П:С)", &New<TstPrimeCount>),
+    NumberClass("PRMV", "Простые и составные числа (ПС..СП)", FlagS | FlagN, &New<TstPrimeValues>),
 };
 
 constexpr TStatClass PositionTable[] = {

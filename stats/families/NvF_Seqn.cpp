@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+#include "stats/families/prepared_pass_stat.h"
+
 namespace numvex {
 
 namespace {
@@ -115,9 +117,9 @@ constexpr std::array<TValueBits, StepMasks> MakeValueBits() {
 /// A member whose rows come from the rising runs of the numbers in their order; a filter pass
 /// looks the combination's values up by its step mask.
 template <class TBase, class TRule>
-class TRunStat : public TBase {
+class TRunStat : public TPreparedPassStat<TRunStat<TBase, TRule>, TBase, TValueBits> {
  public:
-  using TBase::TBase;
+  using TPreparedPassStat<TRunStat<TBase, TRule>, TBase, TValueBits>::TPreparedPassStat;
 
   void InitRows(int last, TStatRowSet& rows) override {
     TCustomStat::InitRows(last, rows);
@@ -131,37 +133,15 @@ class TRunStat : public TBase {
     TCustomStat::AddCombinationRows(comb, rows);
     MergeValues(rows, false, comb.Nums);
   }
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int, bool, bool) override {
-    return Has(FPrepared ? FSelected : SelectedBits(selected), comb);
-  }
-  void PreparePass(const TStatDrawArray& selected, int, bool) override {
-    FSelected = SelectedBits(selected);
-    FPrepared = true;
-  }
-  void FinishPass() override { FPrepared = false; }
-  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                           bool sorted, bool exclude, TCombRec* out) override {
-    if (!FPrepared) PreparePass(selected, last, sorted);
-    const TValueBits wanted = FSelected;
-    std::int64_t kept = 0;
-    for (std::int64_t i = 0; i < count; ++i) {
-      out[kept] = combs[i];
-      kept += Has(wanted, combs[i]) != exclude ? 1 : 0;
-    }
-    return kept;
-  }
-  bool CanSplitPass() const override { return true; }
+  static TValueBits Select(const TStatDrawArray& selected, int) { return SelectedBits(selected); }
+  static bool Test(TValueBits wanted, const std::uint8_t* nums) { return (Bits[RisingSteps(nums)] & wanted) != 0; }
 
  private:
   static constexpr std::array<TValueBits, StepMasks> Bits = MakeValueBits<TRule>();
 
-  static bool Has(TValueBits wanted, const TCombRec& comb) { return (Bits[RisingSteps(comb.Nums)] & wanted) != 0; }
   void MergeValues(TStatRowSet& rows, bool trackGaps, const std::uint8_t* nums) {
     for (std::uint8_t value : TRule::Values(Shapes[RisingSteps(nums)])) this->MergeKey(rows, trackGaps, value);
   }
-
-  TValueBits FSelected = 0;
-  bool FPrepared = false;
 };
 
 // ---- The methods ----

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "stats/families/prepared_pass_stat.h"
 #include "support/format.h"
 
 namespace numvex {
@@ -183,54 +184,30 @@ struct TTrendRule : TSumRule {
 
 // ---- Family bases ----
 
+/// What a filter pass compares with: the selected values, the reference draw's sum and the parameter.
+struct TSumPass {
+  TSumSet Selected;
+  int ReferenceSum = 0;
+  int Param = 0;
+};
+
 /// Matches of a rule, its selected values (and the reference draw's sum) prepared once per pass.
 template <class TBase, class TRule>
-class TSumMatchStat : public TBase {
+class TSumMatchStat : public TPreparedPassStat<TSumMatchStat<TBase, TRule>, TBase, TSumPass> {
  public:
-  using TBase::TBase;
+  using TPreparedPassStat<TSumMatchStat<TBase, TRule>, TBase, TSumPass>::TPreparedPassStat;
 
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int last, bool, bool) override {
-    if (FPrepared) return Has(FPass, comb, this->Param);
-    return Has(MakePass(selected, last), comb, this->Param);
-  }
-  void PreparePass(const TStatDrawArray& selected, int last, bool) override {
-    FPass = MakePass(selected, last);
-    FPrepared = true;
-  }
-  void FinishPass() override { FPrepared = false; }
-  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                           bool sorted, bool exclude, TCombRec* out) override {
-    if (!FPrepared) PreparePass(selected, last, sorted);
-    const TPass pass = FPass;
-    const int param = this->Param;
-    std::int64_t kept = 0;
-    for (std::int64_t i = 0; i < count; ++i) {
-      out[kept] = combs[i];
-      kept += Has(pass, combs[i], param) != exclude ? 1 : 0;
-    }
-    return kept;
-  }
-  bool CanSplitPass() const override { return true; }
-
- private:
-  struct TPass {
-    TSumSet Selected;
-    int ReferenceSum = 0;
-  };
-
-  static bool Has(const TPass& pass, const TCombRec& comb, int param) {
-    return pass.Selected.Has(TRule::Value(comb.Nums, param, pass.ReferenceSum));
-  }
   /// The reference draw is the window's last draw; its sum does not depend on the order.
-  TPass MakePass(const TStatDrawArray& selected, int last) const {
-    TPass pass;
+  TSumPass Select(const TStatDrawArray& selected, int last) const {
+    TSumPass pass;
     TRule::Select(pass.Selected, selected);
     if constexpr (TRule::UsesReference) pass.ReferenceSum = SumOf(this->ReadDraw(last, false).Nums);
+    pass.Param = this->Param;
     return pass;
   }
-
-  TPass FPass;
-  bool FPrepared = false;
+  static bool Test(const TSumPass& pass, const std::uint8_t* nums) {
+    return pass.Selected.Has(TRule::Value(nums, pass.Param, pass.ReferenceSum));
+  }
 };
 
 /// A member with one value per six numbers: one row per draw and per combination.

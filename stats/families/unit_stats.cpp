@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "stats/families/prepared_pass_stat.h"
 #include "stats/families/unit_selection.h"
 #include "support/format.h"
 
@@ -17,10 +18,10 @@ namespace {
 /// Rows of six numbers through TSelf::AddRows (draw rows, and combination rows unless
 /// TSelf::CombinationRows is false); Matches through TSelf::Test on a selection prepared once per pass.
 template <class TSelf, class TBase, class TSelection>
-class TPreparedStat : public TBase {
+class TPreparedStat : public TPreparedPassStat<TSelf, TBase, TSelection> {
  public:
   TPreparedStat(const TStatClass& statClass, const TStatList& list, int param, TUnitLayout layout)
-      : TBase(statClass, list, param), FLayout(std::move(layout)) {}
+      : TPreparedPassStat<TSelf, TBase, TSelection>(statClass, list, param), FLayout(std::move(layout)) {}
 
   void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
     this->BeginDrawRow(index, last, sorted);
@@ -30,30 +31,6 @@ class TPreparedStat : public TBase {
     TCustomStat::AddCombinationRows(comb, rows);
     if (TSelf::CombinationRows) Self().AddRows(comb.Nums, rows, false);
   }
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int, bool, bool) override {
-    if (FPrepared) return Self().Test(FSelection, comb.Nums);
-    return Self().Test(Self().Select(selected), comb.Nums);
-  }
-  void PreparePass(const TStatDrawArray& selected, int, bool) override {
-    FSelection = Self().Select(selected);
-    FPrepared = true;
-  }
-  void FinishPass() override {
-    FSelection = TSelection{};
-    FPrepared = false;
-  }
-  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                           bool sorted, bool exclude, TCombRec* out) override {
-    if (!FPrepared) PreparePass(selected, last, sorted);
-    const TSelf& self = Self();
-    std::int64_t kept = 0;
-    for (std::int64_t i = 0; i < count; ++i) {
-      out[kept] = combs[i];
-      kept += self.Test(FSelection, combs[i].Nums) != exclude ? 1 : 0;
-    }
-    return kept;
-  }
-  bool CanSplitPass() const override { return true; }
 
  protected:
   static constexpr bool CombinationRows = true;
@@ -79,9 +56,6 @@ class TPreparedStat : public TBase {
  private:
   const TSelf& Self() const { return static_cast<const TSelf&>(*this); }
   TSelf& Self() { return static_cast<TSelf&>(*this); }
-
-  TSelection FSelection{};
-  bool FPrepared = false;
 };
 
 // ---- The members ----
@@ -100,7 +74,7 @@ class TstUnits final : public TPreparedStat<TstUnits, TCustomNumbersStat, TNumbe
   void AddRows(const std::uint8_t* nums, TStatRowSet& rows, bool trackGaps) {
     for (int k = 0; k < DrawSize; ++k) Merge(rows, trackGaps, UnitOf(nums[k]));
   }
-  TNumberHits Select(const TStatDrawArray& selected) const { return NumberHits(FLayout, SelectedK0(selected)); }
+  TNumberHits Select(const TStatDrawArray& selected, int) const { return NumberHits(FLayout, SelectedK0(selected)); }
   bool Test(const TNumberHits& hits, const std::uint8_t* n) const {
     return (hits[n[0]] | hits[n[1]] | hits[n[2]] | hits[n[3]] | hits[n[4]] | hits[n[5]]) != 0;
   }
@@ -121,7 +95,7 @@ class TstUnitValues final : public TPreparedStat<TstUnitValues, TCustomNumbersSt
     for (int k = 0; k < DrawSize; ++k) ++counts[UnitOf(nums[k])];
     for (std::uint8_t unit : FLayout.Units) Merge(rows, trackGaps, unit, counts[unit]);
   }
-  TUnitCountsSelection Select(const TStatDrawArray& selected) const {
+  TUnitCountsSelection Select(const TStatDrawArray& selected, int) const {
     return UnitCountsSelection(selected, FLayout.Units);
   }
   bool Test(const TUnitCountsSelection& selection, const std::uint8_t* n) const {
@@ -151,7 +125,7 @@ class TValueStat : public TPreparedStat<TSelf, TCustomGraphStat, std::uint64_t> 
   void AddRows(const std::uint8_t* nums, TStatRowSet& rows, bool trackGaps) {
     this->Merge(rows, trackGaps, Self().Value(nums));
   }
-  std::uint64_t Select(const TStatDrawArray& selected) const { return SelectedK0(selected); }
+  std::uint64_t Select(const TStatDrawArray& selected, int) const { return SelectedK0(selected); }
   bool Test(std::uint64_t selection, const std::uint8_t* n) const { return HasSmall(selection, Self().Value(n)); }
 
  private:
@@ -209,7 +183,7 @@ class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, 
     const TTouchPairs pairs = FTouch.PairsInOrder(nums);
     for (int i = 0; i < pairs.UnitCount; ++i) Merge(rows, trackGaps, pairs.Units[i], pairs.Counts[i] + 1);
   }
-  TUnitCountsSelection Select(const TStatDrawArray& selected) const { return UnitCountsSelection(selected, {}); }
+  TUnitCountsSelection Select(const TStatDrawArray& selected, int) const { return UnitCountsSelection(selected, {}); }
   bool Test(const TUnitCountsSelection& selection, const std::uint8_t* n) const {
     const TTouchPairs pairs = FTouch.PairCounts(n);
     for (int i = 0; i < pairs.UnitCount; ++i)
@@ -245,7 +219,7 @@ class TstUnitMask final : public TPreparedStat<TstUnitMask, TCustomNumbersStat, 
     MergeKey(rows, trackGaps, static_cast<std::uint16_t>(mask), static_cast<std::uint16_t>(mask >> 16),
              static_cast<std::uint16_t>(mask >> 32), static_cast<std::uint16_t>(mask >> 48));
   }
-  TMaskSet Select(const TStatDrawArray& selected) const {
+  TMaskSet Select(const TStatDrawArray& selected, int) const {
     TMaskSet set(FLayout.MaskWidth);
     for (const auto& row : selected) set.Add(MaskOfKey(row.Key));
     set.Seal();
@@ -291,7 +265,7 @@ class TstUnitKeys final : public TPreparedStat<TstUnitKeys<Runs, Width>, TCustom
       this->MergeKey(rows, trackGaps, words[0], words[1], words[2], words[3]);
     });
   }
-  TUnitKeySet Select(const TStatDrawArray& selected) const { return TUnitKeySet(selected, Width); }
+  TUnitKeySet Select(const TStatDrawArray& selected, int) const { return TUnitKeySet(selected, Width); }
   bool Test(const TUnitKeySet& set, const std::uint8_t* n) const {
     std::uint8_t units[DrawSize];
     for (int k = 0; k < DrawSize; ++k) units[k] = this->UnitOf(n[k]);
