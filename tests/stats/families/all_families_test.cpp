@@ -7,6 +7,7 @@
 #include <cctype>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -113,6 +114,9 @@ struct TConfigCase {
   TGroupSet Changed;  ///< groups whose members this configuration changes
   bool Valid;         ///< within the ranges of the configuration dialog
 };
+
+/// GoogleTest shows a configuration by its name (in test lists and failure messages), not as raw bytes.
+void PrintTo(const TConfigCase& config, std::ostream* os) { *os << config.Name; }
 
 std::array<std::uint8_t, BallCount> SegmentMap(int (*idOf)(int n)) {
   std::array<std::uint8_t, BallCount> map{};
