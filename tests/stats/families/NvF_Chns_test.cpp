@@ -20,14 +20,9 @@ struct TChannelFixture : TStatFixture {
   }
 };
 
-std::vector<std::string> Texts(const TStatFixture& fixture, const std::string& code) {
-  const auto stat = fixture.Create(code);
-  return RowCounts(*stat, fixture.EvaluateAll(code).Rows);
-}
-
 TEST(ChannelStats, WorkedExampleOfSizeSeven) {
   const TStatFixture fixture({MakeDraw(1, {3, 9, 12, 30, 34, 47})});
-  EXPECT_EQ(Texts(fixture, "CHAN"),
+  EXPECT_EQ(CountTexts(fixture, "CHAN"),
             (std::vector<std::string>{"01 [1-7]=1", "02 [8-14]=2", "03 [15-21]=0", "04 [22-28]=0", "05 [29-35]=2",
                                       "06 [36-42]=0", "07 [43-49]=1"}));
   // CHNV: 7 channels × counts 0..6 pre-filled, each draw adds one row per channel.
@@ -36,17 +31,17 @@ TEST(ChannelStats, WorkedExampleOfSizeSeven) {
   for (const auto& [channel, count] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 0}, {4, 0}, {5, 2}, {6, 0}, {7, 1}})
     EXPECT_EQ(FindRow(chnv, channel, count)->Count, 1) << channel;
   EXPECT_EQ(fixture.Create("CHNV")->ValueText(*FindRow(chnv, 2, 2)), "02 [8-14] x 2");
-  EXPECT_EQ(Texts(fixture, "CHNC"), (std::vector<std::string>{"1=0", "2=0", "3=0", "4=1", "5=0", "6=0"}));
-  EXPECT_EQ(Texts(fixture, "KCS2"), (std::vector<std::string>{"1:2=1", "2:2=1", "2:5=1", "5:5=1", "5:7=1"}));
-  const auto kcm2 = Texts(fixture, "KCM2");
+  EXPECT_EQ(CountTexts(fixture, "CHNC"), (std::vector<std::string>{"1=0", "2=0", "3=0", "4=1", "5=0", "6=0"}));
+  EXPECT_EQ(CountTexts(fixture, "KCS2"), (std::vector<std::string>{"1:2=1", "2:2=1", "2:5=1", "5:5=1", "5:7=1"}));
+  const auto kcm2 = CountTexts(fixture, "KCM2");
   ASSERT_GE(kcm2.size(), 4u);
   EXPECT_EQ(std::vector<std::string>(kcm2.begin(), kcm2.begin() + 4),
             (std::vector<std::string>{"1:2=2", "1:5=2", "1:7=1", "2:2=1"}));
-  EXPECT_EQ(Texts(fixture, "KCM3").size(), 10u);  // 20 choices, 10 different keys
-  EXPECT_EQ(Texts(fixture, "KCS4"), (std::vector<std::string>{"1:2:2:5=1", "2:2:5:5=1", "2:5:5:7=1"}));
-  EXPECT_EQ(Texts(fixture, "CHN2"), (std::vector<std::string>{"1=0", "2=1", "3=0", "4=0", "5=0", "6=0", "7=0"}));
+  EXPECT_EQ(CountTexts(fixture, "KCM3").size(), 10u);  // 20 choices, 10 different keys
+  EXPECT_EQ(CountTexts(fixture, "KCS4"), (std::vector<std::string>{"1:2:2:5=1", "2:2:5:5=1", "2:5:5:7=1"}));
+  EXPECT_EQ(CountTexts(fixture, "CHN2"), (std::vector<std::string>{"1=0", "2=1", "3=0", "4=0", "5=0", "6=0", "7=0"}));
   // A count of 0 has no pre-filled row but is a value of the draw.
-  EXPECT_EQ(Texts(fixture, "CHN3").front(), "1=0");
+  EXPECT_EQ(CountTexts(fixture, "CHN3").front(), "1=0");
   EXPECT_EQ(FindRow(fixture.EvaluateAll("CHN3").Rows, 0)->Count, 1);
 }
 

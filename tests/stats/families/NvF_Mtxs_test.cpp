@@ -20,11 +20,6 @@ struct TMatrixFixture : TStatFixture {
   }
 };
 
-std::vector<std::string> Texts(const TStatFixture& fixture, const std::string& code) {
-  const auto stat = fixture.Create(code);
-  return RowCounts(*stat, fixture.EvaluateAll(code).Rows);
-}
-
 /// Texts of the rows a draw gave (Count above 0).
 std::vector<std::string> HitTexts(const TStatFixture& fixture, const std::string& code) {
   const auto stat = fixture.Create(code);
@@ -38,17 +33,17 @@ TEST(MatrixStats, WorkedExampleOfSevenColumns) {
   const TMatrixFixture fixture({MakeDraw(1, {1, 8, 10, 17, 26, 44})}, 7);
   EXPECT_EQ(HitTexts(fixture, "COLS"), (std::vector<std::string>{"1=2", "2=1", "3=2", "5=1"}));
   EXPECT_EQ(HitTexts(fixture, "COLN"), (std::vector<std::string>{"4=1"}));
-  EXPECT_EQ(Texts(fixture, "COLM"), (std::vector<std::string>{"1110100 (116)=1"}));
+  EXPECT_EQ(CountTexts(fixture, "COLM"), (std::vector<std::string>{"1110100 (116)=1"}));
   EXPECT_EQ(HitTexts(fixture, "COLV"),
             (std::vector<std::string>{"1 x 2=1", "2 x 1=1", "3 x 2=1", "4 x 0=1", "5 x 1=1", "6 x 0=1", "7 x 0=1"}));
-  EXPECT_EQ(Texts(fixture, "COLV").size(), 7u * 7);  // (column, 0..6) pre-filled
-  EXPECT_EQ(Texts(fixture, "COLA"), (std::vector<std::string>{"1 x 2=1", "3 x 2=1"}));
-  EXPECT_EQ(Texts(fixture, "COLC"), (std::vector<std::string>{"2=1"}));
+  EXPECT_EQ(CountTexts(fixture, "COLV").size(), 7u * 7);  // (column, 0..6) pre-filled
+  EXPECT_EQ(CountTexts(fixture, "COLA"), (std::vector<std::string>{"1 x 2=1", "3 x 2=1"}));
+  EXPECT_EQ(CountTexts(fixture, "COLC"), (std::vector<std::string>{"2=1"}));
   EXPECT_EQ(HitTexts(fixture, "ROWS"), (std::vector<std::string>{"1=1", "2=2", "3=1", "4=1", "7=1"}));
-  EXPECT_TRUE(Texts(fixture, "ROWA").empty());
-  EXPECT_EQ(Texts(fixture, "ROWC"), (std::vector<std::string>{"0=1"}));
-  EXPECT_EQ(Texts(fixture, "KFS2"), (std::vector<std::string>{"1:1=1", "1:3=1", "3:3=1", "3:5=1", "5:2=1"}));
-  EXPECT_EQ(Texts(fixture, "COL1").size(), 7u);  // counts 1..7 pre-filled although six numbers exist
+  EXPECT_TRUE(CountTexts(fixture, "ROWA").empty());
+  EXPECT_EQ(CountTexts(fixture, "ROWC"), (std::vector<std::string>{"0=1"}));
+  EXPECT_EQ(CountTexts(fixture, "KFS2"), (std::vector<std::string>{"1:1=1", "1:3=1", "3:3=1", "3:5=1", "5:2=1"}));
+  EXPECT_EQ(CountTexts(fixture, "COL1").size(), 7u);  // counts 1..7 pre-filled although six numbers exist
   EXPECT_EQ(FindRow(fixture.EvaluateAll("COL1").Rows, 2)->Count, 1);
   EXPECT_EQ(FindRow(fixture.EvaluateAll("ROW2").Rows, 2)->Count, 1);
 }
@@ -56,12 +51,12 @@ TEST(MatrixStats, WorkedExampleOfSevenColumns) {
 TEST(MatrixStats, TouchingPairsCountPerUnit) {
   // Row 1 holds 1, 2, 3 (two pairs); column 1 holds 1 and 8 (one pair); 20 and 21 touch in row 3.
   const TMatrixFixture fixture({MakeDraw(1, {1, 2, 3, 8, 20, 21})}, 7);
-  EXPECT_EQ(Texts(fixture, "ROWA"), (std::vector<std::string>{"1 x 3=1", "3 x 2=1"}));
-  EXPECT_EQ(Texts(fixture, "ROWC"), (std::vector<std::string>{"2=1"}));
-  EXPECT_EQ(Texts(fixture, "COLA"), (std::vector<std::string>{"1 x 2=1"}));
+  EXPECT_EQ(CountTexts(fixture, "ROWA"), (std::vector<std::string>{"1 x 3=1", "3 x 2=1"}));
+  EXPECT_EQ(CountTexts(fixture, "ROWC"), (std::vector<std::string>{"2=1"}));
+  EXPECT_EQ(CountTexts(fixture, "COLA"), (std::vector<std::string>{"1 x 2=1"}));
   // 7 and 8 are neighbours in number but not in the matrix (rows 1 and 2).
   const TMatrixFixture edge({MakeDraw(1, {7, 8, 30, 32, 40, 45})}, 7);
-  EXPECT_TRUE(Texts(edge, "ROWA").empty());
+  EXPECT_TRUE(CountTexts(edge, "ROWA").empty());
 }
 
 TEST(MatrixStats, MaskTextsAndParsingForEveryWidth) {

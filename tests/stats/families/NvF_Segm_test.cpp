@@ -19,11 +19,6 @@ struct TSegmentFixture : TStatFixture {
   }
 };
 
-std::vector<std::string> Texts(const TStatFixture& fixture, const std::string& code) {
-  const auto stat = fixture.Create(code);
-  return RowCounts(*stat, fixture.EvaluateAll(code).Rows);
-}
-
 std::vector<std::string> NumberCodes(const TStatList& list) {
   std::vector<std::string> codes;
   for (const auto& code : GroupCodes(list, SegmentGroup))
@@ -36,12 +31,12 @@ const std::string AllOnes(49, '1');
 
 TEST(SegmentStats, DefaultMapHasOneSegment) {
   const TSegmentFixture fixture({MakeDraw(1, {3, 9, 12, 30, 34, 47}), MakeDraw(2, {1, 2, 3, 4, 5, 6})}, AllOnes);
-  EXPECT_EQ(Texts(fixture, "SGMS"), (std::vector<std::string>{"1=12"}));
-  EXPECT_EQ(Texts(fixture, "SGMV"), (std::vector<std::string>{"1 x 6=2"}));
-  EXPECT_EQ(Texts(fixture, "SGMC"), (std::vector<std::string>{"1=2"}));
+  EXPECT_EQ(CountTexts(fixture, "SGMS"), (std::vector<std::string>{"1=12"}));
+  EXPECT_EQ(CountTexts(fixture, "SGMV"), (std::vector<std::string>{"1 x 6=2"}));
+  EXPECT_EQ(CountTexts(fixture, "SGMC"), (std::vector<std::string>{"1=2"}));
   EXPECT_EQ(NumberCodes(fixture.List), (std::vector<std::string>{"SGM1"}));
-  EXPECT_EQ(Texts(fixture, "SGM1"), (std::vector<std::string>{"6=2"}));
-  EXPECT_EQ(Texts(fixture, "KGS3"), (std::vector<std::string>{"1:1:1=8"}));
+  EXPECT_EQ(CountTexts(fixture, "SGM1"), (std::vector<std::string>{"6=2"}));
+  EXPECT_EQ(CountTexts(fixture, "KGS3"), (std::vector<std::string>{"1:1:1=8"}));
 }
 
 TEST(SegmentStats, SparseIdsGiveTheWholeRange) {
@@ -49,10 +44,10 @@ TEST(SegmentStats, SparseIdsGiveTheWholeRange) {
   const std::string map = std::string(20, '5') + std::string(29, '2');
   const TSegmentFixture fixture({MakeDraw(1, {3, 9, 12, 30, 34, 47})}, map);
   EXPECT_EQ(NumberCodes(fixture.List), (std::vector<std::string>{"SGM2", "SGM3", "SGM4", "SGM5"}));
-  EXPECT_EQ(Texts(fixture, "SGMS"), (std::vector<std::string>{"5=3", "2=3"}));
-  EXPECT_EQ(Texts(fixture, "SGMV"), (std::vector<std::string>{"5 x 3=1", "2 x 3=1"}));
-  EXPECT_EQ(Texts(fixture, "SGM3"), (std::vector<std::string>{"0=1"}));
-  EXPECT_EQ(Texts(fixture, "KGM2").front(), "5:5=3");
+  EXPECT_EQ(CountTexts(fixture, "SGMS"), (std::vector<std::string>{"5=3", "2=3"}));
+  EXPECT_EQ(CountTexts(fixture, "SGMV"), (std::vector<std::string>{"5 x 3=1", "2 x 3=1"}));
+  EXPECT_EQ(CountTexts(fixture, "SGM3"), (std::vector<std::string>{"0=1"}));
+  EXPECT_EQ(CountTexts(fixture, "KGM2").front(), "5:5=3");
   const auto sgmv = fixture.Create("SGMV");
   TStatDrawArray selected(1);
   selected[0].Key = {2, 0, 0, 0};  // nothing in segment 2
@@ -67,8 +62,8 @@ TEST(SegmentStats, InvalidIdsReadAsOne) {
   fixture.List.Config.MatrixSegments[1] = 3;
   fixture.List.BuildRegistry();
   EXPECT_EQ(NumberCodes(fixture.List), (std::vector<std::string>{"SGM1", "SGM2", "SGM3"}));
-  EXPECT_EQ(Texts(fixture, "SGMS"), (std::vector<std::string>{"1=5", "3=1"}));
-  EXPECT_EQ(Texts(fixture, "SGM1"), (std::vector<std::string>{"5=1"}));
+  EXPECT_EQ(CountTexts(fixture, "SGMS"), (std::vector<std::string>{"1=5", "3=1"}));
+  EXPECT_EQ(CountTexts(fixture, "SGM1"), (std::vector<std::string>{"5=1"}));
 }
 
 TEST(SegmentStats, MatchesAgreeWithRowsForEveryMap) {

@@ -140,4 +140,10 @@ inline std::vector<std::string> RowCounts(const TCustomStat& stat, const TStatDr
   return texts;
 }
 
+/// RowCounts of the rows code gives over the fixture's whole archive.
+inline std::vector<std::string> CountTexts(const TStatFixture& fixture, const std::string& code) {
+  const auto stat = fixture.Create(code);
+  return RowCounts(*stat, fixture.EvaluateAll(code).Rows);
+}
+
 }  // namespace numvex::testing
