@@ -98,7 +98,9 @@ bool DrawFromCsvFields(const std::vector<std::string>& fields, int archiveCount,
   const std::size_t first = fields.size() - 8;  // index of the date field
   draw = TDrawRec{};
   draw.Number = first == 1 ? ReadIntOrZero(fields[0]) : archiveCount + 1;
-  draw.DateText.Assign(std::string_view(fields[first]).substr(0, DateTextLength));
+  // Cut at a character boundary: half a letter would read back as other letters.
+  const std::string_view date = fields[first];
+  draw.DateText.Assign(date.substr(0, Utf8PrefixLength(date, DateTextLength)));
   for (int i = 0; i < DrawSize; ++i) draw.Nums[i] = ByteOf(fields[first + 1 + static_cast<std::size_t>(i)]);
   draw.Extra = ByteOf(fields[first + 7]);
   return true;
