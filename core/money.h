@@ -11,7 +11,12 @@ using TMoney = std::int64_t;
 
 constexpr TMoney MoneyScale = 10000;
 
-/// Amount × 10 000 rounded to the nearest unit (halves away from zero).
+/// The largest amount in money units (10^11 in currency): sums of many such amounts still fit 64 bits.
+constexpr TMoney MoneyLimit = 1'000'000'000'000'000;
+
+/// Money units rounded to the nearest unit (halves away from zero), kept within ±MoneyLimit.
+TMoney MoneyFromUnits(long double units);
+/// Amount × 10 000 rounded to the nearest unit (halves away from zero), kept within ±MoneyLimit.
 TMoney MoneyFromFloat(long double amount);
 long double MoneyToFloat(TMoney value);
 /// The amount with two decimals ("%.2f").

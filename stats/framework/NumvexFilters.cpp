@@ -120,7 +120,7 @@ void TStatList::SetWeights(const TOptionalWeights& weights) {
 TMoney TStatList::StakeProfit(int n, int m) const {
   const std::int64_t combinations = n <= DrawSize ? 1 : Binomial(n, DrawSize);
   const long double cost = static_cast<long double>(combinations) * static_cast<long double>(Config.Cost);
-  TMoney result = -static_cast<TMoney>(std::llround(cost));
+  TMoney result = -MoneyFromUnits(cost);
   if (m < 0) return result;
   for (const TProfitRule& rule : Config.Profits) {
     if (rule.Overlap == m) return result + rule.Profit;
