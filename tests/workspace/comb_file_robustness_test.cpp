@@ -1,0 +1,63 @@
+// Combination files and clipboard texts that are damaged or random: nothing crashes, a failed paste keeps
+// the list, and what a file gives survives saving and loading.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support_lib/fuzz_text.h"
+#include "workspace/comb_file.h"
+#include "workspace/comb_list.h"
+#include "workspace_fixture.h"
+
+namespace numvex::testing {
+namespace {
+
+struct TCombFileRobustness : ::testing::Test {
+  TTempDir Dir;
+  TRecordingHost Host;
+  TCombList Combs{Host};
+  TFuzzText Fuzz{4049};
+
+  std::string ListText(const TCombList& combs) const { return CombFileText(combs.Data(), combs.CombCount()); }
+
+  /// Lines of combinations with damage here and there.
+  std::string MutatedText(int lines) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) {
+      const std::string line = std::to_string(1 + Fuzz.Below(49)) + ";7;13;21 ;34,45" + (Fuzz.Below(2) ? ";" : "");
+      text += (Fuzz.Below(4) == 0 ? Fuzz.Random(10) : Fuzz.Mutate(line)) + (Fuzz.Below(4) == 0 ? "\n" : "\r\n");
+    }
+    return text;
+  }
+};
+
+TEST_F(TCombFileRobustness, MutatedFilesLoadAndRoundTrip) {
+  for (int file = 0; file < 200; ++file) {
+    WriteFileBytes(Dir / "in.lcv", MutatedText(1 + Fuzz.Below(30)));
+    ASSERT_TRUE(LoadCombFile(Combs, Dir / "in.lcv"));
+    ASSERT_TRUE(SaveCombFile(Combs, Dir / "out.lcv"));
+    TCombList reread(Host);
+    ASSERT_TRUE(LoadCombFile(reread, Dir / "out.lcv"));
+    EXPECT_EQ(ListText(reread), ListText(Combs));
+  }
+  EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());
+}
+
+TEST_F(TCombFileRobustness, FailedPasteKeepsTheListAndFilterLog) {
+  for (int i = 1; i <= 5; ++i) Combs.Append(MakeComb({i, 12, 23, 34, 45, 49}));
+  Combs.FilterLog().AddFilterLog(true, "a", "b", 5);
+  for (int paste = 0; paste < 400; ++paste) {
+    const std::string before = ListText(Combs);
+    const int logRows = Combs.FilterLog().RowCount();
+    const std::string text = paste % 3 == 0 ? Fuzz.Random(40) : MutatedText(1 + Fuzz.Below(6));
+    if (PasteCombs(Combs, text)) {
+      EXPECT_EQ(Combs.CombCount(), static_cast<std::int64_t>(ClipboardLines(text).size()));
+      EXPECT_EQ(Combs.FilterLog().RowCount(), 0);
+      Combs.FilterLog().AddFilterLog(true, "a", "b", Combs.CombCount());
+    } else {
+      EXPECT_EQ(ListText(Combs), before) << text;
+      EXPECT_EQ(Combs.FilterLog().RowCount(), logRows);
+    }
+  }
+  EXPECT_EQ(Host.BusyCount(), 0);
+}
+
+}  // namespace
+}  // namespace numvex::testing
