@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config_limits.h"
+#include "stats/framework/statistics_list.h"
 #include "stats/stat_fixture.h"
 #include "support/ini_file.h"
 #include "support_lib/fuzz_text.h"
@@ -14,8 +15,8 @@ namespace {
 /// A value that is odd for a number field: huge, negative, fractional, not a number at all.
 std::string OddValue(TFuzzText& fuzz) {
   const char* values[] = {"-2147483648", "2147483647", "1e300", "-1e300", "1e-300", "0x7FFFFFFF", "$FF", "nan",
-                          "-0", "3,5", "", "50", "0", "-1", "9223372036854775807", "123456789012"};
-  return fuzz.Below(3) == 0 ? fuzz.Random(4) : values[fuzz.Below(16)];
+                          "-0", "3,5", "", "50", "0", "-1", "9223372036854775807", "123456789012", "1e4900", "-1e4900"};
+  return fuzz.Below(3) == 0 ? fuzz.Random(4) : values[fuzz.Below(18)];
 }
 
 TIniFile GarbageSettings(TFuzzText& fuzz) {
@@ -64,6 +65,10 @@ TEST(StatListSettingsRobustness, GarbageSettingsKeepTheConfigurationUsable) {
       for (bool sorted : {false, true})
         EvaluateMethod(list, list.Item(i), AnalysisWindow(count, 0, count), {sorted, false}, nullptr);
     }
+    // Extreme weights give infinite or undefined scores; the list still shows and sorts them.
+    TStatisticsList lines;
+    lines.Refresh(list, fixture.Method("NUMS"), AnalysisWindow(count, 0, count), {false, false}, nullptr);
+    for (int column = -1; column < StatColumnCount; ++column) lines.Sort(column, column % 2 == 0);
   }
 }
 
