@@ -46,11 +46,12 @@ std::string UnquotedField(std::string_view line, std::size_t& i) {
   return std::string(line.substr(start, i - start));
 }
 
+// A line break or NUL inside the text (a damaged record) would cut the line on import: a blank stands for it.
 std::string QuotedText(std::string_view text) {
   std::string out(1, Quote);
   for (char c : text) {
     if (c == Quote) out += Quote;
-    out += c;
+    out += c == '\r' || c == '\n' || c == '\0' ? ' ' : c;
   }
   return out + Quote;
 }

@@ -24,6 +24,7 @@ std::vector<std::string> SplitCsvFields(std::string_view line);
 bool DrawFromCsvFields(const std::vector<std::string>& fields, int archiveCount, TDrawRec& draw);
 
 /// The 9-field export line of a draw, without the line end: 1;"2024-04-03";5;12;19;27;33;44;7
+/// Line breaks and NULs in the date are written as blanks, so that every draw reads back.
 std::string DrawCsvLine(const TDrawRec& draw);
 
 /// Appends the draws of the file whose numbers are above 0 and not yet in the archive, in file

@@ -86,5 +86,28 @@ TEST_F(TDrawCsvRobustness, MutatedFilesNeverCrashAndRoundTrip) {
   EXPECT_EQ(Host.BusyCount(), 0);
 }
 
+TEST_F(TDrawCsvRobustness, ExportOfDamagedRecordsImportsEveryDraw) {
+  TFuzzText fuzz(2401);
+  for (int round = 0; round < 50; ++round) {
+    std::string bytes;
+    for (int i = 24 * 20; i > 0; --i) bytes += static_cast<char>(fuzz.Below(256));
+    WriteFileBytes(Archive.File(), bytes);
+    Archive.Load();
+    TDrawsArray draws = Archive.Draws();
+    Archive.Clear();
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+      draws[i].Number = static_cast<std::int32_t>(i + 1);
+      Archive.Append(draws[i]);
+    }
+    ASSERT_TRUE(ExportDrawsCsv(Archive, Dir / "out.csv"));
+    TDrawsArchive restored(Host, Dir / "restored.ldr");
+    EXPECT_EQ(ImportDrawsCsv(restored, Dir / "out.csv"), Archive.Count());
+    for (int i = 0; i < restored.Count() && i < Archive.Count(); ++i) {
+      EXPECT_EQ(DrawToComb(restored.Draws()[i]), DrawToComb(Archive.Draws()[i]));
+      EXPECT_EQ(restored.Draws()[i].Extra, Archive.Draws()[i].Extra);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numvex::testing
