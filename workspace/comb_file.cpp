@@ -29,7 +29,8 @@ char* PutByte(char* out, std::uint8_t n) {
   return out;
 }
 
-// Calls onLine for every line of text (split at LF, a CR before it removed).
+// Calls onLine for every line of text, split at LF; a CR inside splits too, since files from old
+// systems end their lines with CR alone (CR LF gives one empty line more, which reads as no line).
 template <class TOnLine>
 void ForEachLine(std::string_view text, TOnLine onLine) {
   std::size_t start = 0;
@@ -37,7 +38,8 @@ void ForEachLine(std::string_view text, TOnLine onLine) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (std::size_t cr; (cr = line.find('\r')) != std::string_view::npos; line.remove_prefix(cr + 1))
+      onLine(line.substr(0, cr));
     onLine(line);
     start = end + 1;
   }

@@ -40,6 +40,15 @@ TEST_F(TCombFileRobustness, MutatedFilesLoadAndRoundTrip) {
   EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());
 }
 
+TEST_F(TCombFileRobustness, EveryKindOfLineEndLoads) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    WriteFileBytes(Dir / "in.lcv", std::string("1;2;3;4;5;6") + end + "7;8;9;10;11;12" + end + "13;14;15;16;17;18");
+    ASSERT_TRUE(LoadCombFile(Combs, Dir / "in.lcv"));
+    ASSERT_EQ(Combs.CombCount(), 3) << end[0];
+    EXPECT_EQ(Combs[2], MakeComb({13, 14, 15, 16, 17, 18}));
+  }
+}
+
 TEST_F(TCombFileRobustness, FailedPasteKeepsTheListAndFilterLog) {
   for (int i = 1; i <= 5; ++i) Combs.Append(MakeComb({i, 12, 23, 34, 45, 49}));
   Combs.FilterLog().AddFilterLog(true, "a", "b", 5);
