@@ -14,9 +14,9 @@ class TCombList;
 class TRowSelection;
 
 /// File form: one combination per line, its six numbers in decimal joined by ";", CR LF after each
-/// line, no header. Reading takes CR LF, LF or CR as the line end, splits each line at "," and ";" (runs count as one) and takes lines
-/// that give exactly six pieces; each piece is read as an integer (0 when not a number) and kept
-/// as a byte in the order given.
+/// line, no header. Reading takes CR LF, LF or CR as the line end, splits each line at "," and ";"
+/// (runs count as one) and takes lines that give exactly six pieces; each piece is read as an
+/// integer (0 when not a number) and kept as a byte in the order given.
 std::string CombFileText(const TCombRec* combs, std::int64_t count);
 
 /// Parses one line of a combination file; false for a line that is skipped.
