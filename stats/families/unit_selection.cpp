@@ -3,23 +3,9 @@
 #include "stats/families/unit_selection.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 
 namespace numvex {
-
-namespace {
-
-/// Per number: bit n for the numbers 1..49, nothing for any other byte value.
-constexpr TNumberMasks MakeNumberBits() {
-  TNumberMasks bits{};
-  for (int n = 1; n <= BallCount; ++n) bits[static_cast<std::size_t>(n)] = std::uint64_t{1} << n;
-  return bits;
-}
-
-constexpr TNumberMasks NumberBits = MakeNumberBits();
-
-}  // namespace
 
 std::uint64_t SelectedK0(const TStatDrawArray& selected) {
   std::uint64_t set = 0;
@@ -59,27 +45,42 @@ TUnitCountsSelection UnitCountsSelection(const TStatDrawArray& selected, std::sp
   return selection;
 }
 
+TPackedCounts PackedCounts(const TUnitLayout& layout, const TUnitCountsSelection& selection) {
+  constexpr int FieldWidth = 3;
+  constexpr int UnitLimit = 64 / FieldWidth;
+  TPackedCounts packed;
+  packed.Usable = std::all_of(layout.UnitOf.begin(), layout.UnitOf.end(), [](std::uint8_t u) { return u <= UnitLimit; });
+  if (!packed.Usable) return packed;
+  for (std::size_t n = 0; n < packed.Numbers.size(); ++n) {
+    const int unit = layout.UnitOf[n];
+    if (unit == 0) continue;
+    const int shift = FieldWidth * (unit - 1);
+    packed.Numbers[n] = {std::uint64_t{1} << shift, selection.CountsOf[static_cast<std::size_t>(unit)],
+                         static_cast<std::uint32_t>(shift)};
+  }
+  for (int unit = 1; unit <= UnitLimit; ++unit)
+    if (HasSmall(selection.ZeroUnits, unit)) packed.ZeroFields |= std::uint64_t{1} << (FieldWidth * (unit - 1));
+  return packed;
+}
+
 TTouchTable::TTouchTable(const TUnitLayout& layout)
     : FUnitBits(UnitBits(layout)), FUnitOf(layout.UnitOf), FOtherOf(layout.OtherOf) {
+  TNumberMasks touchDown{};
   for (int a = 1; a <= BallCount; ++a)
     for (int b = a + 1; b <= BallCount; ++b)
-      if (Touching(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)))
-        FTouchUp[static_cast<std::size_t>(a)] |= NumberBits[static_cast<std::size_t>(b)];
+      if (Touching(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b))) {
+        FTouchUp[static_cast<std::size_t>(a)] |= CheckedNumberBits[static_cast<std::size_t>(b)];
+        touchDown[static_cast<std::size_t>(b)] |= CheckedNumberBits[static_cast<std::size_t>(a)];
+      }
+  FSingleLowerPartner = std::all_of(touchDown.begin(), touchDown.end(), [](std::uint64_t d) { return BitCount(d) <= 1; });
 }
 
 bool TTouchTable::Touching(std::uint8_t a, std::uint8_t b) const {
   return FUnitOf[a] != 0 && FUnitOf[a] == FUnitOf[b] && std::abs(FOtherOf[a] - FOtherOf[b]) == 1;
 }
 
-std::uint64_t TTouchTable::TouchedUnits(const std::uint8_t* n) const {
-  const std::uint64_t set = NumberBits[n[0]] | NumberBits[n[1]] | NumberBits[n[2]] | NumberBits[n[3]] |
-                            NumberBits[n[4]] | NumberBits[n[5]];
+std::uint64_t TTouchTable::TouchedUnitsOfAny(const std::uint8_t* n) const {
   std::uint64_t units = 0;
-  if (std::popcount(set) == DrawSize) {
-    // Six different numbers 1..49: each pair is found once, from its smaller number.
-    for (int k = 0; k < DrawSize; ++k) units |= (FTouchUp[n[k]] & set) != 0 ? FUnitBits[n[k]] : 0;
-    return units;
-  }
   for (int i = 0; i < DrawSize; ++i)
     for (int j = i + 1; j < DrawSize; ++j)
       if (Touching(n[i], n[j])) units |= FUnitBits[n[i]];
@@ -106,12 +107,11 @@ TTouchPairs TTouchTable::PairsInOrder(const std::uint8_t* n) const {
 }
 
 TTouchPairs TTouchTable::PairCounts(const std::uint8_t* n) const {
-  const std::uint64_t set = NumberBits[n[0]] | NumberBits[n[1]] | NumberBits[n[2]] | NumberBits[n[3]] |
-                            NumberBits[n[4]] | NumberBits[n[5]];
-  if (std::popcount(set) != DrawSize) return PairsInOrder(n);
+  const TSixSet six = SixSet(n);
+  if (!six.Distinct) return PairsInOrder(n);
   TTouchPairs pairs;
   for (int k = 0; k < DrawSize; ++k) {
-    const int count = std::popcount(FTouchUp[n[k]] & set);
+    const int count = BitCount(FTouchUp[n[k]] & six.Bits);
     if (count > 0) AddPairs(pairs, FUnitOf[n[k]], count);
   }
   return pairs;

@@ -22,6 +22,47 @@ constexpr std::uint64_t SmallBit(int v) { return v >= 0 && v < 64 ? std::uint64_
 constexpr std::uint64_t UnitBit(int unit) { return unit >= 1 ? SmallBit(unit) : 0; }
 constexpr bool HasSmall(std::uint64_t set, int v) { return (set & SmallBit(v)) != 0; }
 
+/// The set bits of x, inline on every processor (std::popcount is a library call without POPCNT).
+constexpr int BitCount(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555u;
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
+/// Per number: bit n for the numbers 1..49, bit 0 for any other byte value.
+inline constexpr TNumberMasks CheckedNumberBits = [] {
+  TNumberMasks bits{};
+  for (std::size_t n = 0; n < bits.size(); ++n) bits[n] = n >= 1 && n <= BallCount ? std::uint64_t{1} << n : 1;
+  return bits;
+}();
+
+/// The set bits of x when at most three are set, in fewer steps than BitCount.
+constexpr int FewBitCount(std::uint64_t x) {
+  const std::uint64_t second = x & (x - 1);
+  const std::uint64_t third = second & (second - 1);
+  return static_cast<int>(x != 0) + static_cast<int>(second != 0) + static_cast<int>(third != 0);
+}
+
+/// All ones when bit b of set is set, else zero (b below 64).
+constexpr std::uint64_t OneBitMask(std::uint64_t set, int b) { return 0 - ((set >> b) & 1u); }
+
+/// Six numbers as a set of bits 1..49; Distinct when they are six different numbers 1..49.
+struct TSixSet {
+  std::uint64_t Bits = 0;
+  bool Distinct = false;
+};
+inline TSixSet SixSet(const std::uint8_t* n) {
+  std::uint64_t sum = 0;
+  std::uint64_t set = 0;
+  for (int k = 0; k < DrawSize; ++k) {
+    sum += CheckedNumberBits[n[k]];
+    set |= CheckedNumberBits[n[k]];
+  }
+  // The sum equals the union only when no bit repeats; bit 0 marks a number outside 1..49.
+  return {set, sum == set && (set & 1u) == 0};
+}
+
 /// The selected K0 values below 64 (K1..K3 not looked at).
 std::uint64_t SelectedK0(const TStatDrawArray& selected);
 /// Per number: 1 when its unit (0 for none) is in units.
@@ -39,6 +80,37 @@ struct TUnitCountsSelection {
 };
 TUnitCountsSelection UnitCountsSelection(const TStatDrawArray& selected, std::span<const std::uint8_t> units);
 
+/// Per-unit counts of six numbers packed three bits a unit, so that they add up in one word: usable
+/// while every unit is 1..21 (a count never exceeds 6, nor a unit's touching pairs 5).
+struct TPackedCounts {
+  struct TNumber {
+    std::uint64_t Field = 0;   ///< 1 at the unit's count in the packed word; 0 outside every unit
+    std::uint32_t Counts = 0;  ///< the selected counts of the number's unit, as bits
+    std::uint32_t Shift = 0;   ///< where the unit's count lies in the packed word
+  };
+  std::array<TNumber, 256> Numbers{};
+  std::uint64_t ZeroFields = 0;  ///< the lowest bit of every unit whose count 0 is selected
+  bool Usable = false;
+
+  /// The packed word of the number's unit: add it up over the numbers counted.
+  std::uint64_t FieldOf(std::uint8_t n) const { return Numbers[n].Field; }
+  /// The unit of some number has a selected count, or a unit whose count 0 is selected has none.
+  bool Hits(std::uint64_t packed, const std::uint8_t* n) const {
+    std::uint32_t hit = 0;
+    for (int k = 0; k < DrawSize; ++k) hit |= Numbers[n[k]].Counts >> ((packed >> Numbers[n[k]].Shift) & 7u);
+    const std::uint64_t used = packed | (packed >> 1) | (packed >> 2);  // a field's lowest bit: count above 0
+    return ((hit & 1u) | static_cast<std::uint32_t>((ZeroFields & ~used) != 0)) != 0;  // no branch: a coin toss
+  }
+};
+/// The packed form of a selection over the layout's units; not Usable when a unit lies above 21.
+TPackedCounts PackedCounts(const TUnitLayout& layout, const TUnitCountsSelection& selection);
+
+/// A selection of (unit, count) rows, in general form and packed.
+struct TUnitPassSelection {
+  TUnitCountsSelection Units;
+  TPackedCounts Packed;
+};
+
 /// The touching pairs of six numbers, per unit in the order of each unit's first pair.
 struct TTouchPairs {
   std::array<std::uint8_t, 15> Units{};
@@ -51,7 +123,23 @@ class TTouchTable {
  public:
   explicit TTouchTable(const TUnitLayout& layout);
   /// The units holding at least one touching pair, as bits.
-  std::uint64_t TouchedUnits(const std::uint8_t* nums) const;
+  std::uint64_t TouchedUnits(const std::uint8_t* n) const {
+    const TSixSet six = SixSet(n);
+    if (!six.Distinct) return TouchedUnitsOfAny(n);
+    // Six different numbers 1..49: a unit has a pair when it has the larger number of one. Masks, not
+    // branches: whether a pair exists is a coin toss.
+    const std::uint64_t ends = UpperEnds(n, six.Bits);
+    std::uint64_t units = 0;
+    for (int k = 0; k < DrawSize; ++k) units |= FUnitBits[n[k]] & OneBitMask(ends, n[k]);
+    return units;
+  }
+  /// Of six different numbers 1..49 (set), those touching a smaller one of them. When every number
+  /// touches at most one smaller number, these count the pairs.
+  std::uint64_t UpperEnds(const std::uint8_t* n, std::uint64_t set) const {
+    return set & (FTouchUp[n[0]] | FTouchUp[n[1]] | FTouchUp[n[2]] | FTouchUp[n[3]] | FTouchUp[n[4]] | FTouchUp[n[5]]);
+  }
+  /// Every number touches at most one smaller number (true of every matrix).
+  bool SingleLowerPartner() const { return FSingleLowerPartner; }
   /// Every pair of positions i < j examined in order.
   TTouchPairs PairsInOrder(const std::uint8_t* nums) const;
   /// The same counts per unit, in any order; fast for six different numbers 1..49.
@@ -59,12 +147,14 @@ class TTouchTable {
 
  private:
   bool Touching(std::uint8_t a, std::uint8_t b) const;
+  std::uint64_t TouchedUnitsOfAny(const std::uint8_t* n) const;
   static void AddPairs(TTouchPairs& pairs, std::uint8_t unit, int count);
 
   TNumberMasks FTouchUp{};  ///< per number the bits of the larger numbers touching it
   TNumberMasks FUnitBits{};
   std::array<std::uint8_t, 256> FUnitOf{};
   std::array<std::uint8_t, 256> FOtherOf{};
+  bool FSingleLowerPartner = true;
 };
 
 /// Selected unit masks: a bit table up to 16 units, a sorted list above.

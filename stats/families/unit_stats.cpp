@@ -3,7 +3,6 @@
 #include "stats/families/unit_stats.h"
 
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cstdlib>
 
@@ -80,7 +79,7 @@ class TstUnits final : public TPreparedStat<TstUnits, TCustomNumbersStat, TNumbe
   }
 };
 
-class TstUnitValues final : public TPreparedStat<TstUnitValues, TCustomNumbersStat, TUnitCountsSelection> {
+class TstUnitValues final : public TPreparedStat<TstUnitValues, TCustomNumbersStat, TUnitPassSelection> {
  public:
   using TPreparedStat::TPreparedStat;
   void InitRows(int last, TStatRowSet& rows) override {
@@ -95,10 +94,20 @@ class TstUnitValues final : public TPreparedStat<TstUnitValues, TCustomNumbersSt
     for (int k = 0; k < DrawSize; ++k) ++counts[UnitOf(nums[k])];
     for (std::uint8_t unit : FLayout.Units) Merge(rows, trackGaps, unit, counts[unit]);
   }
-  TUnitCountsSelection Select(const TStatDrawArray& selected, int) const {
-    return UnitCountsSelection(selected, FLayout.Units);
+  TUnitPassSelection Select(const TStatDrawArray& selected, int) const {
+    const TUnitCountsSelection units = UnitCountsSelection(selected, FLayout.Units);
+    return {units, PackedCounts(FLayout, units)};
   }
-  bool Test(const TUnitCountsSelection& selection, const std::uint8_t* n) const {
+  bool Test(const TUnitPassSelection& selection, const std::uint8_t* n) const {
+    const TPackedCounts& packed = selection.Packed;
+    if (!packed.Usable) return TestAnyUnits(selection.Units, n);
+    std::uint64_t counts = 0;
+    for (int k = 0; k < DrawSize; ++k) counts += packed.FieldOf(n[k]);
+    return packed.Hits(counts, n);
+  }
+
+ private:
+  bool TestAnyUnits(const TUnitCountsSelection& selection, const std::uint8_t* n) const {
     std::uint8_t units[DrawSize];
     std::uint8_t counts[64];
     std::uint64_t used = 0;
@@ -141,7 +150,7 @@ class TstUnitCount final : public TValueStat<TstUnitCount> {
     PrefillRange(rows, 1, FLayout.CountPrefillHi);
   }
   int Value(const std::uint8_t* n) const {
-    return std::popcount(FBits[n[0]] | FBits[n[1]] | FBits[n[2]] | FBits[n[3]] | FBits[n[4]] | FBits[n[5]]);
+    return BitCount(FBits[n[0]] | FBits[n[1]] | FBits[n[2]] | FBits[n[3]] | FBits[n[4]] | FBits[n[5]]);
   }
 
  private:
@@ -166,13 +175,14 @@ class TstAdjacentCount final : public TValueStat<TstAdjacentCount> {
  public:
   TstAdjacentCount(const TStatClass& statClass, const TStatList& list, int param, TUnitLayout layout)
       : TValueStat(statClass, list, param, std::move(layout)), FTouch(FLayout) {}
-  int Value(const std::uint8_t* n) const { return std::popcount(FTouch.TouchedUnits(n)); }
+  /// Each unit with a pair holds two of the six numbers, so at most three units do.
+  int Value(const std::uint8_t* n) const { return FewBitCount(FTouch.TouchedUnits(n)); }
 
  private:
   const TTouchTable FTouch;
 };
 
-class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, TUnitCountsSelection> {
+class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, TUnitPassSelection> {
  public:
   TstAdjacent(const TStatClass& statClass, const TStatList& list, int param, TUnitLayout layout)
       : TPreparedStat(statClass, list, param, std::move(layout)), FTouch(FLayout) {}
@@ -183,11 +193,26 @@ class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, 
     const TTouchPairs pairs = FTouch.PairsInOrder(nums);
     for (int i = 0; i < pairs.UnitCount; ++i) Merge(rows, trackGaps, pairs.Units[i], pairs.Counts[i] + 1);
   }
-  TUnitCountsSelection Select(const TStatDrawArray& selected, int) const { return UnitCountsSelection(selected, {}); }
-  bool Test(const TUnitCountsSelection& selection, const std::uint8_t* n) const {
+  /// A row (unit, c) selects c − 1 pairs in the unit; no row selects none.
+  TUnitPassSelection Select(const TStatDrawArray& selected, int) const {
+    TUnitCountsSelection pairs = UnitCountsSelection(selected, {});
+    for (auto& counts : pairs.CountsOf) counts = (counts >> 1) & ~1u;
+    TPackedCounts packed = PackedCounts(FLayout, pairs);
+    packed.Usable = packed.Usable && FTouch.SingleLowerPartner();
+    return {pairs, packed};
+  }
+  bool Test(const TUnitPassSelection& selection, const std::uint8_t* n) const {
+    const TSixSet six = SixSet(n);
+    if (selection.Packed.Usable && six.Distinct) {
+      // Each pair counts once, at its larger number.
+      const std::uint64_t ends = FTouch.UpperEnds(n, six.Bits);
+      std::uint64_t counts = 0;
+      for (int k = 0; k < DrawSize; ++k) counts += selection.Packed.FieldOf(n[k]) & OneBitMask(ends, n[k]);
+      return selection.Packed.Hits(counts, n);
+    }
     const TTouchPairs pairs = FTouch.PairCounts(n);
     for (int i = 0; i < pairs.UnitCount; ++i)
-      if (((selection.CountsOf[pairs.Units[i]] >> (pairs.Counts[i] + 1)) & 1u) != 0) return true;
+      if (((selection.Units.CountsOf[pairs.Units[i]] >> pairs.Counts[i]) & 1u) != 0) return true;
     return false;
   }
 

@@ -105,6 +105,23 @@ TEST(MatrixStats, MatchesAgreeWithRowsForOddColumns) {
   for (const auto& code : GroupCodes(none.List, MatrixGroup)) ExpectMatchesAgreeWithRows(none, code);
 }
 
+TEST(MatrixStats, MatchesAgreeWithRowsForRepeatedUnorderedAndStrayNumbers) {
+  // Numbers read from a file may repeat, come in any order or lie outside 1..49.
+  TDrawsArray draws = RandomCombDraws(40, 3);
+  const int odd[][DrawSize] = {{1, 1, 2, 8, 8, 9},   {0, 1, 2, 3, 50, 255}, {7, 8, 14, 15, 15, 22},
+                               {8, 1, 15, 2, 22, 9}, {1, 2, 3, 4, 5, 6},    {43, 36, 29, 22, 15, 8}};
+  for (const auto& nums : odd) {
+    TDrawRec draw;
+    draw.Number = static_cast<int>(draws.size()) + 1;
+    for (int k = 0; k < DrawSize; ++k) draw.Nums[k] = static_cast<std::uint8_t>(nums[k]);
+    draws.push_back(draw);
+  }
+  for (int cols : {7, 10, 30}) {
+    SCOPED_TRACE(cols);
+    ExpectGroupConsistent(TMatrixFixture(draws, cols), MatrixGroup);
+  }
+}
+
 TEST(MatrixStats, FullSetCountsMatchIndependentCounts) {
   const TMatrixFixture fixture({}, 10);
   const auto cols = FullSetCounts(fixture, "COLS");
