@@ -73,6 +73,25 @@ TTouchTable::TTouchTable(const TUnitLayout& layout)
         touchDown[static_cast<std::size_t>(b)] |= CheckedNumberBits[static_cast<std::size_t>(a)];
       }
   FSingleLowerPartner = std::all_of(touchDown.begin(), touchDown.end(), [](std::uint64_t d) { return BitCount(d) <= 1; });
+  FindShiftDistance();
+}
+
+void TTouchTable::FindShiftDistance() {
+  for (int d = 1; d < BallCount; ++d) {
+    std::uint64_t ends = 0;
+    for (int m = d + 1; m <= BallCount; ++m)
+      if (Touching(static_cast<std::uint8_t>(m - d), static_cast<std::uint8_t>(m))) ends |= std::uint64_t{1} << m;
+    bool exact = true;
+    for (int a = 1; a <= BallCount && exact; ++a) {
+      const std::uint64_t shifted = a + d <= BallCount ? (std::uint64_t{1} << (a + d)) & ends : 0;
+      exact = FTouchUp[static_cast<std::size_t>(a)] == shifted;
+    }
+    if (exact && ends != 0) {
+      FShiftDistance = d;
+      FShiftEnds = ends;
+      return;
+    }
+  }
 }
 
 bool TTouchTable::Touching(std::uint8_t a, std::uint8_t b) const {

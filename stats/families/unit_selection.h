@@ -136,6 +136,9 @@ class TTouchTable {
   /// Of six different numbers 1..49 (set), those touching a smaller one of them. When every number
   /// touches at most one smaller number, these count the pairs.
   std::uint64_t UpperEnds(const std::uint8_t* n, std::uint64_t set) const {
+    // In a matrix the larger number of a touching pair lies a fixed distance above the smaller one,
+    // so one shift of the set finds every pair.
+    if (FShiftDistance > 0) return set & (set << FShiftDistance) & FShiftEnds;
     return set & (FTouchUp[n[0]] | FTouchUp[n[1]] | FTouchUp[n[2]] | FTouchUp[n[3]] | FTouchUp[n[4]] | FTouchUp[n[5]]);
   }
   /// Every number touches at most one smaller number (true of every matrix).
@@ -149,12 +152,16 @@ class TTouchTable {
   bool Touching(std::uint8_t a, std::uint8_t b) const;
   std::uint64_t TouchedUnitsOfAny(const std::uint8_t* n) const;
   static void AddPairs(TTouchPairs& pairs, std::uint8_t unit, int count);
+  /// Sets FShiftDistance and FShiftEnds when one distance describes every touching pair.
+  void FindShiftDistance();
 
   TNumberMasks FTouchUp{};  ///< per number the bits of the larger numbers touching it
   TNumberMasks FUnitBits{};
   std::array<std::uint8_t, 256> FUnitOf{};
   std::array<std::uint8_t, 256> FOtherOf{};
   bool FSingleLowerPartner = true;
+  int FShiftDistance = 0;        ///< d when every touching pair is (m − d, m); 0 when none is fixed
+  std::uint64_t FShiftEnds = 0;  ///< the numbers m whose m − d touches them
 };
 
 /// Selected unit masks: a bit table up to 16 units, a sorted list above.
