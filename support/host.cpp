@@ -36,6 +36,17 @@ bool THost::ConfirmDelete(int count) {
   return Message(TMessageKind::DeleteQuestion, text, false);
 }
 
+void RunCommandGuarded(THost& host, const std::function<void()>& command) {
+  const int busy = host.BusyCount();
+  try {
+    command();
+  } catch (const std::exception& error) {
+    host.ShowStatus("");
+    host.ShowError(error.what());
+  }
+  while (host.BusyCount() > busy) host.EndBusy();
+}
+
 void THost::ProgressOpen(std::string_view text, int maximum, bool cancelVisible) {
   if (FProgressOpen) throw std::runtime_error("Окно индикатора уже создано!");
   FProgressOpen = true;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,10 @@ class THost {
   int FProgressMaximum = 0;
   std::string FProgressText;
 };
+
+/// Runs a user command at its error boundary: an exception becomes an error box with its text, the
+/// status text is cleared, and the busy state the command began is ended, so the host is as before.
+void RunCommandGuarded(THost& host, const std::function<void()>& command);
 
 /// Brackets a scope with BeginBusy/EndBusy, also when it leaves by an exception.
 class TBusyScope {

@@ -156,14 +156,7 @@ void TStatsTab::CreateActions() {
 }
 
 void TStatsTab::Run(const std::function<void()>& command) {
-  const int busy = FHost.BusyCount();
-  try {
-    command();
-  } catch (const std::exception& error) {
-    FHost.ShowStatus("");
-    FHost.ShowError(error.what());
-  }
-  while (FHost.BusyCount() > busy) FHost.EndBusy();
+  RunCommandGuarded(FHost, command);
   UpdateActions(FHost.IsIdle());
 }
 

@@ -287,14 +287,7 @@ void TTemplateMain::RefreshViews(bool force) {
 }
 
 void TTemplateMain::RunCommand(const std::function<void()>& command) {
-  const int busy = FHost.BusyCount();
-  try {
-    command();
-  } catch (const std::exception& error) {
-    FHost.ShowStatus("");
-    FHost.ShowError(error.what());
-  }
-  while (FHost.BusyCount() > busy) FHost.EndBusy();
+  RunCommandGuarded(FHost, command);
   UpdateActions();
 }
 
