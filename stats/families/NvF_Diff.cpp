@@ -33,6 +33,11 @@ inline TGaps GapsOf(const std::uint8_t* n) {
   return gaps;
 }
 
+/// The last gap, between the fifth and the sixth number.
+inline std::uint8_t LastGap(const std::uint8_t* n) {
+  return static_cast<std::uint8_t>(std::abs(n[DrawSize - 1] - n[DrawSize - 2]));
+}
+
 /// The distinct gap values in order of first occurrence, with how often each occurs.
 struct TGapCounts {
   int Size = 0;
@@ -75,6 +80,38 @@ inline int MostEqualGaps(const std::uint8_t* n) {
   return *std::max_element(counts.begin(), counts.end());
 }
 
+/// The distinct values of the first four gaps, with how often each occurs; unused entries hold a
+/// value no gap has.
+struct TFirstGaps {
+  static constexpr std::uint16_t NoGap = 0xFFFF;
+  std::array<std::uint16_t, GapCount - 1> Value{NoGap, NoGap, NoGap, NoGap};
+  std::array<std::uint8_t, GapCount - 1> Count{};
+};
+inline TFirstGaps CountFirstGaps(const std::uint8_t* n) {
+  const TGaps gaps = GapsOf(n);
+  TFirstGaps first;
+  for (int k = 0; k < GapCount - 1; ++k) {
+    std::size_t i = 0;
+    while (first.Value[i] != TFirstGaps::NoGap && first.Value[i] != gaps[static_cast<std::size_t>(k)]) ++i;
+    first.Value[i] = gaps[static_cast<std::size_t>(k)];
+    ++first.Count[i];
+  }
+  return first;
+}
+
+/// A test of six numbers decided by their first five except for whether the last gap repeats one of
+/// the first four: Repeated[i] when it equals Value[i], else the answer for a new gap value.
+struct TLastGapChoice {
+  std::array<std::uint16_t, GapCount - 1> Value{};
+  std::array<bool, GapCount - 1> Repeated{};
+
+  bool Pick(std::uint8_t lastGap, bool whenNew) const {
+    bool answer = whenNew;
+    for (std::size_t i = 0; i < Value.size(); ++i) answer = Value[i] == lastGap ? Repeated[i] : answer;
+    return answer;
+  }
+};
+
 /// A set of values 0..255 (every gap of byte numbers fits), the selected K0 words of a filter pass.
 class TValueSet {
  public:
@@ -102,6 +139,7 @@ template <int (*ValueOf)(const std::uint8_t*)>
 struct TOneValueRule {
   static constexpr bool TracksEveryRow = true;
   static constexpr bool HasCombinationRows = true;
+  static int Value(const std::uint8_t* n) { return ValueOf(n); }
   template <class TEmit>
   static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
     emit(TStatKey{static_cast<std::uint16_t>(ValueOf(n)), 0, 0, 0});
@@ -126,6 +164,25 @@ struct TAllGapsRule {
   static bool Has(const TSelection& set, const std::uint8_t* n) {
     const TGaps g = GapsOf(n);
     return set.Has(g[0]) | set.Has(g[1]) | set.Has(g[2]) | set.Has(g[3]) | set.Has(g[4]);
+  }
+};
+
+/// DIFK: how many gaps share the most common value.
+struct TMostEqualGapsRule : TOneValueRule<&MostEqualGaps> {
+  struct TPrefix {
+    TLastGapChoice Choice;
+    bool WhenNew = false;
+  };
+  static TPrefix Prefix(const TSelection& set, const std::uint8_t* n) {
+    const TFirstGaps first = CountFirstGaps(n);
+    const int most = *std::max_element(first.Count.begin(), first.Count.end());
+    TPrefix prefix{{first.Value}, set.Has(static_cast<std::uint32_t>(std::max(most, 1)))};
+    for (std::size_t i = 0; i < first.Value.size(); ++i)
+      prefix.Choice.Repeated[i] = set.Has(static_cast<std::uint32_t>(std::max(most, first.Count[i] + 1)));
+    return prefix;
+  }
+  static bool HasLast(const TSelection&, const TPrefix& prefix, const std::uint8_t* n) {
+    return prefix.Choice.Pick(LastGap(n), prefix.WhenNew);
   }
 };
 
@@ -158,6 +215,31 @@ struct TSameGapsRule {
     unsigned found = 0;
     for (std::size_t k = 0; k < gaps.size(); ++k) found |= static_cast<unsigned>(bits[gaps[k]] >> counts[k]);
     return (found & 1u) != 0;
+  }
+
+  /// Decided: some value of the first four gaps is selected with its count there, which holds unless
+  /// the last gap repeats that value.
+  struct TPrefix {
+    TLastGapChoice Choice;
+    bool Decided = false;
+  };
+  static TPrefix Prefix(const TSelection& bits, const std::uint8_t* n) {
+    const TFirstGaps first = CountFirstGaps(n);
+    const auto selected = [&](std::size_t i, int extra) {
+      return first.Value[i] != TFirstGaps::NoGap && ((bits[first.Value[i]] >> (first.Count[i] + extra)) & 1u) != 0;
+    };
+    TPrefix prefix{{first.Value}};
+    for (std::size_t i = 0; i < first.Value.size(); ++i) {
+      prefix.Decided = prefix.Decided || selected(i, 0);
+      bool others = false;
+      for (std::size_t j = 0; j < first.Value.size(); ++j) others = others || (j != i && selected(j, 0));
+      prefix.Choice.Repeated[i] = others || selected(i, 1);
+    }
+    return prefix;
+  }
+  static bool HasLast(const TSelection& bits, const TPrefix& prefix, const std::uint8_t* n) {
+    const std::uint8_t last = LastGap(n);
+    return prefix.Choice.Pick(last, prefix.Decided || ((bits[last] >> 1) & 1u) != 0);
   }
 };
 
@@ -206,22 +288,67 @@ struct TGapWindowRule {
   }
   static bool Has(const TSelection& selection, const std::uint8_t* n) {
     const TGaps gaps = GapsOf(n);
-    std::uint32_t packed = 0;
-    bool small = true;
-    for (int k = 0; k < GapCount; ++k) {
-      small = small && gaps[static_cast<std::size_t>(k)] < 64;
-      packed |= std::uint32_t{gaps[static_cast<std::size_t>(k)]} << (6 * k);
-    }
-    for (int first = 0; first < WindowCount; ++first) {
-      if (small) {
-        const std::uint32_t index = (packed >> (6 * first)) & PrefixMask;
-        if (((selection.Prefix[index >> 6] >> (index & 63)) & 1u) == 0) continue;
-        if (Width <= PrefixGaps) return true;
-      }
-      if (std::binary_search(selection.Keys.begin(), selection.Keys.end(), PackKey(WindowKey(gaps, first))))
-        return true;
-    }
+    const TPackedGaps packed = PackGaps(gaps, GapCount);
+    for (int first = 0; first < WindowCount; ++first)
+      if (WindowSelected(selection, gaps, packed, first)) return true;
     return false;
+  }
+
+  /// The windows within the first four gaps, and what the last window holds before its last gap.
+  struct TPrefix {
+    bool Hit = false;
+    bool Small = false;     ///< the first four gaps lie below 64
+    bool Possible = true;   ///< the screen lets the last window through (wider windows)
+    std::uint32_t Index = 0;  ///< the last window's first gaps, six bits each
+    std::uint64_t Base = 0;   ///< the last window's key without its last gap
+  };
+  static TPrefix Prefix(const TSelection& selection, const std::uint8_t* n) {
+    const TGaps gaps = GapsOf(n);
+    const TPackedGaps packed = PackGaps(gaps, GapCount - 1);
+    constexpr int Last = WindowCount - 1;
+    TPrefix prefix{false, packed.Small, true, packed.Bits >> (6 * Last)};
+    for (int first = 0; first < Last && !prefix.Hit; ++first) prefix.Hit = WindowSelected(selection, gaps, packed, first);
+    TStatKey key = WindowKey(gaps, Last);
+    key[Width - 1] = 0;
+    prefix.Base = PackKey(key);
+    if constexpr (Width > PrefixGaps) prefix.Possible = !packed.Small || Screened(selection, prefix.Index & PrefixMask);
+    return prefix;
+  }
+  static bool HasLast(const TSelection& selection, const TPrefix& prefix, const std::uint8_t* n) {
+    if (prefix.Hit) return true;
+    const std::uint32_t last = LastGap(n);
+    if constexpr (Width <= PrefixGaps) {
+      if (prefix.Small && last < 64) return Screened(selection, prefix.Index | last << (6 * (Width - 1)));
+    } else {
+      if (!prefix.Possible) return false;
+    }
+    return std::binary_search(selection.Keys.begin(), selection.Keys.end(),
+                              prefix.Base | std::uint64_t{last} << (16 * (Width - 1)));
+  }
+
+ private:
+  /// The first count gaps, six bits each, when they all lie below 64.
+  struct TPackedGaps {
+    std::uint32_t Bits = 0;
+    bool Small = true;
+  };
+  static TPackedGaps PackGaps(const TGaps& gaps, int count) {
+    TPackedGaps packed;
+    for (int k = 0; k < count; ++k) {
+      packed.Small = packed.Small && gaps[static_cast<std::size_t>(k)] < 64;
+      packed.Bits |= std::uint32_t{gaps[static_cast<std::size_t>(k)]} << (6 * k);
+    }
+    return packed;
+  }
+  static bool Screened(const TSelection& selection, std::uint32_t index) {
+    return ((selection.Prefix[index >> 6] >> (index & 63)) & 1u) != 0;
+  }
+  static bool WindowSelected(const TSelection& selection, const TGaps& gaps, const TPackedGaps& packed, int first) {
+    if (packed.Small) {
+      if (!Screened(selection, (packed.Bits >> (6 * first)) & PrefixMask)) return false;
+      if (Width <= PrefixGaps) return true;
+    }
+    return std::binary_search(selection.Keys.begin(), selection.Keys.end(), PackKey(WindowKey(gaps, first)));
   }
 };
 
@@ -256,25 +383,36 @@ class TDiffStat : public TPreparedPassStat<TDiffStat<TBase, TRule>, TBase, typen
   static bool Test(const typename TRule::TSelection& selection, const std::uint8_t* nums) {
     return TRule::Has(selection, nums);
   }
+  static auto Prefix(const typename TRule::TSelection& selection, const std::uint8_t* nums)
+    requires requires { TRule::Prefix(selection, nums); }
+  {
+    return TRule::Prefix(selection, nums);
+  }
+  template <class TPrefix>
+  static bool TestLast(const typename TRule::TSelection& selection, const TPrefix& prefix, const std::uint8_t* nums)
+    requires requires { TRule::HasLast(selection, prefix, nums); }
+  {
+    return TRule::HasLast(selection, prefix, nums);
+  }
 };
 
-/// A graph member with one value per six numbers and the values Low..High pre-filled.
-template <int (*ValueOf)(const std::uint8_t*), int Low, int High>
-class TGapValueStat final : public TDiffStat<TCustomGraphStat, TOneValueRule<ValueOf>> {
+/// A graph member with one value per six numbers (TRule::Value) and the values Low..High pre-filled.
+template <class TRule, int Low, int High>
+class TGapValueStat final : public TDiffStat<TCustomGraphStat, TRule> {
  public:
-  using TDiffStat<TCustomGraphStat, TOneValueRule<ValueOf>>::TDiffStat;
+  using TDiffStat<TCustomGraphStat, TRule>::TDiffStat;
   void InitRows(int last, TStatRowSet& rows) override {
     TCustomStat::InitRows(last, rows);
     this->PrefillRange(rows, Low, High);
   }
-  int CombinationValue(const TCombRec& comb, int, int, bool) override { return ValueOf(comb.Nums); }
+  int CombinationValue(const TCombRec& comb, int, int, bool) override { return TRule::Value(comb.Nums); }
 };
 
 // ---- The methods ----
 
-using TstDiffMax = TGapValueStat<&LargestGap, 1, GapMax>;
-using TstMinMaxDiffs = TGapValueStat<&SpreadOf, 1, GapMax>;
-using TstDiffSameCnt = TGapValueStat<&MostEqualGaps, 1, GapCount>;
+using TstDiffMax = TGapValueStat<TOneValueRule<&LargestGap>, 1, GapMax>;
+using TstMinMaxDiffs = TGapValueStat<TOneValueRule<&SpreadOf>, 1, GapMax>;
+using TstDiffSameCnt = TGapValueStat<TMostEqualGapsRule, 1, GapCount>;
 
 class TstDiffTotal final : public TDiffStat<TCustomNumbersStat, TAllGapsRule> {
  public:

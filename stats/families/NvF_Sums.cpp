@@ -45,21 +45,47 @@ inline int PrimeSumOf(const std::uint8_t* n) {
 }
 
 /// For every position i and every pair j < k of the other positions, one when n[j] + n[k] = n[i].
-int SumTriplesOf(const std::uint8_t* n) {
-  int count = 0;
-  // Ascending numbers 1..63 (every combination): a pair sum exceeds both of its numbers, so only the
-  // pairs of the first five can reach a later number, and at most one. Anything else (zeros,
-  // repeats, other orders, large bytes) takes the literal triple loop.
-  if (n[0] >= 1 && n[0] < n[1] && n[1] < n[2] && n[2] < n[3] && n[3] < n[4] && n[4] < n[5] && n[5] <= 63) {
-    std::uint64_t set = 0;
-    for (int i = 0; i < DrawSize; ++i) set |= std::uint64_t{1} << n[i];
-    for (int j = 0; j < DrawSize - 2; ++j)
-      for (int k = j + 1; k < DrawSize - 1; ++k) {
-        const int sum = n[j] + n[k];
-        count += sum < 64 ? static_cast<int>((set >> sum) & 1u) : 0;
-      }
-    return count;
+/// The triples of ascending numbers 1..63 that the first five decide. A pair sum exceeds both of its
+/// numbers, so only the pairs of the first five can reach a later number, and the sixth number can
+/// equal the sum of at most two of them (pairs with one sum share no number).
+struct TTriplesPrefix {
+  bool Ascending = false;
+  std::uint8_t Fifth = 0;
+  int Count = 0;            ///< pairs of the five whose sum is one of the five
+  std::uint64_t Once = 0;   ///< sums of at least one pair of the five
+  std::uint64_t Twice = 0;  ///< sums of two pairs
+
+  /// The count holds for a sixth number above the fifth and below 64.
+  bool Takes(std::uint8_t last) const { return Ascending && last > Fifth && last <= 63; }
+  int With(std::uint8_t last) const {
+    return Count + static_cast<int>((Once >> last) & 1u) + static_cast<int>((Twice >> last) & 1u);
   }
+};
+
+TTriplesPrefix TriplesPrefix(const std::uint8_t* n) {
+  TTriplesPrefix prefix;
+  if (!(n[0] >= 1 && n[0] < n[1] && n[1] < n[2] && n[2] < n[3] && n[3] < n[4] && n[4] < 63)) return prefix;
+  prefix.Ascending = true;
+  prefix.Fifth = n[4];
+  std::uint64_t set = 0;
+  for (int i = 0; i < DrawSize - 1; ++i) set |= std::uint64_t{1} << n[i];
+  for (int j = 0; j < DrawSize - 2; ++j)
+    for (int k = j + 1; k < DrawSize - 1; ++k) {
+      const int sum = n[j] + n[k];
+      const std::uint64_t bit = sum < 64 ? std::uint64_t{1} << sum : 0;
+      prefix.Count += static_cast<int>((set & bit) != 0);
+      prefix.Twice |= prefix.Once & bit;
+      prefix.Once |= bit;
+    }
+  return prefix;
+}
+
+/// Anything but ascending numbers 1..63 (zeros, repeats, other orders, large bytes) takes the literal
+/// triple loop.
+int SumTriplesOf(const std::uint8_t* n) {
+  const TTriplesPrefix prefix = TriplesPrefix(n);
+  if (prefix.Takes(n[DrawSize - 1])) return prefix.With(n[DrawSize - 1]);
+  int count = 0;
   for (int i = 0; i < DrawSize; ++i)
     for (int j = 0; j < DrawSize - 1; ++j)
       for (int k = j + 1; k < DrawSize; ++k) count += (i != j && i != k && n[j] + n[k] == n[i]) ? 1 : 0;
@@ -143,6 +169,11 @@ struct TPrimeSumRule : TK0Selection {
 };
 struct TTriplesRule : TK0Selection {
   static int Value(const std::uint8_t* n, int, int) { return SumTriplesOf(n); }
+  static TTriplesPrefix Prefix(const std::uint8_t* n) { return TriplesPrefix(n); }
+  static int ValueWithPrefix(const TTriplesPrefix& prefix, const std::uint8_t* n) {
+    const std::uint8_t last = n[DrawSize - 1];
+    return prefix.Takes(last) ? prefix.With(last) : SumTriplesOf(n);
+  }
 };
 
 /// 1 inside range Param, 0 outside. Selecting the range (K0 = 1) keeps the sums inside, whatever
@@ -207,6 +238,17 @@ class TSumMatchStat : public TPreparedPassStat<TSumMatchStat<TBase, TRule>, TBas
   }
   static bool Test(const TSumPass& pass, const std::uint8_t* nums) {
     return pass.Selected.Has(TRule::Value(nums, pass.Param, pass.ReferenceSum));
+  }
+  static auto Prefix(const TSumPass&, const std::uint8_t* nums)
+    requires requires { TRule::Prefix(nums); }
+  {
+    return TRule::Prefix(nums);
+  }
+  template <class TPrefix>
+  static bool TestLast(const TSumPass& pass, const TPrefix& prefix, const std::uint8_t* nums)
+    requires requires { TRule::ValueWithPrefix(prefix, nums); }
+  {
+    return pass.Selected.Has(TRule::ValueWithPrefix(prefix, nums));
   }
 };
 

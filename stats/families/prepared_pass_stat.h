@@ -2,12 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "stats/framework/custom_stat.h"
 
 namespace numvex {
+
+/// A member may also split its test at the sixth number: Prefix(selection, nums) gives what the first
+/// five numbers decide, and TestLast(selection, prefix, nums) answers as Test does from that prefix.
+/// Ascending lists hold runs of combinations that share their first five numbers, so a pass then
+/// looks at those five once per run.
+template <class TSelf, class TSelection>
+concept SplitsAtLastNumber = requires(const TSelf& self, const TSelection& selection, const std::uint8_t* nums) {
+  { self.TestLast(selection, self.Prefix(selection, nums), nums) } -> std::convertible_to<bool>;
+};
+
+/// The first five numbers as one word; no such word has its top bits set.
+inline std::uint64_t FirstFiveKey(const std::uint8_t* nums) {
+  std::uint32_t low = 0;
+  std::memcpy(&low, nums, sizeof low);
+  return low | std::uint64_t{nums[4]} << 32;
+}
 
 /// Matches and filter passes of a member TSelf over a selection prepared once per pass. TSelf gives
 /// TSelection Select(const TStatDrawArray& selected, int last) const, the selection of a pass, and
@@ -48,6 +66,20 @@ class TPreparedPassStat : public TBase {
                     TCombRec* out) const {
     const TSelf& self = Self();
     std::int64_t kept = 0;
+    if constexpr (SplitsAtLastNumber<TSelf, TSelection>) {
+      std::uint64_t prefixKey = ~std::uint64_t{0};
+      decltype(self.Prefix(selection, combs->Nums)) prefix{};
+      for (std::int64_t i = 0; i < count; ++i) {
+        const std::uint64_t key = FirstFiveKey(combs[i].Nums);
+        if (key != prefixKey) {
+          prefix = self.Prefix(selection, combs[i].Nums);
+          prefixKey = key;
+        }
+        out[kept] = combs[i];
+        kept += self.TestLast(selection, prefix, combs[i].Nums) != exclude ? 1 : 0;
+      }
+      return kept;
+    }
     for (std::int64_t i = 0; i < count; ++i) {
       out[kept] = combs[i];
       kept += self.Test(selection, combs[i].Nums) != exclude ? 1 : 0;

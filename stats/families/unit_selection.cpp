@@ -73,6 +73,10 @@ TTouchTable::TTouchTable(const TUnitLayout& layout)
         touchDown[static_cast<std::size_t>(b)] |= CheckedNumberBits[static_cast<std::size_t>(a)];
       }
   FSingleLowerPartner = std::all_of(touchDown.begin(), touchDown.end(), [](std::uint64_t d) { return BitCount(d) <= 1; });
+  for (std::size_t n = 0; n < FPartners.size(); ++n) {
+    FPartners[n] = FTouchUp[n] | touchDown[n];
+    FFewPartners = FFewPartners && BitCount(FPartners[n]) <= 3;
+  }
   FindShiftDistance();
 }
 

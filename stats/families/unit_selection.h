@@ -63,6 +63,27 @@ inline TSixSet SixSet(const std::uint8_t* n) {
   return {set, sum == set && (set & 1u) == 0};
 }
 
+/// The first five numbers as a set, for a test completed by the sixth. Blocked holds the sixth numbers
+/// that need the full test: numbers outside 1..49 (bit 0) and the five themselves; all of them when the
+/// five are not five different numbers 1..49.
+struct TFiveSet {
+  std::uint64_t Bits = 0;
+  std::uint64_t Blocked = ~std::uint64_t{0};
+
+  bool Distinct() const { return Blocked != ~std::uint64_t{0}; }
+  bool NeedsFullTest(std::uint8_t sixth) const { return (CheckedNumberBits[sixth] & Blocked) != 0; }
+};
+inline TFiveSet FiveSet(const std::uint8_t* n) {
+  std::uint64_t sum = 0;
+  std::uint64_t set = 0;
+  for (int k = 0; k < DrawSize - 1; ++k) {
+    sum += CheckedNumberBits[n[k]];
+    set |= CheckedNumberBits[n[k]];
+  }
+  if (sum != set || (set & 1u) != 0) return {set};
+  return {set, set | 1u};
+}
+
 /// The selected K0 values below 64 (K1..K3 not looked at).
 std::uint64_t SelectedK0(const TStatDrawArray& selected);
 /// Per number: 1 when its unit (0 for none) is in units.
@@ -143,6 +164,16 @@ class TTouchTable {
   }
   /// Every number touches at most one smaller number (true of every matrix).
   bool SingleLowerPartner() const { return FSingleLowerPartner; }
+  /// Every number touches at most three numbers (true of every matrix: two at most).
+  bool FewPartners() const { return FFewPartners; }
+  /// The numbers of set that n touches (none for a number outside 1..49).
+  std::uint64_t PartnersIn(std::uint8_t n, std::uint64_t set) const { return FPartners[n] & set; }
+  /// The numbers of set larger than n that touch it.
+  std::uint64_t LargerPartnersIn(std::uint8_t n, std::uint64_t set) const { return FTouchUp[n] & set; }
+  /// The bit of n's unit when n touches a number of set, else none.
+  std::uint64_t UnitIfTouching(std::uint8_t n, std::uint64_t set) const {
+    return FUnitBits[n] & (0 - static_cast<std::uint64_t>((FPartners[n] & set) != 0));
+  }
   /// Every pair of positions i < j examined in order.
   TTouchPairs PairsInOrder(const std::uint8_t* nums) const;
   /// The same counts per unit, in any order; fast for six different numbers 1..49.
@@ -156,6 +187,8 @@ class TTouchTable {
   void FindShiftDistance();
 
   TNumberMasks FTouchUp{};  ///< per number the bits of the larger numbers touching it
+  TNumberMasks FPartners{};  ///< per number the bits of all numbers touching it
+  bool FFewPartners = true;
   TNumberMasks FUnitBits{};
   std::array<std::uint8_t, 256> FUnitOf{};
   std::array<std::uint8_t, 256> FOtherOf{};
@@ -186,38 +219,77 @@ class TUnitKeySet {
   TUnitKeySet() = default;
   TUnitKeySet(const TStatDrawArray& selected, int width);
 
-  /// Some choice of Width positions in increasing order gives a selected key.
+  /// Some choice of Width of the first size positions, in increasing order, gives a selected key.
   template <int Width>
-  bool HasChoice(const std::uint8_t* units) const {
-    return ChoiceFrom<Width>(units, 0, 0, 0);
+  bool HasChoice(const std::uint8_t* units, int size = DrawSize) const {
+    return ChoiceFrom<Width>(units, size, 0, 0, 0);
   }
-  /// Some run of Width neighbouring positions gives a selected key.
+  /// Some run of Width neighbouring positions among the first size gives a selected key.
   template <int Width>
-  bool HasRun(const std::uint8_t* units) const {
-    for (int start = 0; start <= DrawSize - Width; ++start) {
-      std::size_t prefix = 0;
-      int depth = 0;
-      while (depth < Width && Next(depth, prefix, units[start + depth])) prefix = prefix * 64 + units[start + depth++];
-      if (depth == Width) return true;
-    }
+  bool HasRun(const std::uint8_t* units, int size = DrawSize) const {
+    std::size_t prefix = 0;
+    for (int start = 0; start <= size - Width; ++start)
+      if (RunDepth(units + start, Width, prefix) == Width) return true;
     return false;
+  }
+
+  /// What the units of the first five positions decide: a selected key among them, and the units
+  /// that complete one at the sixth position.
+  struct TKeyPrefix {
+    bool Hit = false;
+    std::uint64_t LastUnits = 0;
+  };
+  template <int Width>
+  TKeyPrefix ChoicePrefix(const std::uint8_t* units) const {
+    return {HasChoice<Width>(units, DrawSize - 1), LastUnitsFrom<Width - 1>(units, 0, 0, 0)};
+  }
+  template <int Width>
+  TKeyPrefix RunPrefix(const std::uint8_t* units) const {
+    std::size_t prefix = 0;
+    const bool leads = RunDepth(units + DrawSize - Width, Width - 1, prefix) == Width - 1;
+    return {HasRun<Width>(units, DrawSize - 1), leads ? FLevels[static_cast<std::size_t>(Width - 1)][prefix] : 0};
+  }
+  static bool Completes(const TKeyPrefix& prefix, std::uint8_t lastUnit) {
+    return prefix.Hit || (((prefix.LastUnits >> (lastUnit & 63)) & 1u) != 0 && lastUnit < 64);
   }
 
  private:
   bool Next(int depth, std::size_t prefix, std::uint8_t unit) const {
     return ((FLevels[static_cast<std::size_t>(depth)][prefix] >> (unit & 63)) & 1u) != 0 && unit < 64;
   }
+  /// How many of the length units lead through the levels; prefix ends as the key of those.
+  int RunDepth(const std::uint8_t* units, int length, std::size_t& prefix) const {
+    int depth = 0;
+    prefix = 0;
+    while (depth < length && Next(depth, prefix, units[depth])) prefix = prefix * 64 + units[depth++];
+    return depth;
+  }
   template <int Left>
-  bool ChoiceFrom(const std::uint8_t* units, int from, int depth, std::size_t prefix) const {
-    for (int i = from; i <= DrawSize - Left; ++i) {
+  bool ChoiceFrom(const std::uint8_t* units, int size, int from, int depth, std::size_t prefix) const {
+    for (int i = from; i <= size - Left; ++i) {
       if (!Next(depth, prefix, units[i])) continue;
       if constexpr (Left == 1) {
         return true;
       } else {
-        if (ChoiceFrom<Left - 1>(units, i + 1, depth + 1, prefix * 64 + units[i])) return true;
+        if (ChoiceFrom<Left - 1>(units, size, i + 1, depth + 1, prefix * 64 + units[i])) return true;
       }
     }
     return false;
+  }
+  /// The units that follow a selected key's start made of Left more of the first five positions.
+  template <int Left>
+  std::uint64_t LastUnitsFrom(const std::uint8_t* units, int from, int depth, std::size_t prefix) const {
+    std::uint64_t last = 0;
+    for (int i = from; i <= DrawSize - 1 - Left; ++i) {
+      if (!Next(depth, prefix, units[i])) continue;
+      const std::size_t next = prefix * 64 + units[i];
+      if constexpr (Left == 1) {
+        last |= FLevels[static_cast<std::size_t>(depth + 1)][next];
+      } else {
+        last |= LastUnitsFrom<Left - 1>(units, i + 1, depth + 1, next);
+      }
+    }
+    return last;
   }
 
   std::array<std::vector<std::uint64_t>, 4> FLevels;

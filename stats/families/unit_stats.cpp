@@ -106,6 +106,33 @@ class TstUnitValues final : public TPreparedStat<TstUnitValues, TCustomNumbersSt
     return packed.Hits(counts, n);
   }
 
+  /// The counts of the five per unit, packed; the units whose count already decides, unless the
+  /// last number falls into them: a selected count among the five, or a selected 0 none of them has.
+  struct TPrefix {
+    bool Usable = false;
+    std::uint64_t Counts = 0;
+    std::uint64_t DecidedFields = 0;
+  };
+  TPrefix Prefix(const TUnitPassSelection& selection, const std::uint8_t* n) const {
+    const TPackedCounts& packed = selection.Packed;
+    if (!packed.Usable) return {};
+    TPrefix prefix{true};
+    for (int k = 0; k < DrawSize - 1; ++k) prefix.Counts += packed.FieldOf(n[k]);
+    for (int k = 0; k < DrawSize - 1; ++k) {
+      const TPackedCounts::TNumber& number = packed.Numbers[n[k]];
+      if (((number.Counts >> ((prefix.Counts >> number.Shift) & 7u)) & 1u) != 0) prefix.DecidedFields |= number.Field;
+    }
+    const std::uint64_t used = prefix.Counts | (prefix.Counts >> 1) | (prefix.Counts >> 2);
+    prefix.DecidedFields |= packed.ZeroFields & ~used;
+    return prefix;
+  }
+  bool TestLast(const TUnitPassSelection& selection, const TPrefix& prefix, const std::uint8_t* n) const {
+    if (!prefix.Usable) return Test(selection, n);
+    const TPackedCounts::TNumber& number = selection.Packed.Numbers[n[DrawSize - 1]];
+    const std::uint64_t count = ((prefix.Counts >> number.Shift) & 7u) + 1;
+    return ((prefix.DecidedFields & ~number.Field) | ((number.Counts >> count) & 1u)) != 0;
+  }
+
  private:
   bool TestAnyUnits(const TUnitCountsSelection& selection, const std::uint8_t* n) const {
     std::uint8_t units[DrawSize];
@@ -178,6 +205,21 @@ class TstAdjacentCount final : public TValueStat<TstAdjacentCount> {
   /// Each unit with a pair holds two of the six numbers, so at most three units do.
   int Value(const std::uint8_t* n) const { return FewBitCount(FTouch.TouchedUnits(n)); }
 
+  struct TPrefix {
+    TFiveSet Five;
+    std::uint64_t Units = 0;  ///< the units with a pair among the five
+  };
+  TPrefix Prefix(std::uint64_t, const std::uint8_t* n) const {
+    TPrefix prefix{FiveSet(n)};
+    for (int k = 0; k < DrawSize - 1; ++k) prefix.Units |= FTouch.UnitIfTouching(n[k], prefix.Five.Bits);
+    return prefix;
+  }
+  bool TestLast(std::uint64_t selection, const TPrefix& prefix, const std::uint8_t* n) const {
+    const std::uint8_t last = n[DrawSize - 1];
+    if (prefix.Five.NeedsFullTest(last)) return Test(selection, n);
+    return HasSmall(selection, FewBitCount(prefix.Units | FTouch.UnitIfTouching(last, prefix.Five.Bits)));
+  }
+
  private:
   const TTouchTable FTouch;
 };
@@ -214,6 +256,36 @@ class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, 
     for (int i = 0; i < pairs.UnitCount; ++i)
       if (((selection.Units.CountsOf[pairs.Units[i]] >> pairs.Counts[i]) & 1u) != 0) return true;
     return false;
+  }
+
+  /// The pairs of the five per unit, packed, and the units among them whose count is selected.
+  struct TPrefix {
+    TFiveSet Five;
+    std::uint64_t Pairs = 0;
+    std::uint64_t HitFields = 0;
+  };
+  TPrefix Prefix(const TUnitPassSelection& selection, const std::uint8_t* n) const {
+    TPrefix prefix{FiveSet(n)};
+    const TPackedCounts& packed = selection.Packed;
+    // Only where the packed fields cannot overflow: the last number then adds at most three pairs.
+    if (!packed.Usable || !FTouch.FewPartners() || !prefix.Five.Distinct()) return {};
+    for (int k = 0; k < DrawSize - 1; ++k)
+      prefix.Pairs += packed.FieldOf(n[k]) * static_cast<std::uint64_t>(
+                                               FewBitCount(FTouch.LargerPartnersIn(n[k], prefix.Five.Bits)));
+    for (int k = 0; k < DrawSize - 1; ++k) {
+      const TPackedCounts::TNumber& number = packed.Numbers[n[k]];
+      if (((number.Counts >> ((prefix.Pairs >> number.Shift) & 7u)) & 1u) != 0) prefix.HitFields |= number.Field;
+    }
+    return prefix;
+  }
+  /// The last number adds pairs only to its own unit.
+  bool TestLast(const TUnitPassSelection& selection, const TPrefix& prefix, const std::uint8_t* n) const {
+    const std::uint8_t last = n[DrawSize - 1];
+    if (prefix.Five.NeedsFullTest(last)) return Test(selection, n);
+    const TPackedCounts::TNumber& number = selection.Packed.Numbers[last];
+    const std::uint64_t pairs = ((prefix.Pairs >> number.Shift) & 7u) +
+                                static_cast<std::uint64_t>(FewBitCount(FTouch.PartnersIn(last, prefix.Five.Bits)));
+    return ((prefix.HitFields & ~number.Field) | ((number.Counts >> pairs) & 1u)) != 0;
   }
 
  private:
@@ -295,6 +367,14 @@ class TstUnitKeys final : public TPreparedStat<TstUnitKeys<Runs, Width>, TCustom
     std::uint8_t units[DrawSize];
     for (int k = 0; k < DrawSize; ++k) units[k] = this->UnitOf(n[k]);
     return Runs ? set.HasRun<Width>(units) : set.HasChoice<Width>(units);
+  }
+  TUnitKeySet::TKeyPrefix Prefix(const TUnitKeySet& set, const std::uint8_t* n) const {
+    std::uint8_t units[DrawSize - 1];
+    for (int k = 0; k < DrawSize - 1; ++k) units[k] = this->UnitOf(n[k]);
+    return Runs ? set.RunPrefix<Width>(units) : set.ChoicePrefix<Width>(units);
+  }
+  bool TestLast(const TUnitKeySet&, const TUnitKeySet::TKeyPrefix& prefix, const std::uint8_t* n) const {
+    return TUnitKeySet::Completes(prefix, this->UnitOf(n[DrawSize - 1]));
   }
 };
 

@@ -90,11 +90,31 @@ const TCombsArray& ValidSample() {
   return sample;
 }
 
+/// Runs of combinations sharing their first five numbers, as ascending lists hold them, followed by
+/// every sixth number from 0 to 50 and 255: the five ascending, unordered, touching in every matrix
+/// direction, with a repeat and with numbers outside 1..49.
+TCombsArray SharedPrefixRuns() {
+  TCombsArray combs;
+  for (const auto& five : {MakeComb({1, 2, 8, 9, 16, 0}), MakeComb({3, 10, 17, 24, 31, 0}), MakeComb({40, 5, 33, 12, 26, 0}),
+                           MakeComb({20, 21, 22, 27, 28, 0}), MakeComb({4, 4, 11, 30, 45, 0}), MakeComb({0, 50, 7, 14, 49, 0})}) {
+    TCombRec c = five;
+    for (int last = 0; last <= BallCount + 1; ++last) {
+      c.Nums[DrawSize - 1] = static_cast<std::uint8_t>(last);
+      combs.push_back(c);
+    }
+    c.Nums[DrawSize - 1] = 255;
+    combs.push_back(c);
+  }
+  return combs;
+}
+
 /// The valid sample and combinations that a combination file may hold: numbers 0, 50, 255,
 /// repeated and unordered numbers.
 const TCombsArray& FilterSample() {
   static const TCombsArray sample = [] {
     TCombsArray combs = ValidSample();
+    const TCombsArray runs = SharedPrefixRuns();
+    combs.insert(combs.end(), runs.begin(), runs.end());
     for (const auto& c : {MakeComb({0, 50, 255, 1, 2, 3}), MakeComb({5, 5, 5, 5, 5, 5}), MakeComb({0, 0, 0, 0, 0, 0}),
                           MakeComb({49, 1, 25, 2, 48, 3}), MakeComb({255, 254, 253, 252, 251, 250}),
                           MakeComb({49, 50, 51, 52, 53, 54})})
