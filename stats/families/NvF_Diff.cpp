@@ -80,34 +80,32 @@ inline int MostEqualGaps(const std::uint8_t* n) {
   return *std::max_element(counts.begin(), counts.end());
 }
 
-/// The distinct values of the first four gaps, with how often each occurs; unused entries hold a
-/// value no gap has.
+/// The first four gaps, each with how many of the four share its value; without branches, as the
+/// prefix of a filter pass is built for every few combinations.
 struct TFirstGaps {
-  static constexpr std::uint16_t NoGap = 0xFFFF;
-  std::array<std::uint16_t, GapCount - 1> Value{NoGap, NoGap, NoGap, NoGap};
+  std::array<std::uint8_t, GapCount - 1> Value{};
   std::array<std::uint8_t, GapCount - 1> Count{};
 };
 inline TFirstGaps CountFirstGaps(const std::uint8_t* n) {
   const TGaps gaps = GapsOf(n);
   TFirstGaps first;
-  for (int k = 0; k < GapCount - 1; ++k) {
-    std::size_t i = 0;
-    while (first.Value[i] != TFirstGaps::NoGap && first.Value[i] != gaps[static_cast<std::size_t>(k)]) ++i;
-    first.Value[i] = gaps[static_cast<std::size_t>(k)];
-    ++first.Count[i];
+  for (std::size_t k = 0; k < first.Value.size(); ++k) {
+    first.Value[k] = gaps[k];
+    for (std::size_t j = 0; j < first.Value.size(); ++j)
+      first.Count[k] = static_cast<std::uint8_t>(first.Count[k] + (gaps[j] == gaps[k]));
   }
   return first;
 }
 
 /// A test of six numbers decided by their first five except for whether the last gap repeats one of
-/// the first four: Repeated[i] when it equals Value[i], else the answer for a new gap value.
+/// the first four: Repeated[k] when it equals gap k, else the answer for a new gap value.
 struct TLastGapChoice {
-  std::array<std::uint16_t, GapCount - 1> Value{};
+  std::array<std::uint8_t, GapCount - 1> Value{};
   std::array<bool, GapCount - 1> Repeated{};
 
   bool Pick(std::uint8_t lastGap, bool whenNew) const {
     bool answer = whenNew;
-    for (std::size_t i = 0; i < Value.size(); ++i) answer = Value[i] == lastGap ? Repeated[i] : answer;
+    for (std::size_t k = 0; k < Value.size(); ++k) answer = Value[k] == lastGap ? Repeated[k] : answer;
     return answer;
   }
 };
@@ -225,15 +223,18 @@ struct TSameGapsRule {
   };
   static TPrefix Prefix(const TSelection& bits, const std::uint8_t* n) {
     const TFirstGaps first = CountFirstGaps(n);
-    const auto selected = [&](std::size_t i, int extra) {
-      return first.Value[i] != TFirstGaps::NoGap && ((bits[first.Value[i]] >> (first.Count[i] + extra)) & 1u) != 0;
-    };
+    std::array<bool, GapCount - 1> kept{};
+    std::array<bool, GapCount - 1> keptRepeated{};
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      kept[k] = ((bits[first.Value[k]] >> first.Count[k]) & 1u) != 0;
+      keptRepeated[k] = ((bits[first.Value[k]] >> (first.Count[k] + 1)) & 1u) != 0;
+    }
     TPrefix prefix{{first.Value}};
-    for (std::size_t i = 0; i < first.Value.size(); ++i) {
-      prefix.Decided = prefix.Decided || selected(i, 0);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
       bool others = false;
-      for (std::size_t j = 0; j < first.Value.size(); ++j) others = others || (j != i && selected(j, 0));
-      prefix.Choice.Repeated[i] = others || selected(i, 1);
+      for (std::size_t j = 0; j < kept.size(); ++j) others = others || (kept[j] && first.Value[j] != first.Value[k]);
+      prefix.Decided = prefix.Decided || kept[k];
+      prefix.Choice.Repeated[k] = others || keptRepeated[k];
     }
     return prefix;
   }
