@@ -5,8 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <random>
 
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_filter.h"
@@ -49,11 +51,21 @@ inline TStatDrawArray KeyRows(std::initializer_list<int> values) {
   return rows;
 }
 
-/// Times filter passes over the full set in lexicographic order, relative to the draw last.
+/// The full set in a random order, where no two neighbours share their first five numbers.
+inline const TCombsArray& ShuffledFullSet() {
+  static const TCombsArray combs = [] {
+    TCombsArray all = testing::LexicographicFullSet();
+    std::shuffle(all.begin(), all.end(), std::mt19937_64(49));
+    return all;
+  }();
+  return combs;
+}
+
+/// Times filter passes over the full set (by default in lexicographic order), relative to the draw last.
 /// statForPass gives the instance of each pass (and does what the timing should include before it).
 template <class TStatForPass>
-void TimeFullSetPasses(benchmark::State& state, TStatForPass&& statForPass, const TStatDrawArray& selected, int last) {
-  const TCombsArray& source = testing::LexicographicFullSet();
+void TimeFullSetPasses(benchmark::State& state, TStatForPass&& statForPass, const TStatDrawArray& selected, int last,
+                       const TCombsArray& source = testing::LexicographicFullSet()) {
   TCombsArray target(source.size());
   std::int64_t kept = 0;
   for (auto _ : state) {
@@ -68,7 +80,8 @@ void TimeFullSetPasses(benchmark::State& state, TStatForPass&& statForPass, cons
 /// Times passes of one instance of code with the newest draw as the reference; with loadDraws the
 /// draws are loaded before each pass, as the program does for members that read them.
 inline void TimeInstancePasses(benchmark::State& state, const testing::TStatFixture& fixture, const char* code,
-                               const TStatDrawArray& selected, bool loadDraws) {
+                               const TStatDrawArray& selected, bool loadDraws,
+                               const TCombsArray& source = testing::LexicographicFullSet()) {
   const int last = DrawCount(fixture) - 1;
   auto stat = fixture.Create(code);
   TimeFullSetPasses(
@@ -77,7 +90,7 @@ inline void TimeInstancePasses(benchmark::State& state, const testing::TStatFixt
         if (loadDraws) stat->LoadDraws(-1, last, false);
         return *stat;
       },
-      selected, last);
+      selected, last, source);
   state.SetLabel(code);
 }
 

@@ -29,6 +29,13 @@ void BM_FilterPass(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterPass)->DenseRange(0, 19)->Unit(benchmark::kMillisecond);
 
+/// The same passes over the full set in a random order: no run of combinations shares a prefix.
+void BM_FilterPassShuffled(benchmark::State& state) {
+  const char* code = FilterCodes[state.range(0)];
+  TimeInstancePasses(state, SegmentedArchive(), code, RecentHits(SegmentedArchive(), code), true, ShuffledFullSet());
+}
+BENCHMARK(BM_FilterPassShuffled)->Arg(1)->Arg(3)->Arg(7)->Arg(10)->Arg(11)->Unit(benchmark::kMillisecond);
+
 /// Every full-set distribution of one family's "N" members (group 3, 4 or 5).
 void BM_FamilyFullSets(benchmark::State& state) {
   auto& f = SegmentedArchive();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -64,25 +65,51 @@ class TPreparedPassStat : public TBase {
 
   std::int64_t Keep(const TSelection& selection, const TCombRec* combs, std::int64_t count, bool exclude,
                     TCombRec* out) const {
+    if constexpr (SplitsAtLastNumber<TSelf, TSelection>) return KeepByPrefix(selection, combs, count, exclude, out);
     const TSelf& self = Self();
     std::int64_t kept = 0;
-    if constexpr (SplitsAtLastNumber<TSelf, TSelection>) {
-      std::uint64_t prefixKey = ~std::uint64_t{0};
-      decltype(self.Prefix(selection, combs->Nums)) prefix{};
-      for (std::int64_t i = 0; i < count; ++i) {
-        const std::uint64_t key = FirstFiveKey(combs[i].Nums);
-        if (key != prefixKey) {
-          prefix = self.Prefix(selection, combs[i].Nums);
-          prefixKey = key;
-        }
-        out[kept] = combs[i];
-        kept += self.TestLast(selection, prefix, combs[i].Nums) != exclude ? 1 : 0;
-      }
-      return kept;
-    }
     for (std::int64_t i = 0; i < count; ++i) {
       out[kept] = combs[i];
       kept += self.Test(selection, combs[i].Nums) != exclude ? 1 : 0;
+    }
+    return kept;
+  }
+
+  /// A list in no order gains nothing from prefixes: each stretch of the list takes them only when
+  /// the stretch before it held runs longer than two on average.
+  std::int64_t KeepByPrefix(const TSelection& selection, const TCombRec* combs, std::int64_t count, bool exclude,
+                            TCombRec* out) const {
+    constexpr std::int64_t Stretch = 4096;
+    const TSelf& self = Self();
+    std::int64_t kept = 0;
+    bool byPrefix = true;
+    std::uint64_t prefixKey = ~std::uint64_t{0};
+    decltype(self.Prefix(selection, combs->Nums)) prefix{};
+    for (std::int64_t start = 0; start < count; start += Stretch) {
+      const std::int64_t end = std::min(count, start + Stretch);
+      std::int64_t changes = 0;
+      for (std::int64_t i = start; i < end; ++i) {
+        const std::uint8_t* nums = combs[i].Nums;
+        const std::uint64_t key = FirstFiveKey(nums);
+        bool passes = false;
+        if (!byPrefix) {
+          passes = self.Test(selection, nums);
+          changes += key != prefixKey ? 1 : 0;
+          prefixKey = key;
+        } else {
+          if (key != prefixKey) {
+            prefix = self.Prefix(selection, nums);
+            prefixKey = key;
+            ++changes;
+          }
+          passes = self.TestLast(selection, prefix, nums);
+        }
+        out[kept] = combs[i];
+        kept += passes != exclude ? 1 : 0;
+      }
+      // Back to prefixes the key last seen may not have one: start afresh.
+      if (!byPrefix) prefixKey = ~std::uint64_t{0};
+      byPrefix = changes * 2 < end - start;
     }
     return kept;
   }

@@ -413,7 +413,8 @@ TEST_P(AllFamilies, FullSetDistributions) {
   }
 }
 
-/// A filter pass long enough to be split across the cores keeps what Matches keeps.
+/// A filter pass long enough to be split across the cores keeps what Matches keeps, over a stretch in
+/// no order followed by one in lexicographic order (where runs share their first five numbers).
 TEST(AllFamiliesSplitPass, EqualsMatchesOnAMillionCombinations) {
   if (!HeavyChecks) GTEST_SKIP() << "runs in optimised builds without sanitizers";
   TRegistry registry(ConfigCases[0]);
@@ -421,6 +422,8 @@ TEST(AllFamiliesSplitPass, EqualsMatchesOnAMillionCombinations) {
   TCombsArray combs;
   std::mt19937 random(1048);
   for (int i = 0; i < (1 << 20) + 7; ++i) combs.push_back(RandomComb(random));
+  const TCombsArray& ordered = testing::LexicographicFullSet();
+  combs.insert(combs.end(), ordered.end() - 30000, ordered.end());
   const int last = static_cast<int>(TestArchive().size()) - 1;
   for (int i = 0; i < list.Count(); ++i) {
     const TStatMethod& method = list.Item(i);
