@@ -30,6 +30,7 @@ int DrawDateYmd(const TDrawRec& draw) {
 TDrawsArchive::TDrawsArchive(THost& host, std::filesystem::path file) : FHost(host), FFile(std::move(file)) {}
 
 void TDrawsArchive::Load() {
+  FReadFailed = false;  // a missing file holds nothing to lose
   std::error_code missing;
   if (!std::filesystem::exists(FFile, missing)) return;
   {
@@ -38,6 +39,7 @@ void TDrawsArchive::Load() {
     try {
       FDraws = DecodeRecords<TDrawRec>(ReadWholeFile(FFile));
     } catch (const std::exception& e) {
+      FReadFailed = true;
       FHost.ShowError(Format("Ошибка чтения файла тиражей!\r\r%s", {e.what()}));
     }
     ClampOffset();
@@ -52,6 +54,8 @@ bool TDrawsArchive::Save() {
     TBusyScope busy(FHost);
     FHost.ShowStatus("Сохранение файла тиражей...");
     try {
+      if (FReadFailed)
+        throw std::runtime_error("Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.");
       SafeWriteFile(FFile, EncodeRecords(FDraws));
     } catch (const std::exception& e) {
       FHost.ShowError(Format("Ошибка записи в файл тиражей!\r\r%s", {e.what()}));

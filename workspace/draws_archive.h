@@ -29,10 +29,12 @@ class TDrawsArchive {
   const std::filesystem::path& File() const { return FFile; }
   THost& Host() const { return FHost; }
 
-  /// Reads the archive file; a missing file leaves the archive empty. Errors are reported.
+  /// Reads the archive file; a missing file leaves the archive empty. Errors are reported, and what
+  /// was read stays.
   void Load();
   /// Writes the whole archive file (safe rewrite), then reports the change. Errors are reported;
-  /// returns false when the file could not be written.
+  /// returns false when the file could not be written. After a failed read nothing is written: the
+  /// draws in memory may be only part of the file, and writing them would lose the rest.
   bool Save();
   void Clear();
 
@@ -81,6 +83,7 @@ class TDrawsArchive {
   std::filesystem::path FFile;
   TDrawsArray FDraws;
   int FDrawsOffset = 0;
+  bool FReadFailed = false;
   std::function<void()> FOnChanged;
 };
 

@@ -119,6 +119,32 @@ TEST_F(TDrawsArchiveTest, MissingFileIsNoErrorAndAFailedSaveIsReported) {
   EXPECT_EQ(Host.BusyCount(), 0);
 }
 
+TEST_F(TDrawsArchiveTest, AFailedReadIsReportedAndNoLaterSaveOverwritesTheFile) {
+  // A folder in the archive's place cannot be read as a file.
+  std::filesystem::create_directory(Archive.File());
+  Archive.Load();
+  auto errors = Host.MessagesOf(TMessageKind::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Ошибка чтения файла тиражей!\r\r", 0), 0u);
+
+  // Once the file is back (or whatever kept it from being read is gone), saving the partial archive
+  // would still write over it.
+  std::filesystem::remove(Archive.File());
+  WriteFileBytes(Archive.File(), "the draws that were not read");
+  Archive.Append(MakeDraw(1, {1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(Archive.Save());
+  errors = Host.MessagesOf(TMessageKind::Error);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[1].rfind("Ошибка записи в файл тиражей!\r\r", 0), 0u);
+  EXPECT_EQ(ReadFileBytes(Archive.File()), "the draws that were not read");
+  EXPECT_EQ(Host.BusyCount(), 0);
+
+  // A successful read lifts the guard.
+  std::filesystem::remove(Archive.File());
+  Archive.Load();
+  EXPECT_TRUE(Archive.Save());
+}
+
 TEST_F(TDrawsArchiveTest, DeleteDrawAtRefusesAnIndexOutsideTheArchive) {
   FillArchive(Archive, {1, 2, 3});
   try {
