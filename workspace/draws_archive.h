@@ -26,6 +26,8 @@ class TDrawsArchive {
   int Count() const { return static_cast<int>(FDraws.size()); }
   int High() const { return Count() - 1; }
   bool Empty() const { return FDraws.empty(); }
+  /// The last read of the file failed; the archive may hold only part of it, and is not saved.
+  bool ReadFailed() const { return FReadFailed; }
   const std::filesystem::path& File() const { return FFile; }
   THost& Host() const { return FHost; }
 

@@ -70,7 +70,8 @@ bool RunBatchSwitches(const TStartSwitches& switches, const TMainLayout& layout,
 
 void OfferShippedHistory(TWorkspace& workspace, const std::filesystem::path& historyFile,
                          const TStartupCommands& commands) {
-  if (!workspace.Archive().Empty()) return;
+  // An archive that could not be read is not empty: the offer would only be refused on saving.
+  if (!workspace.Archive().Empty() || workspace.Archive().ReadFailed()) return;
   const std::optional<std::string> question = HistoryOfferQuestion(historyFile);
   if (!question || !workspace.Host().AskYesNo(*question, true)) return;
   workspace.ImportDraws(historyFile);

@@ -61,6 +61,7 @@ class TMainWindowTest : public QObject {
   Q_OBJECT
  private slots:
   void FirstStartOnEmptyFolder();
+  void UnreadableArchiveIsReportedAndKept();
   void DrawDialogAddsEditsAndDeletes();
   void UserRoadFromImportToSavedList();
   void ActionsFollowTheBusyState();
@@ -85,6 +86,21 @@ void TMainWindowTest::FirstStartOnEmptyFolder() {
   QAbstractItemModelTester combs(run.Window->CombsTab()->Model());
   QAbstractItemModelTester filters(run.Window->CombsTab()->FiltersModel());
   QVERIFY(run.Window->windowTitle().contains(QStringLiteral(" версия ")));
+}
+
+void TMainWindowTest::UnreadableArchiveIsReportedAndKept() {
+  numvex::testing::TTempDir folder;
+  // A folder in the archive file's place cannot be read.
+  std::filesystem::create_directory(folder / "Numvex_6aus49.ldr");
+  TWindowRun run(folder.Path(), {true});
+  run.Window->Initialise();
+  QVERIFY(run.Asked("Ошибка чтения файла тиражей!"));
+  QVERIFY(!run.Asked("Архив тиражей пуст"));  // no offer to fill what only looks empty
+
+  AnswerDrawDialog(QStringLiteral("1;2;3;4;5;6;7"));
+  run.Trigger("DrawsAdd");
+  QVERIFY(run.Asked("Ошибка записи в файл тиражей!"));
+  QVERIFY(std::filesystem::is_directory(folder / "Numvex_6aus49.ldr"));
 }
 
 void TMainWindowTest::DrawDialogAddsEditsAndDeletes() {
