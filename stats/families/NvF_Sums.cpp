@@ -44,7 +44,6 @@ inline int PrimeSumOf(const std::uint8_t* n) {
   return sum;
 }
 
-/// For every position i and every pair j < k of the other positions, one when n[j] + n[k] = n[i].
 /// The triples of ascending numbers 1..63 that the first five decide. A pair sum exceeds both of its
 /// numbers, so only the pairs of the first five can reach a later number, and the sixth number can
 /// equal the sum of at most two of them (pairs with one sum share no number).
@@ -80,10 +79,10 @@ TTriplesPrefix TriplesPrefix(const std::uint8_t* n) {
   return prefix;
 }
 
-/// Anything but ascending numbers 1..63 (zeros, repeats, other orders, large bytes) takes the literal
-/// triple loop.
-int SumTriplesOf(const std::uint8_t* n) {
-  const TTriplesPrefix prefix = TriplesPrefix(n);
+/// For every position i and every pair j < k of the other positions, one when n[j] + n[k] = n[i];
+/// prefix is TriplesPrefix(n). Anything but ascending numbers 1..63 (zeros, repeats, other orders,
+/// large bytes) takes the literal triple loop.
+int SumTriplesOf(const std::uint8_t* n, const TTriplesPrefix& prefix) {
   if (prefix.Takes(n[DrawSize - 1])) return prefix.With(n[DrawSize - 1]);
   int count = 0;
   for (int i = 0; i < DrawSize; ++i)
@@ -168,12 +167,9 @@ struct TPrimeSumRule : TK0Selection {
   static int Value(const std::uint8_t* n, int, int) { return PrimeSumOf(n); }
 };
 struct TTriplesRule : TK0Selection {
-  static int Value(const std::uint8_t* n, int, int) { return SumTriplesOf(n); }
+  static int Value(const std::uint8_t* n, int, int) { return SumTriplesOf(n, TriplesPrefix(n)); }
   static TTriplesPrefix Prefix(const std::uint8_t* n) { return TriplesPrefix(n); }
-  static int ValueWithPrefix(const TTriplesPrefix& prefix, const std::uint8_t* n) {
-    const std::uint8_t last = n[DrawSize - 1];
-    return prefix.Takes(last) ? prefix.With(last) : SumTriplesOf(n);
-  }
+  static int ValueWithPrefix(const TTriplesPrefix& prefix, const std::uint8_t* n) { return SumTriplesOf(n, prefix); }
 };
 
 /// 1 inside range Param, 0 outside. Selecting the range (K0 = 1) keeps the sums inside, whatever

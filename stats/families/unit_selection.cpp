@@ -130,7 +130,7 @@ TTouchPairs TTouchTable::PairsInOrder(const std::uint8_t* n) const {
 }
 
 TTouchPairs TTouchTable::PairCounts(const std::uint8_t* n) const {
-  const TSixSet six = SixSet(n);
+  const TSetOfNumbers six = SixSet(n);
   if (!six.Distinct) return PairsInOrder(n);
   TTouchPairs pairs;
   for (int k = 0; k < DrawSize; ++k) {

@@ -47,21 +47,22 @@ constexpr int FewBitCount(std::uint64_t x) {
 /// All ones when bit b of set is set, else zero (b below 64).
 constexpr std::uint64_t OneBitMask(std::uint64_t set, int b) { return 0 - ((set >> b) & 1u); }
 
-/// Six numbers as a set of bits 1..49; Distinct when they are six different numbers 1..49.
-struct TSixSet {
+/// Numbers as a set of bits 1..49; Distinct when they are all different numbers 1..49.
+struct TSetOfNumbers {
   std::uint64_t Bits = 0;
   bool Distinct = false;
 };
-inline TSixSet SixSet(const std::uint8_t* n) {
+inline TSetOfNumbers NumberSet(const std::uint8_t* n, int count) {
   std::uint64_t sum = 0;
   std::uint64_t set = 0;
-  for (int k = 0; k < DrawSize; ++k) {
+  for (int k = 0; k < count; ++k) {
     sum += CheckedNumberBits[n[k]];
     set |= CheckedNumberBits[n[k]];
   }
   // The sum equals the union only when no bit repeats; bit 0 marks a number outside 1..49.
   return {set, sum == set && (set & 1u) == 0};
 }
+inline TSetOfNumbers SixSet(const std::uint8_t* n) { return NumberSet(n, DrawSize); }
 
 /// The first five numbers as a set, for a test completed by the sixth. Blocked holds the sixth numbers
 /// that need the full test: numbers outside 1..49 (bit 0) and the five themselves; all of them when the
@@ -74,14 +75,8 @@ struct TFiveSet {
   bool NeedsFullTest(std::uint8_t sixth) const { return (CheckedNumberBits[sixth] & Blocked) != 0; }
 };
 inline TFiveSet FiveSet(const std::uint8_t* n) {
-  std::uint64_t sum = 0;
-  std::uint64_t set = 0;
-  for (int k = 0; k < DrawSize - 1; ++k) {
-    sum += CheckedNumberBits[n[k]];
-    set |= CheckedNumberBits[n[k]];
-  }
-  if (sum != set || (set & 1u) != 0) return {set};
-  return {set, set | 1u};
+  const TSetOfNumbers five = NumberSet(n, DrawSize - 1);
+  return five.Distinct ? TFiveSet{five.Bits, five.Bits | 1u} : TFiveSet{five.Bits};
 }
 
 /// The selected K0 values below 64 (K1..K3 not looked at).
@@ -115,12 +110,32 @@ struct TPackedCounts {
 
   /// The packed word of the number's unit: add it up over the numbers counted.
   std::uint64_t FieldOf(std::uint8_t n) const { return Numbers[n].Field; }
+  /// The count of the number's unit in a packed word.
+  std::uint64_t CountIn(std::uint64_t packed, std::uint8_t n) const { return (packed >> Numbers[n].Shift) & 7u; }
+  /// The units whose count 0 is selected and whose count in packed is 0, as their fields' lowest bits.
+  std::uint64_t EmptyZeroFields(std::uint64_t packed) const {
+    return ZeroFields & ~(packed | (packed >> 1) | (packed >> 2));  // a field's lowest bit: count above 0
+  }
   /// The unit of some number has a selected count, or a unit whose count 0 is selected has none.
   bool Hits(std::uint64_t packed, const std::uint8_t* n) const {
     std::uint32_t hit = 0;
-    for (int k = 0; k < DrawSize; ++k) hit |= Numbers[n[k]].Counts >> ((packed >> Numbers[n[k]].Shift) & 7u);
-    const std::uint64_t used = packed | (packed >> 1) | (packed >> 2);  // a field's lowest bit: count above 0
-    return ((hit & 1u) | static_cast<std::uint32_t>((ZeroFields & ~used) != 0)) != 0;  // no branch: a coin toss
+    for (int k = 0; k < DrawSize; ++k) hit |= Numbers[n[k]].Counts >> CountIn(packed, n[k]);
+    return ((hit & 1u) | static_cast<std::uint32_t>(EmptyZeroFields(packed) != 0)) != 0;  // no branch: a coin toss
+  }
+
+  /// The units of the first count numbers whose count in packed is selected, as their fields' lowest
+  /// bits: the units a last number decides nothing about unless it falls into them.
+  std::uint64_t SelectedFields(std::uint64_t packed, const std::uint8_t* n, int count) const {
+    std::uint64_t fields = 0;
+    for (int k = 0; k < count; ++k)
+      fields |= Numbers[n[k]].Field & (0 - static_cast<std::uint64_t>((Numbers[n[k]].Counts >> CountIn(packed, n[k])) & 1u));
+    return fields;
+  }
+  /// With decided the units settled without the last number: one of them other than the last
+  /// number's unit, or that unit with count, is selected.
+  bool HitsWithLast(std::uint64_t decided, std::uint8_t last, std::uint64_t count) const {
+    const TNumber& number = Numbers[last];
+    return ((decided & ~number.Field) | ((number.Counts >> count) & 1u)) != 0;
   }
 };
 /// The packed form of a selection over the layout's units; not Usable when a unit lies above 21.
@@ -145,7 +160,7 @@ class TTouchTable {
   explicit TTouchTable(const TUnitLayout& layout);
   /// The units holding at least one touching pair, as bits.
   std::uint64_t TouchedUnits(const std::uint8_t* n) const {
-    const TSixSet six = SixSet(n);
+    const TSetOfNumbers six = SixSet(n);
     if (!six.Distinct) return TouchedUnitsOfAny(n);
     // Six different numbers 1..49: a unit has a pair when it has the larger number of one. Masks, not
     // branches: whether a pair exists is a coin toss.

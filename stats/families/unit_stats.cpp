@@ -118,19 +118,15 @@ class TstUnitValues final : public TPreparedStat<TstUnitValues, TCustomNumbersSt
     if (!packed.Usable) return {};
     TPrefix prefix{true};
     for (int k = 0; k < DrawSize - 1; ++k) prefix.Counts += packed.FieldOf(n[k]);
-    for (int k = 0; k < DrawSize - 1; ++k) {
-      const TPackedCounts::TNumber& number = packed.Numbers[n[k]];
-      if (((number.Counts >> ((prefix.Counts >> number.Shift) & 7u)) & 1u) != 0) prefix.DecidedFields |= number.Field;
-    }
-    const std::uint64_t used = prefix.Counts | (prefix.Counts >> 1) | (prefix.Counts >> 2);
-    prefix.DecidedFields |= packed.ZeroFields & ~used;
+    prefix.DecidedFields =
+        packed.SelectedFields(prefix.Counts, n, DrawSize - 1) | packed.EmptyZeroFields(prefix.Counts);
     return prefix;
   }
   bool TestLast(const TUnitPassSelection& selection, const TPrefix& prefix, const std::uint8_t* n) const {
     if (!prefix.Usable) return Test(selection, n);
-    const TPackedCounts::TNumber& number = selection.Packed.Numbers[n[DrawSize - 1]];
-    const std::uint64_t count = ((prefix.Counts >> number.Shift) & 7u) + 1;
-    return ((prefix.DecidedFields & ~number.Field) | ((number.Counts >> count) & 1u)) != 0;
+    const std::uint8_t last = n[DrawSize - 1];
+    const TPackedCounts& packed = selection.Packed;
+    return packed.HitsWithLast(prefix.DecidedFields, last, packed.CountIn(prefix.Counts, last) + 1);
   }
 
  private:
@@ -244,7 +240,7 @@ class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, 
     return {pairs, packed};
   }
   bool Test(const TUnitPassSelection& selection, const std::uint8_t* n) const {
-    const TSixSet six = SixSet(n);
+    const TSetOfNumbers six = SixSet(n);
     if (selection.Packed.Usable && six.Distinct) {
       // Each pair counts once, at its larger number.
       const std::uint64_t ends = FTouch.UpperEnds(n, six.Bits);
@@ -272,20 +268,17 @@ class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, 
     for (int k = 0; k < DrawSize - 1; ++k)
       prefix.Pairs += packed.FieldOf(n[k]) * static_cast<std::uint64_t>(
                                                FewBitCount(FTouch.LargerPartnersIn(n[k], prefix.Five.Bits)));
-    for (int k = 0; k < DrawSize - 1; ++k) {
-      const TPackedCounts::TNumber& number = packed.Numbers[n[k]];
-      if (((number.Counts >> ((prefix.Pairs >> number.Shift) & 7u)) & 1u) != 0) prefix.HitFields |= number.Field;
-    }
+    prefix.HitFields = packed.SelectedFields(prefix.Pairs, n, DrawSize - 1);
     return prefix;
   }
   /// The last number adds pairs only to its own unit.
   bool TestLast(const TUnitPassSelection& selection, const TPrefix& prefix, const std::uint8_t* n) const {
     const std::uint8_t last = n[DrawSize - 1];
     if (prefix.Five.NeedsFullTest(last)) return Test(selection, n);
-    const TPackedCounts::TNumber& number = selection.Packed.Numbers[last];
-    const std::uint64_t pairs = ((prefix.Pairs >> number.Shift) & 7u) +
+    const TPackedCounts& packed = selection.Packed;
+    const std::uint64_t pairs = packed.CountIn(prefix.Pairs, last) +
                                 static_cast<std::uint64_t>(FewBitCount(FTouch.PartnersIn(last, prefix.Five.Bits)));
-    return ((prefix.HitFields & ~number.Field) | ((number.Counts >> pairs) & 1u)) != 0;
+    return packed.HitsWithLast(prefix.HitFields, last, pairs);
   }
 
  private:
