@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include "core/draw_helpers.h"
 #include "support/ini_file.h"
 #include "support/views/action_button.h"
+#include "support_lib/record_fixture.h"
 #include "support_lib/test_data.h"
 #include "workspace/start_switches.h"
 #include "workspace/views/form_draw.h"
@@ -196,6 +198,32 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   QCOMPARE(combs.FilterLog().RowCount(), 0);
   run.Window->UpdateActions();
   QVERIFY(!run.Action("CombsUndo")->isEnabled());
+
+  // Touching pairs in a matrix column, kept through the tab, against a plain count over the full set.
+  QVERIFY(stats->SelectMethod("COLA"));
+  run.Trigger("DrawsStatCalc");
+  QVERIFY(stats->Model()->rowCount() > 0);
+  const QStringList value = stats->Model()->index(0, 0).data().toString().split(QStringLiteral(" x "));
+  QCOMPARE(value.size(), 2);
+  const int column = value[0].toInt();
+  const int pairs = value[1].toInt() - 1;
+  const int cols = TConfigData{}.MatrixCols;
+  std::int64_t expected = 0;
+  numvex::testing::ForEachLexicographicComb([&](const TCombRec& c) {
+    int found = 0;
+    for (int i = 0; i < DrawSize; ++i)
+      for (int j = i + 1; j < DrawSize; ++j) {
+        const int a = c.Nums[i] - 1;
+        const int b = c.Nums[j] - 1;
+        found += a % cols == column - 1 && b % cols == column - 1 && std::abs(a / cols - b / cols) == 1 ? 1 : 0;
+      }
+    expected += found == pairs ? 1 : 0;
+  });
+  stats->List()->selectRow(0);
+  run.Trigger("StatFilter_Include");
+  QCOMPARE(combs.CombCount(), expected);
+  run.Trigger("CombsUndo");
+  QCOMPARE(combs.CombCount(), 13983816);
 
   run.Window->CombsTab()->ExcludeField()->setValue(10);
   run.Trigger("CombsDelExists");
