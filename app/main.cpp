@@ -15,8 +15,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const numvex::TStartSwitches switches = numvex::ParseStartSwitches(arguments);
   const std::filesystem::path executableFolder = numvex::ExecutableFolder();
-  if (switches.Restart &&
-      !numvex::WaitForOtherInstances(std::filesystem::path(argv[0]).filename().string(), [] {
+  if (switches.Restart && !numvex::WaitForOtherInstances(std::filesystem::path(argv[0]).filename().string(), [] {
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec();

@@ -18,9 +18,8 @@ testing::TStatFixture& SegmentedArchive() {
   return fixture;
 }
 
-const char* const FilterCodes[] = {"CHAN", "CHNV", "CHNC", "KCM4", "KCS3", "CHN3", "COLS", "COLV", "COLM",
-                                   "ROWM", "COLA", "ROWC", "KFM4", "KRS2", "COL4", "SGMS", "SGMV", "SGMC",
-                                   "KGM3", "SGM2"};
+const char* const FilterCodes[] = {"CHAN", "CHNV", "CHNC", "KCM4", "KCS3", "CHN3", "COLS", "COLV", "COLM", "ROWM",
+                                   "COLA", "ROWC", "KFM4", "KRS2", "COL4", "SGMS", "SGMV", "SGMC", "KGM3", "SGM2"};
 
 /// Keeps the values that the last 100 real draws show (up to eight rows with a count).
 void BM_FilterPass(benchmark::State& state) {

@@ -57,7 +57,8 @@ int DrawsCommand(TCliContext& context, const std::vector<std::string>& args) {
   }
   auto workspace = OpenWorkspace(context);
   const TDrawsArray& draws = workspace->Archive().Draws();
-  const std::size_t skip = last < 0 || static_cast<std::size_t>(last) >= draws.size() ? 0 : draws.size() - static_cast<std::size_t>(last);
+  const std::size_t skip =
+      last < 0 || static_cast<std::size_t>(last) >= draws.size() ? 0 : draws.size() - static_cast<std::size_t>(last);
   for (std::size_t i = skip; i < draws.size(); ++i) context.Out() << DrawCsvLine(draws[i]) << '\n';
   return 0;
 }
@@ -123,7 +124,8 @@ TFilterCall ParseFilterCall(const std::vector<std::string>& args) {
       call.Length = ParseIntArgument(OptionValue(args, i), "--len", 1, 2147483647);
       call.LengthGiven = true;
     } else {
-      const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const TFilterStepKind& k) { return args[i] == k.Option; });
+      const auto kind =
+          std::find_if(kinds.begin(), kinds.end(), [&](const TFilterStepKind& k) { return args[i] == k.Option; });
       if (kind == kinds.end()) throw TUsageError("unknown filter step \"" + args[i] + "\"");
       call.Steps.push_back(kind->Parse(args, i));
     }
@@ -160,11 +162,26 @@ int FilterCommand(TCliContext& context, const std::vector<std::string>& args) {
 }
 
 constexpr TCliCommand Commands[] = {
-    {.Name = "import-csv", .Usage = "import-csv FILE", .Summary = "import a draw CSV file into the archive", .Handler = &ImportCsvCommand},
-    {.Name = "export-csv", .Usage = "export-csv FILE", .Summary = "export the archive as a draw CSV file", .Handler = &ExportCsvCommand},
-    {.Name = "draws", .Usage = "draws [--last N]", .Summary = "print the archive, oldest first", .Handler = &DrawsCommand},
-    {.Name = "gen", .Usage = "gen [--mode M] [--params TEXT] [--out FILE]", .Summary = "generate the combination list", .Handler = &GenCommand},
-    {.Name = "filter", .Usage = "filter [--in FILE] [--len N] STEP... [--out FILE]", .Summary = "apply filter steps (--exclude-draws N, ...) to the combination list", .Handler = &FilterCommand},
+    {.Name = "import-csv",
+     .Usage = "import-csv FILE",
+     .Summary = "import a draw CSV file into the archive",
+     .Handler = &ImportCsvCommand},
+    {.Name = "export-csv",
+     .Usage = "export-csv FILE",
+     .Summary = "export the archive as a draw CSV file",
+     .Handler = &ExportCsvCommand},
+    {.Name = "draws",
+     .Usage = "draws [--last N]",
+     .Summary = "print the archive, oldest first",
+     .Handler = &DrawsCommand},
+    {.Name = "gen",
+     .Usage = "gen [--mode M] [--params TEXT] [--out FILE]",
+     .Summary = "generate the combination list",
+     .Handler = &GenCommand},
+    {.Name = "filter",
+     .Usage = "filter [--in FILE] [--len N] STEP... [--out FILE]",
+     .Summary = "apply filter steps (--exclude-draws N, ...) to the combination list",
+     .Handler = &FilterCommand},
 };
 
 }  // namespace

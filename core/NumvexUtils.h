@@ -82,14 +82,14 @@ using TStatKey = std::array<std::uint16_t, 4>;
 
 /// One statistic row (32 bytes).
 struct TStatDrawRec {
-  std::int32_t LastDraw = 0;   ///< draw number of the latest occurrence
-  std::int32_t Depth = 0;      ///< how many draws back that occurrence lies (1 = last draw)
-  std::int32_t PrevDraw = 0;   ///< occurrence seen last while accumulating (gap tracking)
-  std::uint16_t PeriodMin = 0; ///< smallest gap between occurrences, 0 = none yet
-  std::uint16_t PeriodMax = 0; ///< largest gap between occurrences, 0 = none yet
-  std::int32_t Count = 0;      ///< number of occurrences
-  std::int32_t Norm = 0;       ///< expected count from the full set
-  TStatKey Key = {};           ///< the value
+  std::int32_t LastDraw = 0;    ///< draw number of the latest occurrence
+  std::int32_t Depth = 0;       ///< how many draws back that occurrence lies (1 = last draw)
+  std::int32_t PrevDraw = 0;    ///< occurrence seen last while accumulating (gap tracking)
+  std::uint16_t PeriodMin = 0;  ///< smallest gap between occurrences, 0 = none yet
+  std::uint16_t PeriodMax = 0;  ///< largest gap between occurrences, 0 = none yet
+  std::int32_t Count = 0;       ///< number of occurrences
+  std::int32_t Norm = 0;        ///< expected count from the full set
+  TStatKey Key = {};            ///< the value
 };
 static_assert(sizeof(TStatDrawRec) == 32);
 using TStatDrawArray = std::vector<TStatDrawRec>;

@@ -11,9 +11,9 @@ constexpr int BallCount = 49;  ///< main numbers run from 1 to 49
 constexpr int DrawSize = 6;    ///< main numbers per draw and per combination
 constexpr int ExtraMax = 9;    ///< the extra number runs from 0 to 9
 
-constexpr int SumMin = DrawSize * (DrawSize + 1) / 2;                          ///< 1+2+...+6 = 21
-constexpr int SumMax = DrawSize * BallCount - DrawSize * (DrawSize - 1) / 2;   ///< 44+...+49 = 279
-constexpr int SumBand = (SumMax - SumMin) / 10;                                ///< tolerance band of the sum statistics
+constexpr int SumMin = DrawSize * (DrawSize + 1) / 2;                         ///< 1+2+...+6 = 21
+constexpr int SumMax = DrawSize * BallCount - DrawSize * (DrawSize - 1) / 2;  ///< 44+...+49 = 279
+constexpr int SumBand = (SumMax - SumMin) / 10;                               ///< tolerance band of the sum statistics
 
 constexpr std::int64_t BinomialExact(int n, int k) {
   if (k < 0 || k > n) return 0;

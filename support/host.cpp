@@ -10,12 +10,18 @@ namespace numvex {
 
 std::string_view MessageCaption(TMessageKind kind) {
   switch (kind) {
-    case TMessageKind::Error: return "Ошибка";
-    case TMessageKind::Information: return "Информация";
-    case TMessageKind::Warning: return "Внимание!";
-    case TMessageKind::Caution: return "Предупреждение";
-    case TMessageKind::Question: return "Подтверждение";
-    case TMessageKind::DeleteQuestion: return "Предупреждение";
+    case TMessageKind::Error:
+      return "Ошибка";
+    case TMessageKind::Information:
+      return "Информация";
+    case TMessageKind::Warning:
+      return "Внимание!";
+    case TMessageKind::Caution:
+      return "Предупреждение";
+    case TMessageKind::Question:
+      return "Подтверждение";
+    case TMessageKind::DeleteQuestion:
+      return "Предупреждение";
   }
   return "";
 }
@@ -31,8 +37,8 @@ void THost::EndBusy() {
 
 bool THost::ConfirmDelete(int count) {
   const std::string text = count <= 1
-      ? std::string("Удалить выделенную запись?")
-      : Format("Удалить все выделенные записи (всего будет удалено %d записи(ей))?", {count});
+                               ? std::string("Удалить выделенную запись?")
+                               : Format("Удалить все выделенные записи (всего будет удалено %d записи(ей))?", {count});
   return Message(TMessageKind::DeleteQuestion, text, false);
 }
 

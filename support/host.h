@@ -10,11 +10,11 @@ namespace numvex {
 
 /// Kinds of modal message box with their fixed captions.
 enum class TMessageKind {
-  Error,        ///< "Ошибка"
-  Information,  ///< "Информация"
-  Warning,      ///< "Внимание!"
-  Caution,      ///< "Предупреждение"
-  Question,     ///< Yes/No, "Подтверждение"
+  Error,           ///< "Ошибка"
+  Information,     ///< "Информация"
+  Warning,         ///< "Внимание!"
+  Caution,         ///< "Предупреждение"
+  Question,        ///< Yes/No, "Подтверждение"
   DeleteQuestion,  ///< Yes/No, "Предупреждение"
 };
 
@@ -104,8 +104,7 @@ class TBusyScope {
 /// Opens the progress window for a scope and closes it on the way out.
 class TProgressScope {
  public:
-  TProgressScope(THost& host, std::string_view text, int maximum, bool cancelVisible = false)
-      : FHost(host) {
+  TProgressScope(THost& host, std::string_view text, int maximum, bool cancelVisible = false) : FHost(host) {
     FHost.ProgressOpen(text, maximum, cancelVisible);
   }
   ~TProgressScope() { FHost.ProgressClose(); }

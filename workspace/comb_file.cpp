@@ -76,7 +76,8 @@ bool ParseCombFileLine(std::string_view line, TCombRec& comb) {
     start = i + 1;
   }
   if (found != DrawSize) return false;
-  for (int k = 0; k < DrawSize; ++k) comb.Nums[k] = static_cast<std::uint8_t>(ReadIntOrZero(pieces[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < DrawSize; ++k)
+    comb.Nums[k] = static_cast<std::uint8_t>(ReadIntOrZero(pieces[static_cast<std::size_t>(k)]));
   return true;
 }
 

@@ -15,10 +15,8 @@
 namespace numvex {
 
 const std::array<std::string_view, 5> GenModeTexts = {
-    "Полный список (все возможные для данного лото варианты)",
-    "Мои числа - должно присутствовать любое из указанных",
-    "Мои числа - комбинации только из списка указанных",
-    "Мои числа - исключить комбинации с любым из указанных",
+    "Полный список (все возможные для данного лото варианты)", "Мои числа - должно присутствовать любое из указанных",
+    "Мои числа - комбинации только из списка указанных",       "Мои числа - исключить комбинации с любым из указанных",
     "Загрузить список из заранее подготовленного CSV-файла",
 };
 
@@ -39,10 +37,14 @@ TMask UserMask(std::string_view params) {
 
 bool Keeps(int mode, TMask comb, TMask user) {
   switch (static_cast<TGenMode>(mode)) {
-    case TGenMode::AnyOfMine: return (comb & user) != 0;
-    case TGenMode::OnlyMine: return (comb & ~user) == 0;
-    case TGenMode::NoneOfMine: return (comb & user) == 0;
-    default: return true;
+    case TGenMode::AnyOfMine:
+      return (comb & user) != 0;
+    case TGenMode::OnlyMine:
+      return (comb & ~user) == 0;
+    case TGenMode::NoneOfMine:
+      return (comb & user) == 0;
+    default:
+      return true;
   }
 }
 
@@ -62,9 +64,9 @@ void Enumerate(TCombList& combs, int mode, TMask user) {
           for (int e = d + 1; e <= N - 1; ++e)
             for (int f = e + 1; f <= N; ++f) {
               if (!Keeps(mode, m4 | Bit(e) | Bit(f), user)) continue;
-              out[count++] = TCombRec{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
-                                       static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(d),
-                                       static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(f)}};
+              out[count++] =
+                  TCombRec{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
+                            static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(f)}};
             }
         }
   }

@@ -12,11 +12,11 @@ class TCombList;
 
 /// The generation modes of the generation dialog.
 enum class TGenMode : int {
-  Full = 0,         ///< all combinations
-  AnyOfMine = 1,    ///< at least one of the user's numbers
-  OnlyMine = 2,     ///< all six numbers among the user's numbers
-  NoneOfMine = 3,   ///< none of the user's numbers
-  FromFile = 4,     ///< the combinations of a combination file
+  Full = 0,        ///< all combinations
+  AnyOfMine = 1,   ///< at least one of the user's numbers
+  OnlyMine = 2,    ///< all six numbers among the user's numbers
+  NoneOfMine = 3,  ///< none of the user's numbers
+  FromFile = 4,    ///< the combinations of a combination file
 };
 
 /// The mode texts of the generation dialog, modes 0..4.

@@ -51,7 +51,8 @@ bool TDrawKeySet::ContainsKey(std::uint64_t key) const {
 }
 
 bool TDrawKeySet::AnyDrawMatchesSix(const std::vector<TDrawRec>& draws, const TCombRec& comb) const {
-  return std::any_of(draws.begin(), draws.end(), [&](const TDrawRec& draw) { return DrawMatches(draw, comb) == DrawSize; });
+  return std::any_of(draws.begin(), draws.end(),
+                     [&](const TDrawRec& draw) { return DrawMatches(draw, comb) == DrawSize; });
 }
 
 bool TDrawKeySet::MatchesSix(const TCombRec& comb) const {

@@ -28,10 +28,10 @@ class TDrawKeySet {
   bool ContainsKey(std::uint64_t key) const;
   bool AnyDrawMatchesSix(const std::vector<TDrawRec>& draws, const TCombRec& comb) const;
 
-  std::vector<std::uint64_t> FKeys;       ///< sorted keys of the draws with six different numbers
-  std::vector<std::uint64_t> FPresence;   ///< one bit per hash slot, a quick "surely not"
-  std::vector<TDrawRec> FAll;             ///< every draw, for combinations with a repeated number
-  std::vector<TDrawRec> FIrregular;       ///< draws with a repeated number
+  std::vector<std::uint64_t> FKeys;      ///< sorted keys of the draws with six different numbers
+  std::vector<std::uint64_t> FPresence;  ///< one bit per hash slot, a quick "surely not"
+  std::vector<TDrawRec> FAll;            ///< every draw, for combinations with a repeated number
+  std::vector<TDrawRec> FIrregular;      ///< draws with a repeated number
 };
 
 }  // namespace numvex

@@ -11,7 +11,8 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* Headers[TDrawListModel::ColumnCount] = {"Тираж", "1", "2", "3", "4", "5", "6", "E", "S", "Дата тиража"};
+constexpr const char* Headers[TDrawListModel::ColumnCount] = {"Тираж", "1", "2", "3", "4",
+                                                              "5",     "6", "E", "S", "Дата тиража"};
 constexpr int Widths[TDrawListModel::ColumnCount] = {54, 24, 24, 24, 24, 24, 24, 24, 30, 100};
 
 bool IsNumberColumn(int column) {
@@ -45,15 +46,19 @@ std::string TDrawListModel::CellText(int row, int column) const {
   const TDrawRec& draw = FArchive.Draws()[static_cast<std::size_t>(DrawIndexOf(row))];
   if (IsNumberColumn(column)) return std::to_string(NumberAt(row, column));
   switch (column) {
-    case 0: return std::to_string(draw.Number);
-    case 7: return std::to_string(draw.Extra);
+    case 0:
+      return std::to_string(draw.Number);
+    case 7:
+      return std::to_string(draw.Extra);
     case 8: {
       int sum = 0;
       for (std::uint8_t n : draw.Nums) sum += n;
       return std::to_string(sum);
     }
-    case 9: return draw.DateText.Str();
-    default: return {};
+    case 9:
+      return draw.DateText.Str();
+    default:
+      return {};
   }
 }
 

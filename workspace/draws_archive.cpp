@@ -55,7 +55,8 @@ bool TDrawsArchive::Save() {
     FHost.ShowStatus("Сохранение файла тиражей...");
     try {
       if (FReadFailed)
-        throw std::runtime_error("Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.");
+        throw std::runtime_error(
+            "Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.");
       SafeWriteFile(FFile, EncodeRecords(FDraws));
     } catch (const std::exception& e) {
       FHost.ShowError(Format("Ошибка записи в файл тиражей!\r\r%s", {e.what()}));
@@ -137,8 +138,8 @@ int TDrawsArchive::FindDrawIndex(int number) const {
   // Interpolation only helps an ascending archive; on any other order the guess may be useless,
   // so the span must be positive and the walk must keep one direction to end.
   if (last > first) {
-    const long double guess = std::round(static_cast<long double>(Count()) * (number - first) /
-                                         static_cast<long double>(last - first + 1));
+    const long double guess =
+        std::round(static_cast<long double>(Count()) * (number - first) / static_cast<long double>(last - first + 1));
     int i = (guess < 0 || guess > high) ? high : static_cast<int>(guess);
     const int step = FDraws[static_cast<std::size_t>(i)].Number < number ? 1 : -1;
     for (; i >= 0 && i <= high; i += step) {

@@ -27,10 +27,14 @@ std::string TFilterLog::CellText(int row, int column) const {
   if (row < 0 || row >= RowCount()) return {};
   const TFilterLogRow& r = FRows[static_cast<std::size_t>(row)];
   switch (column) {
-    case 0: return r.Name;
-    case 1: return r.Values;
-    case 2: return std::to_string(r.Count);
-    default: return {};
+    case 0:
+      return r.Name;
+    case 1:
+      return r.Values;
+    case 2:
+      return std::to_string(r.Count);
+    default:
+      return {};
   }
 }
 

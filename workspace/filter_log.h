@@ -18,9 +18,9 @@ enum class TFilterLogKind {
 
 struct TFilterLogRow {
   TFilterLogKind Kind = TFilterLogKind::Keep;
-  std::string Name;    ///< column "Примененные фильтры"
-  std::string Values;  ///< column "Значения"
-  long long Count = 0; ///< column "Комбинаций": the list size after the step
+  std::string Name;     ///< column "Примененные фильтры"
+  std::string Values;   ///< column "Значения"
+  long long Count = 0;  ///< column "Комбинаций": the list size after the step
 };
 
 /// Caption of the undo row.

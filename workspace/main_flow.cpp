@@ -46,9 +46,10 @@ std::optional<std::string> HistoryOfferQuestion(const std::filesystem::path& his
     last = date;
   }
   if (count == 0) return std::nullopt;
-  return Format("Архив тиражей пуст.\r\rЗаполнить его тиражами из прилагаемой к программе истории "
-                "(%d тиражей с %s по %s)?",
-                {count, first, last});
+  return Format(
+      "Архив тиражей пуст.\r\rЗаполнить его тиражами из прилагаемой к программе истории "
+      "(%d тиражей с %s по %s)?",
+      {count, first, last});
 }
 
 namespace {

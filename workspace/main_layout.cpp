@@ -74,9 +74,7 @@ constexpr TBoolKey BoolKeys[] = {
 
 std::string CompareLenKey(std::size_t i) { return "LayoutCompareLen" + std::to_string(i + 1); }
 
-std::string FourIntsText(const std::array<int, 4>& v) {
-  return Format("%d,%d,%d,%d", {v[0], v[1], v[2], v[3]});
-}
+std::string FourIntsText(const std::array<int, 4>& v) { return Format("%d,%d,%d,%d", {v[0], v[1], v[2], v[3]}); }
 
 std::string ResolutionKey(std::string_view key, int width, int height) {
   return Format("%s_%dx%d", {key, width, height});
@@ -107,9 +105,14 @@ void WriteMainLayoutOnClose(TIniFile& ini, std::string_view section, const TMain
 
 TShowState ShowStateOf(int showCmd) {
   switch (showCmd) {
-    case 2: case 6: case 7: return TShowState::Minimised;
-    case 3: return TShowState::Maximised;
-    default: return TShowState::Normal;
+    case 2:
+    case 6:
+    case 7:
+      return TShowState::Minimised;
+    case 3:
+      return TShowState::Maximised;
+    default:
+      return TShowState::Normal;
   }
 }
 
@@ -147,8 +150,8 @@ std::optional<TWindowPlacement> ReadWindowPlacement(const TIniFile& ini, std::st
   return placement;
 }
 
-void WriteWindowPlacement(TIniFile& ini, std::string_view section, const TWindowPlacement& placement,
-                          int screenWidth, int screenHeight) {
+void WriteWindowPlacement(TIniFile& ini, std::string_view section, const TWindowPlacement& placement, int screenWidth,
+                          int screenHeight) {
   ini.WriteInteger(section, "Flags", placement.Flags);
   ini.WriteInteger(section, "ShowCmd", placement.ShowCmd);
   ini.WriteInteger(section, "PixelsPerInch", placement.PixelsPerInch);

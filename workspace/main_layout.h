@@ -77,8 +77,8 @@ TShowState ShowStateOf(int showCmd);
 std::optional<TWindowPlacement> ReadWindowPlacement(const TIniFile& ini, std::string_view section, int screenWidth,
                                                     int screenHeight);
 /// Writes all seven keys (plain and resolution-specific).
-void WriteWindowPlacement(TIniFile& ini, std::string_view section, const TWindowPlacement& placement,
-                          int screenWidth, int screenHeight);
+void WriteWindowPlacement(TIniFile& ini, std::string_view section, const TWindowPlacement& placement, int screenWidth,
+                          int screenHeight);
 
 /// Four integers separated by blanks or commas; none when fewer than four read.
 std::optional<std::array<int, 4>> ParseFourInts(std::string_view text);

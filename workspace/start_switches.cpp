@@ -22,8 +22,7 @@ const char* const ExclusiveAccessMessage =
 
 bool MatchesSwitch(std::string_view argument, std::string_view word) {
   for (std::string_view prefix : {"--", "-", "/", "\\"}) {
-    if (argument.substr(0, prefix.size()) == prefix && SameText(argument.substr(prefix.size()), word))
-      return true;
+    if (argument.substr(0, prefix.size()) == prefix && SameText(argument.substr(prefix.size()), word)) return true;
   }
   return SameText(argument, word);
 }

@@ -14,11 +14,11 @@ namespace numvex {
 
 /// The switches given to the program.
 struct TStartSwitches {
-  bool Restart = false;       ///< wait for another instance of the same executable to end
-  bool LoadOnly = false;      ///< download new draws at start, then end
-  bool FullRecreate = false;  ///< rebuild every full-set file, then end
-  bool FullRefresh = false;   ///< build the missing full-set files, then end
-  bool NoLanguage = false;    ///< interface language forced to Russian
+  bool Restart = false;                          ///< wait for another instance of the same executable to end
+  bool LoadOnly = false;                         ///< download new draws at start, then end
+  bool FullRecreate = false;                     ///< rebuild every full-set file, then end
+  bool FullRefresh = false;                      ///< build the missing full-set files, then end
+  bool NoLanguage = false;                       ///< interface language forced to Russian
   std::optional<std::filesystem::path> DataDir;  ///< --data-dir DIR
 
   /// With any of these the systems tab and the online catalogue are not set up.

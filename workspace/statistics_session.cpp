@@ -143,10 +143,10 @@ std::string TStatisticsSession::MethodDescription(int method) const {
   for (std::size_t bit = 0; bit < FlagLetters.size(); ++bit)
     if (all & (1u << bit)) flags += FlagLetters[bit];
   const std::string topic = item.HelpTopic(FList.HelpFile);
-  return Format("%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s\rРаздел справки: %s",
-                {item.FullCaption(), item.Code(), std::string(GroupCaption(item.StatClass.Group)),
-                 flags.empty() ? std::string("-") : flags,
-                 topic.empty() ? std::string("справочный файл не найден") : topic});
+  return Format(
+      "%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s\rРаздел справки: %s",
+      {item.FullCaption(), item.Code(), std::string(GroupCaption(item.StatClass.Group)),
+       flags.empty() ? std::string("-") : flags, topic.empty() ? std::string("справочный файл не найден") : topic});
 }
 
 std::vector<std::pair<std::string, int>> TStatisticsSession::DetailValues(const TCombRec& comb, int index) {
@@ -157,7 +157,8 @@ std::vector<std::pair<std::string, int>> TStatisticsSession::DetailValues(const 
     auto stat = FList.CreateStat(i);
     auto* graph = dynamic_cast<TCustomGraphStat*>(stat.get());
     if (graph == nullptr) continue;
-    values.emplace_back(FList.Item(i).FullCaption(), graph->CombinationValue(comb, index, last, FWorkspace.SortedDraws()));
+    values.emplace_back(FList.Item(i).FullCaption(),
+                        graph->CombinationValue(comb, index, last, FWorkspace.SortedDraws()));
   }
   return values;
 }

@@ -17,6 +17,7 @@ TParamRange ChannelNumberParams(const TConfigData& config) { return UnitRange(Ch
 template <TUnitMember Member, int Width = 0>
 constexpr TStatFactory Channels = &NewUnitStat<Member, &ChannelLayout, Width>;
 
+// clang-format off
 constexpr TStatClass ChannelTable[] = {
     {.CodeFormat = "CHAN", .CaptionFormat = "Каналы", .Group = ChannelGroup, .Flags = FlagN,
      .Create = Channels<TUnitMember::Units>},
@@ -25,7 +26,9 @@ constexpr TStatClass ChannelTable[] = {
     {.CodeFormat = "CHNC", .CaptionFormat = "Количество каналов в тираже", .Group = ChannelGroup, .Flags = FlagN,
      .HasGraph = true, .Create = Channels<TUnitMember::Count>},
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass ChannelCombinationTable[] = {
     {.CodeFormat = "KCM2", .CaptionFormat = "Сочетания из 2 каналов по всем числам тиража", .Group = ChannelGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Mix, 2>},
@@ -40,19 +43,23 @@ constexpr TStatClass ChannelCombinationTable[] = {
     {.CodeFormat = "KCS4", .CaptionFormat = "Сочетания из 4 каналов по соседним числам", .Group = ChannelGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Run, 4>},
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass ChannelNumberTable[] = {
     {.CodeFormat = "CHN%d", .CaptionFormat = "Количество чисел в %0:d канале", .HelpCode = "CHNx",
      .Group = ChannelGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &ChannelNumberParams,
      .Create = Channels<TUnitMember::UnitCount>},
 };
+// clang-format on
 
 }  // namespace
 
 TUnitLayout ChannelLayout(const TConfigData& config) {
   const int size = std::clamp(config.ChannelSize, 0, BallCount);
   TUnitLayout layout;
-  for (int n = 1; n <= BallCount; ++n) layout.UnitOf[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(ChannelOf(n, size));
+  for (int n = 1; n <= BallCount; ++n)
+    layout.UnitOf[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(ChannelOf(n, size));
   for (int c = 1; c <= ChannelOf(BallCount, size); ++c) layout.Units.push_back(static_cast<std::uint8_t>(c));
   layout.ValuesPrefillHi = std::min(size, DrawSize);
   layout.CountPrefillHi = std::min(size, DrawSize);

@@ -298,8 +298,8 @@ struct TGapWindowRule {
   /// The windows within the first four gaps, and what the last window holds before its last gap.
   struct TPrefix {
     bool Hit = false;
-    bool Small = false;     ///< the first four gaps lie below 64
-    bool Possible = true;   ///< the screen lets the last window through (wider windows)
+    bool Small = false;       ///< the first four gaps lie below 64
+    bool Possible = true;     ///< the screen lets the last window through (wider windows)
     std::uint32_t Index = 0;  ///< the last window's first gaps, six bits each
     std::uint64_t Base = 0;   ///< the last window's key without its last gap
   };
@@ -308,7 +308,8 @@ struct TGapWindowRule {
     const TPackedGaps packed = PackGaps(gaps, GapCount - 1);
     constexpr int Last = WindowCount - 1;
     TPrefix prefix{false, packed.Small, true, packed.Bits >> (6 * Last)};
-    for (int first = 0; first < Last && !prefix.Hit; ++first) prefix.Hit = WindowSelected(selection, gaps, packed, first);
+    for (int first = 0; first < Last && !prefix.Hit; ++first)
+      prefix.Hit = WindowSelected(selection, gaps, packed, first);
     TStatKey key = WindowKey(gaps, Last);
     key[Width - 1] = 0;
     prefix.Base = PackKey(key);
@@ -384,17 +385,16 @@ class TDiffStat : public TPreparedPassStat<TDiffStat<TBase, TRule>, TBase, typen
   static bool Test(const typename TRule::TSelection& selection, const std::uint8_t* nums) {
     return TRule::Has(selection, nums);
   }
-  static auto Prefix(const typename TRule::TSelection& selection, const std::uint8_t* nums)
-    requires requires { TRule::Prefix(selection, nums); }
-  {
-    return TRule::Prefix(selection, nums);
+  static auto Prefix(const typename TRule::TSelection& selection, const std::uint8_t* nums) requires requires {
+    TRule::Prefix(selection, nums);
   }
+  { return TRule::Prefix(selection, nums); }
   template <class TPrefix>
-  static bool TestLast(const typename TRule::TSelection& selection, const TPrefix& prefix, const std::uint8_t* nums)
-    requires requires { TRule::HasLast(selection, prefix, nums); }
-  {
-    return TRule::HasLast(selection, prefix, nums);
+  static bool TestLast(const typename TRule::TSelection& selection, const TPrefix& prefix,
+                       const std::uint8_t* nums) requires requires {
+    TRule::HasLast(selection, prefix, nums);
   }
+  { return TRule::HasLast(selection, prefix, nums); }
 };
 
 /// A graph member with one value per six numbers (TRule::Value) and the values Low..High pre-filled.
@@ -451,6 +451,7 @@ class TstCombDiffSeq final : public TDiffStat<TCustomStat, TGapWindowRule<Width>
 
 constexpr std::uint8_t DiffGroup = 2;
 
+// clang-format off
 constexpr TStatClass DiffTable[] = {
     {.CodeFormat = "DIFA",
      .CaptionFormat = "Все разности между соседними позициями",
@@ -482,7 +483,9 @@ constexpr TStatClass DiffTable[] = {
      .HasGraph = true,
      .Create = &New<TstDiffSameCnt>},
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass DiffSequenceTable[] = {
     {.CodeFormat = "KDS2",
      .CaptionFormat = "Сочетания из 2 разностей между числами",
@@ -503,6 +506,7 @@ constexpr TStatClass DiffSequenceTable[] = {
      .IsNumeric = false,
      .Create = &New<TstCombDiffSeq<4>>},
 };
+// clang-format on
 
 }  // namespace
 

@@ -42,6 +42,7 @@ constexpr TStatFactory Columns = &NewUnitStat<Member, &ColumnLayout, Width>;
 template <TUnitMember Member, int Width = 0>
 constexpr TStatFactory Rows = &NewUnitStat<Member, &RowLayout, Width>;
 
+// clang-format off
 constexpr TStatClass MatrixTable[] = {
     {.CodeFormat = "COLS", .CaptionFormat = "Столбцы матрицы (не пустые)", .Group = MatrixGroup, .Flags = FlagN,
      .Create = Columns<TUnitMember::Units>},
@@ -68,7 +69,9 @@ constexpr TStatClass MatrixTable[] = {
     {.CodeFormat = "ROWC", .CaptionFormat = "Количество строк матрицы со смежными числами", .Group = MatrixGroup,
      .Flags = FlagN, .HasGraph = true, .Create = Rows<TUnitMember::AdjacentCount>},
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass MatrixCombinationTable[] = {
     {.CodeFormat = "KFM2", .CaptionFormat = "Сочетания из 2 столбцов по всем числам тиража", .Group = MatrixGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = Columns<TUnitMember::Mix, 2>},
@@ -95,7 +98,9 @@ constexpr TStatClass MatrixCombinationTable[] = {
     {.CodeFormat = "KRS4", .CaptionFormat = "Сочетания из 4 строк по соседним числам", .Group = MatrixGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = Rows<TUnitMember::Run, 4>},
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass MatrixNumberTable[] = {
     {.CodeFormat = "COL%d", .CaptionFormat = "Количество чисел в %0:d столбце матрицы", .HelpCode = "COLx",
      .Group = MatrixGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &ColumnParams,
@@ -104,6 +109,7 @@ constexpr TStatClass MatrixNumberTable[] = {
      .Group = MatrixGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &RowParams,
      .Create = Rows<TUnitMember::UnitCount>},
 };
+// clang-format on
 
 }  // namespace
 

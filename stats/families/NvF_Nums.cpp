@@ -287,6 +287,7 @@ constexpr TStatClass CountClass(const char* code, const char* caption, TStatFact
   return statClass;
 }
 
+// clang-format off
 constexpr TStatClass NumsTable[] = {
     NumberClass("NUMS", "Числа тиража", FlagN, &New<TstValues>),
     NumberClass("DIGS", "Цифры тиража", FlagN, &New<TstDigits>),
@@ -297,7 +298,9 @@ constexpr TStatClass NumsTable[] = {
     CountClass("PRIM", "Количество простых чисел (П:С)", &New<TstPrimeCount>),
     NumberClass("PRMV", "Простые и составные числа (ПС..СП)", FlagS | FlagN, &New<TstPrimeValues>),
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass PositionTable[] = {
     {.CodeFormat = "POS%d",
      .CaptionFormat = "Число в %0:d позиции тиража",
@@ -318,6 +321,7 @@ constexpr TStatClass PositionTable[] = {
      .Params = {1, 1},
      .Create = &New<TstPosExt>},
 };
+// clang-format on
 
 }  // namespace
 

@@ -17,6 +17,7 @@ TParamRange SegmentNumberParams(const TConfigData& config) { return UnitRange(Se
 template <TUnitMember Member, int Width = 0>
 constexpr TStatFactory Segments = &NewUnitStat<Member, &SegmentLayout, Width>;
 
+// clang-format off
 constexpr TStatClass SegmentTable[] = {
     {.CodeFormat = "SGMS", .CaptionFormat = "Сегменты матрицы", .Group = SegmentGroup, .Flags = FlagN,
      .Create = Segments<TUnitMember::Units>},
@@ -25,7 +26,9 @@ constexpr TStatClass SegmentTable[] = {
     {.CodeFormat = "SGMC", .CaptionFormat = "Количество не пустых сегментов в матрице", .Group = SegmentGroup,
      .Flags = FlagN, .HasGraph = true, .Create = Segments<TUnitMember::Count>},
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass SegmentCombinationTable[] = {
     {.CodeFormat = "KGM2", .CaptionFormat = "Сочетания из 2 сегментов по всем числам тиража", .Group = SegmentGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Mix, 2>},
@@ -40,12 +43,15 @@ constexpr TStatClass SegmentCombinationTable[] = {
     {.CodeFormat = "KGS4", .CaptionFormat = "Сочетания из 4 сегментов по соседним числам", .Group = SegmentGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Run, 4>},
 };
+// clang-format on
 
+// clang-format off
 constexpr TStatClass SegmentNumberTable[] = {
     {.CodeFormat = "SGM%d", .CaptionFormat = "Количество чисел в %0:d сегменте матрицы", .HelpCode = "SGMx",
      .Group = SegmentGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &SegmentNumberParams,
      .Create = Segments<TUnitMember::UnitCount>},
 };
+// clang-format on
 
 }  // namespace
 

@@ -170,6 +170,7 @@ class TstSequenceLenMax final : public TRunStat<TCustomGraphStat, TLongestRule> 
 
 // ---- Descriptors ----
 
+// clang-format off
 constexpr TStatClass SequenceTable[] = {
     {.CodeFormat = "SEQL", .CaptionFormat = "Длина последовательности в тираже", .Group = SequenceGroup,
      .Flags = FlagS | FlagN, .Create = &New<TstSequenceLen>},
@@ -178,6 +179,7 @@ constexpr TStatClass SequenceTable[] = {
     {.CodeFormat = "LENS", .CaptionFormat = "Макс. длина последовательности в тираже", .Group = SequenceGroup,
      .Flags = FlagS | FlagN, .HasGraph = true, .Create = &New<TstSequenceLenMax>},
 };
+// clang-format on
 
 }  // namespace
 

@@ -235,17 +235,13 @@ class TSumMatchStat : public TPreparedPassStat<TSumMatchStat<TBase, TRule>, TBas
   static bool Test(const TSumPass& pass, const std::uint8_t* nums) {
     return pass.Selected.Has(TRule::Value(nums, pass.Param, pass.ReferenceSum));
   }
-  static auto Prefix(const TSumPass&, const std::uint8_t* nums)
-    requires requires { TRule::Prefix(nums); }
-  {
-    return TRule::Prefix(nums);
-  }
+  static auto Prefix(const TSumPass&, const std::uint8_t* nums) requires requires { TRule::Prefix(nums); }
+  { return TRule::Prefix(nums); }
   template <class TPrefix>
-  static bool TestLast(const TSumPass& pass, const TPrefix& prefix, const std::uint8_t* nums)
-    requires requires { TRule::ValueWithPrefix(prefix, nums); }
-  {
-    return pass.Selected.Has(TRule::ValueWithPrefix(prefix, nums));
+  static bool TestLast(const TSumPass& pass, const TPrefix& prefix, const std::uint8_t* nums) requires requires {
+    TRule::ValueWithPrefix(prefix, nums);
   }
+  { return pass.Selected.Has(TRule::ValueWithPrefix(prefix, nums)); }
 };
 
 /// A member with one value per six numbers: one row per draw and per combination.
@@ -403,6 +399,7 @@ constexpr TStatClass RangeClass(const char* caption, int param) {
           .Create = &New<TstSumRanges>};
 }
 
+// clang-format off
 constexpr TStatClass SumsTable[] = {
     {.CodeFormat = "SUMS",
      .CaptionFormat = "Сумма тиража: все значения",
@@ -452,6 +449,7 @@ constexpr TStatClass SumsTable[] = {
      .HasGraph = true,
      .Create = &New<TstSum2To3>},
 };
+// clang-format on
 
 }  // namespace
 

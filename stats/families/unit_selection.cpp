@@ -49,7 +49,8 @@ TPackedCounts PackedCounts(const TUnitLayout& layout, const TUnitCountsSelection
   constexpr int FieldWidth = 3;
   constexpr int UnitLimit = 64 / FieldWidth;
   TPackedCounts packed;
-  packed.Usable = std::all_of(layout.UnitOf.begin(), layout.UnitOf.end(), [](std::uint8_t u) { return u <= UnitLimit; });
+  packed.Usable =
+      std::all_of(layout.UnitOf.begin(), layout.UnitOf.end(), [](std::uint8_t u) { return u <= UnitLimit; });
   if (!packed.Usable) return packed;
   for (std::size_t n = 0; n < packed.Numbers.size(); ++n) {
     const int unit = layout.UnitOf[n];
@@ -72,7 +73,8 @@ TTouchTable::TTouchTable(const TUnitLayout& layout)
         FTouchUp[static_cast<std::size_t>(a)] |= CheckedNumberBits[static_cast<std::size_t>(b)];
         touchDown[static_cast<std::size_t>(b)] |= CheckedNumberBits[static_cast<std::size_t>(a)];
       }
-  FSingleLowerPartner = std::all_of(touchDown.begin(), touchDown.end(), [](std::uint64_t d) { return BitCount(d) <= 1; });
+  FSingleLowerPartner =
+      std::all_of(touchDown.begin(), touchDown.end(), [](std::uint64_t d) { return BitCount(d) <= 1; });
   for (std::size_t n = 0; n < FPartners.size(); ++n) {
     FPartners[n] = FTouchUp[n] | touchDown[n];
     FFewPartners = FFewPartners && BitCount(FPartners[n]) <= 3;

@@ -128,7 +128,8 @@ struct TPackedCounts {
   std::uint64_t SelectedFields(std::uint64_t packed, const std::uint8_t* n, int count) const {
     std::uint64_t fields = 0;
     for (int k = 0; k < count; ++k)
-      fields |= Numbers[n[k]].Field & (0 - static_cast<std::uint64_t>((Numbers[n[k]].Counts >> CountIn(packed, n[k])) & 1u));
+      fields |=
+          Numbers[n[k]].Field & (0 - static_cast<std::uint64_t>((Numbers[n[k]].Counts >> CountIn(packed, n[k])) & 1u));
     return fields;
   }
   /// With decided the units settled without the last number: one of them other than the last
@@ -201,7 +202,7 @@ class TTouchTable {
   /// Sets FShiftDistance and FShiftEnds when one distance describes every touching pair.
   void FindShiftDistance();
 
-  TNumberMasks FTouchUp{};  ///< per number the bits of the larger numbers touching it
+  TNumberMasks FTouchUp{};   ///< per number the bits of the larger numbers touching it
   TNumberMasks FPartners{};  ///< per number the bits of all numbers touching it
   bool FFewPartners = true;
   TNumberMasks FUnitBits{};

@@ -68,7 +68,9 @@ class TstUnits final : public TPreparedStat<TstUnits, TCustomNumbersStat, TNumbe
   }
   std::string ValueText(const TStatDrawRec& row) const override { return FLayout.UnitText(row.Key[0]); }
   /// The text before the first blank, so "01 [1-7]" reads 1.
-  int ParseValue(std::string_view text) const override { return TCustomStat::ParseValue(text.substr(0, text.find(' '))); }
+  int ParseValue(std::string_view text) const override {
+    return TCustomStat::ParseValue(text.substr(0, text.find(' ')));
+  }
 
   void AddRows(const std::uint8_t* nums, TStatRowSet& rows, bool trackGaps) {
     for (int k = 0; k < DrawSize; ++k) Merge(rows, trackGaps, UnitOf(nums[k]));
@@ -188,7 +190,9 @@ class TstInUnitCount final : public TValueStat<TstInUnitCount> {
     TCustomStat::InitRows(last, rows);
     PrefillRange(rows, 1, FLayout.UnitCountPrefillHi);
   }
-  int Value(const std::uint8_t* n) const { return FIn[n[0]] + FIn[n[1]] + FIn[n[2]] + FIn[n[3]] + FIn[n[4]] + FIn[n[5]]; }
+  int Value(const std::uint8_t* n) const {
+    return FIn[n[0]] + FIn[n[1]] + FIn[n[2]] + FIn[n[3]] + FIn[n[4]] + FIn[n[5]];
+  }
 
  private:
   const TNumberHits FIn;
@@ -266,8 +270,8 @@ class TstAdjacent final : public TPreparedStat<TstAdjacent, TCustomNumbersStat, 
     // Only where the packed fields cannot overflow: the last number then adds at most three pairs.
     if (!packed.Usable || !FTouch.FewPartners() || !prefix.Five.Distinct()) return {};
     for (int k = 0; k < DrawSize - 1; ++k)
-      prefix.Pairs += packed.FieldOf(n[k]) * static_cast<std::uint64_t>(
-                                               FewBitCount(FTouch.LargerPartnersIn(n[k], prefix.Five.Bits)));
+      prefix.Pairs += packed.FieldOf(n[k]) *
+                      static_cast<std::uint64_t>(FewBitCount(FTouch.LargerPartnersIn(n[k], prefix.Five.Bits)));
     prefix.HitFields = packed.SelectedFields(prefix.Pairs, n, DrawSize - 1);
     return prefix;
   }
@@ -322,9 +326,7 @@ class TstUnitMask final : public TPreparedStat<TstUnitMask, TCustomNumbersStat, 
     return FBits[n[0]] | FBits[n[1]] | FBits[n[2]] | FBits[n[3]] | FBits[n[4]] | FBits[n[5]];
   }
   /// Up to 32 units the mask lies over K0 and K1; wider masks over K0..K3 (K0 the lowest word).
-  std::uint64_t MaskOfKey(const TStatKey& key) const {
-    return FLayout.MaskWidth <= 32 ? KeyLow32(key) : PackKey(key);
-  }
+  std::uint64_t MaskOfKey(const TStatKey& key) const { return FLayout.MaskWidth <= 32 ? KeyLow32(key) : PackKey(key); }
 
   const TNumberMasks FBits;
 };
@@ -375,9 +377,12 @@ template <bool Runs>
 std::unique_ptr<TCustomStat> CreateKeys(int width, const TStatClass& statClass, const TStatList& list, int param,
                                         TUnitLayout layout) {
   switch (width) {
-    case 2: return std::make_unique<TstUnitKeys<Runs, 2>>(statClass, list, param, std::move(layout));
-    case 3: return std::make_unique<TstUnitKeys<Runs, 3>>(statClass, list, param, std::move(layout));
-    default: return std::make_unique<TstUnitKeys<Runs, 4>>(statClass, list, param, std::move(layout));
+    case 2:
+      return std::make_unique<TstUnitKeys<Runs, 2>>(statClass, list, param, std::move(layout));
+    case 3:
+      return std::make_unique<TstUnitKeys<Runs, 3>>(statClass, list, param, std::move(layout));
+    default:
+      return std::make_unique<TstUnitKeys<Runs, 4>>(statClass, list, param, std::move(layout));
   }
 }
 
@@ -404,15 +409,24 @@ TParamRange UnitRange(const TUnitLayout& layout) {
 std::unique_ptr<TCustomStat> CreateUnitStat(TUnitMember member, int width, const TStatClass& statClass,
                                             const TStatList& list, int param, TUnitLayout layout) {
   switch (member) {
-    case TUnitMember::Units: return Make<TstUnits>(statClass, list, param, std::move(layout));
-    case TUnitMember::Values: return Make<TstUnitValues>(statClass, list, param, std::move(layout));
-    case TUnitMember::Count: return Make<TstUnitCount>(statClass, list, param, std::move(layout));
-    case TUnitMember::Mask: return Make<TstUnitMask>(statClass, list, param, std::move(layout));
-    case TUnitMember::Adjacent: return Make<TstAdjacent>(statClass, list, param, std::move(layout));
-    case TUnitMember::AdjacentCount: return Make<TstAdjacentCount>(statClass, list, param, std::move(layout));
-    case TUnitMember::Mix: return CreateKeys<false>(width, statClass, list, param, std::move(layout));
-    case TUnitMember::Run: return CreateKeys<true>(width, statClass, list, param, std::move(layout));
-    case TUnitMember::UnitCount: return Make<TstInUnitCount>(statClass, list, param, std::move(layout));
+    case TUnitMember::Units:
+      return Make<TstUnits>(statClass, list, param, std::move(layout));
+    case TUnitMember::Values:
+      return Make<TstUnitValues>(statClass, list, param, std::move(layout));
+    case TUnitMember::Count:
+      return Make<TstUnitCount>(statClass, list, param, std::move(layout));
+    case TUnitMember::Mask:
+      return Make<TstUnitMask>(statClass, list, param, std::move(layout));
+    case TUnitMember::Adjacent:
+      return Make<TstAdjacent>(statClass, list, param, std::move(layout));
+    case TUnitMember::AdjacentCount:
+      return Make<TstAdjacentCount>(statClass, list, param, std::move(layout));
+    case TUnitMember::Mix:
+      return CreateKeys<false>(width, statClass, list, param, std::move(layout));
+    case TUnitMember::Run:
+      return CreateKeys<true>(width, statClass, list, param, std::move(layout));
+    case TUnitMember::UnitCount:
+      return Make<TstInUnitCount>(statClass, list, param, std::move(layout));
   }
   return nullptr;
 }

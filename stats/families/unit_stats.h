@@ -19,11 +19,11 @@ struct TUnitLayout {
   std::array<std::uint8_t, 256> UnitOf{};   ///< the unit of each number; 0 = none
   std::array<std::uint8_t, 256> OtherOf{};  ///< the other matrix coordinate (touching pairs); 0 = none
   std::vector<std::uint8_t> Units;          ///< the units in use, in the family's order
-  int ValuesPrefillHi = -1;    ///< the per-unit counts pre-fill (u, 0..hi) for every unit; −1: nothing
-  int CountPrefillHi = 0;      ///< the count of used units pre-fills 1..hi
-  int UnitCountPrefillHi = 0;  ///< the count in one unit pre-fills 1..hi
-  int MaskWidth = 0;           ///< bits of the unit mask, unit 1 the highest
-  int ChannelSize = 0;         ///< above 0 a unit reads as its channel text, e.g. "01 [1-7]"
+  int ValuesPrefillHi = -1;                 ///< the per-unit counts pre-fill (u, 0..hi) for every unit; −1: nothing
+  int CountPrefillHi = 0;                   ///< the count of used units pre-fills 1..hi
+  int UnitCountPrefillHi = 0;               ///< the count in one unit pre-fills 1..hi
+  int MaskWidth = 0;                        ///< bits of the unit mask, unit 1 the highest
+  int ChannelSize = 0;                      ///< above 0 a unit reads as its channel text, e.g. "01 [1-7]"
 
   /// The unit's text: its channel text or its decimal number.
   std::string UnitText(int unit) const;

@@ -86,14 +86,14 @@ void TStatsChart::Clear() {
   FValueAxis->setRange(0, 1);
 }
 
-void TStatsChart::Show(const TStatChartData& data) {
-  Fill(FActual, data.Actual);
-  Fill(FTotal, data.Total);
-  const std::vector<TChartPoint>& axisPoints = data.Total.empty() ? data.Actual : data.Total;
+void TStatsChart::Show(const TStatChartData& chartData) {
+  Fill(FActual, chartData.Actual);
+  Fill(FTotal, chartData.Total);
+  const std::vector<TChartPoint>& axisPoints = chartData.Total.empty() ? chartData.Actual : chartData.Total;
   FLabels.clear();
   double maxY = 1;
   for (const TChartPoint& point : axisPoints) FLabels.emplace_back(point.X, ToQt(point.Label));
-  for (const auto* points : {&data.Actual, &data.Total})
+  for (const auto* points : {&chartData.Actual, &chartData.Total})
     for (const TChartPoint& point : *points) maxY = std::max(maxY, point.Y);
   FValueAxis->setRange(0, maxY * 1.05);
   FValueAxis->applyNiceNumbers();

@@ -22,7 +22,8 @@ Qt::Alignment ColumnAlignment(int column) {
 
 }  // namespace
 
-TStatsItemModel::TStatsItemModel(TStatisticsList& lines, QObject* parent) : QAbstractTableModel(parent), FLines(lines) {}
+TStatsItemModel::TStatsItemModel(TStatisticsList& lines, QObject* parent)
+    : QAbstractTableModel(parent), FLines(lines) {}
 
 int TStatsItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FLines.Count(); }
 

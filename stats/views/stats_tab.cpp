@@ -4,26 +4,26 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <climits>
 
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
-#include "support/views/action_button.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/ini_file.h"
+#include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/main_layout.h"
 #include "workspace/statistics_session.h"
@@ -59,7 +59,8 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
   CreateActions();
   auto* buttons = new QHBoxLayout;
   // "Обновить" and "Описание статистики" are icon-only buttons.
-  buttons->addWidget(new TActionButton(Action("DrawsStatCalc"), {}, this, style()->standardIcon(QStyle::SP_BrowserReload)));
+  buttons->addWidget(
+      new TActionButton(Action("DrawsStatCalc"), {}, this, style()->standardIcon(QStyle::SP_BrowserReload)));
   buttons->addWidget(
       new TActionButton(Action("FiltersInfo"), {}, this, style()->standardIcon(QStyle::SP_MessageBoxInformation)));
   buttons->addWidget(new TActionButton(Action("FiltersManager"), QStringLiteral("Избранное"), this));
@@ -147,12 +148,14 @@ void TStatsTab::CreateActions() {
             [] {});
   AddAction("DrawsStatExportToExcel", "Экспорт статистики в Microsoft Excel",
             "Экспорт данных статистики в Microsoft Excel", {}, [] {});
-  AddAction("DrawsStatePrefetchsEnabled", "Использовать сравнение с полным набором комбинаций",
-            "Использовать режим сравнения статистики с распределением по полному набору комбинаций", {},
-            [this] { TogglePrefetchs(); }, true);
-  AddAction("DrawsStatShowTotalLine", "График идеального распределения",
-            "Пропорциональный график распределения значений по всем возможным комбинациям лотереи", {},
-            [this] { ToggleTotalLine(); }, true);
+  AddAction(
+      "DrawsStatePrefetchsEnabled", "Использовать сравнение с полным набором комбинаций",
+      "Использовать режим сравнения статистики с распределением по полному набору комбинаций", {},
+      [this] { TogglePrefetchs(); }, true);
+  AddAction(
+      "DrawsStatShowTotalLine", "График идеального распределения",
+      "Пропорциональный график распределения значений по всем возможным комбинациям лотереи", {},
+      [this] { ToggleTotalLine(); }, true);
 }
 
 void TStatsTab::Run(const std::function<void()>& command) {
@@ -193,7 +196,8 @@ void TStatsTab::SelectionToEngine() {
   for (const QModelIndex& index : rows)
     if (index.row() < lines.Count()) selected[static_cast<std::size_t>(index.row())] = true;
   for (int i = 0; i < lines.Count(); ++i)
-    if (lines.Line(i).Selected != selected[static_cast<std::size_t>(i)]) lines.Select(i, selected[static_cast<std::size_t>(i)]);
+    if (lines.Line(i).Selected != selected[static_cast<std::size_t>(i)])
+      lines.Select(i, selected[static_cast<std::size_t>(i)]);
 }
 
 void TStatsTab::Filter(bool exclude) {

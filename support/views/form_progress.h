@@ -14,8 +14,7 @@ namespace numvex {
 class TFormProgress : public QDialog {
   Q_OBJECT
  public:
-  TFormProgress(QWidget* parent, const QString& text, int maximum, bool cancelVisible,
-                std::function<void()> onCancel);
+  TFormProgress(QWidget* parent, const QString& text, int maximum, bool cancelVisible, std::function<void()> onCancel);
 
   void SetState(const QString& text, int position);
   QPushButton* CancelButton() const { return FCancel; }

@@ -22,19 +22,21 @@ namespace {
 
 QMessageBox::Icon IconOf(TMessageKind kind) {
   switch (kind) {
-    case TMessageKind::Error: return QMessageBox::Critical;
-    case TMessageKind::Information: return QMessageBox::Information;
+    case TMessageKind::Error:
+      return QMessageBox::Critical;
+    case TMessageKind::Information:
+      return QMessageBox::Information;
     case TMessageKind::Warning:
-    case TMessageKind::Caution: return QMessageBox::Warning;
+    case TMessageKind::Caution:
+      return QMessageBox::Warning;
     case TMessageKind::Question:
-    case TMessageKind::DeleteQuestion: return QMessageBox::Question;
+    case TMessageKind::DeleteQuestion:
+      return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
 
-bool IsQuestion(TMessageKind kind) {
-  return kind == TMessageKind::Question || kind == TMessageKind::DeleteQuestion;
-}
+bool IsQuestion(TMessageKind kind) { return kind == TMessageKind::Question || kind == TMessageKind::DeleteQuestion; }
 
 }  // namespace
 
@@ -103,8 +105,8 @@ void TQtHost::BusyChanged(bool busy) {
 }
 
 void TQtHost::ProgressShown(std::string_view text, int maximum, bool cancelVisible) {
-  FProgress = std::make_unique<TFormProgress>(FParent, ToQt(text), maximum, cancelVisible,
-                                              [this] { SetProgressCancelled(); });
+  FProgress =
+      std::make_unique<TFormProgress>(FParent, ToQt(text), maximum, cancelVisible, [this] { SetProgressCancelled(); });
   FProgress->show();
   ProcessEvents();
 }

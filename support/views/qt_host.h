@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <QPointer>
-#include <QString>
 
 #include "support/host.h"
 

@@ -12,8 +12,9 @@ TEST(ConfigLimits, ClampsColumnsAndChannelSize) {
   struct TCase {
     int Cols, Size, WantCols, WantSize;
   };
-  const TCase cases[] = {{7, 7, 7, 7},     {0, 0, 1, 3},       {-5, -1, 1, 3},     {49, 49, 49, 49},
-                         {50, 2, 49, 3},   {INT_MAX, INT_MIN, 49, 3}, {1, 3, 1, 3}};
+  const TCase cases[] = {{7, 7, 7, 7},     {0, 0, 1, 3},   {-5, -1, 1, 3},
+                         {49, 49, 49, 49}, {50, 2, 49, 3}, {INT_MAX, INT_MIN, 49, 3},
+                         {1, 3, 1, 3}};
   for (const TCase& c : cases) {
     TConfigData config;
     config.MatrixCols = c.Cols;
@@ -26,7 +27,8 @@ TEST(ConfigLimits, ClampsColumnsAndChannelSize) {
 
 TEST(ConfigLimits, SegmentIdsOutsideOneToNineBecomeOne) {
   TConfigData config;
-  for (int n = 0; n < BallCount; ++n) config.MatrixSegments[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n % 12);
+  for (int n = 0; n < BallCount; ++n)
+    config.MatrixSegments[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n % 12);
   ClampConfig(config);
   for (int n = 0; n < BallCount; ++n) {
     const int raw = n % 12;

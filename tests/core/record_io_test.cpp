@@ -38,8 +38,8 @@ TEST(RecordIo, DrawRecordByteForByte) {
 TEST(RecordIo, StakeAndRatingRoundTripEveryByte) {
   std::string stake(312, '\0');
   for (std::size_t i = 0; i < 56; ++i) stake[i] = static_cast<char>(i * 7 + 3);
-  stake[16] = 6, stake[17] = stake[18] = stake[19] = 0;        // Numbers.Count
-  stake[36] = 0xFF, stake[37] = stake[38] = stake[39] = 0xFF;  // Matches.Count -1
+  stake[16] = 6, stake[17] = stake[18] = stake[19] = 0;            // Numbers.Count
+  stake[36] = '\xFF', stake[37] = stake[38] = stake[39] = '\xFF';  // Matches.Count -1
   stake[56] = 5;
   stake.replace(57, 5, "abcde");
   const auto stakes = DecodeRecords<TStakeRec>(stake);

@@ -11,11 +11,12 @@ namespace {
 
 /// Lines that look like sections and keys, damaged.
 std::string GarbageIniText(TFuzzText& fuzz) {
-  const char* seeds[] = {"[GLOBAL]", "[STAKES]", "MatrixCols=7", "Cost=1,5", "Profit_0_Profit=2.5", "; note",
-                         "ChannelSize = 0x10", "=x", "[", "Key=Value=More"};
+  const char* seeds[] = {"[GLOBAL]", "[STAKES]",           "MatrixCols=7", "Cost=1,5", "Profit_0_Profit=2.5",
+                         "; note",   "ChannelSize = 0x10", "=x",           "[",        "Key=Value=More"};
   std::string text;
   for (int i = fuzz.Below(30); i > 0; --i)
-    text += (fuzz.Below(4) == 0 ? fuzz.Random(8) : fuzz.Mutate(seeds[fuzz.Below(10)])) + (fuzz.Below(3) ? "\n" : "\r\n");
+    text +=
+        (fuzz.Below(4) == 0 ? fuzz.Random(8) : fuzz.Mutate(seeds[fuzz.Below(10)])) + (fuzz.Below(3) ? "\n" : "\r\n");
   return text;
 }
 

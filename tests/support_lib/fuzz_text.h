@@ -12,11 +12,28 @@ namespace numvex::testing {
 
 /// Pieces that readers of numbers, fields and lines treat specially.
 inline const std::vector<std::string>& FuzzPieces() {
-  static const std::vector<std::string> pieces = {
-      ";", ",", "\"", "\"\"", " ", "\t", "\r", "\n", "\r\n", std::string(1, '\0'), "|", ":", "-", "+", "=",
-      "[", "]", "0", "7", "49", "50", "255", "256", "-1", "2147483647", "2147483648", "-2147483649",
-      "99999999999999999999", "1e9", "0x1F", "3.5", "4,5", "\xD0\x96", "\xFF", "\xC3", "\xE2\x82", "\x80",
-      "\xEF\xBB\xBF", "Тираж", "..", "x", "NaN", "inf"};
+  static const std::vector<std::string> pieces = {";",           ",",
+                                                  "\"",          "\"\"",
+                                                  " ",           "\t",
+                                                  "\r",          "\n",
+                                                  "\r\n",        std::string(1, '\0'),
+                                                  "|",           ":",
+                                                  "-",           "+",
+                                                  "=",           "[",
+                                                  "]",           "0",
+                                                  "7",           "49",
+                                                  "50",          "255",
+                                                  "256",         "-1",
+                                                  "2147483647",  "2147483648",
+                                                  "-2147483649", "99999999999999999999",
+                                                  "1e9",         "0x1F",
+                                                  "3.5",         "4,5",
+                                                  "\xD0\x96",    "\xFF",
+                                                  "\xC3",        "\xE2\x82",
+                                                  "\x80",        "\xEF\xBB\xBF",
+                                                  "Тираж",       "..",
+                                                  "x",           "NaN",
+                                                  "inf"};
   return pieces;
 }
 
@@ -47,10 +64,18 @@ class TFuzzText {
     for (int edits = 1 + Below(4); edits > 0; --edits) {
       const std::size_t at = out.empty() ? 0 : static_cast<std::size_t>(Below(static_cast<int>(out.size()) + 1));
       switch (Below(4)) {
-        case 0: out.insert(at, Piece()); break;
-        case 1: if (at < out.size()) out.erase(at, 1 + static_cast<std::size_t>(Below(3))); break;
-        case 2: if (at < out.size()) out[at] = Piece()[0]; break;
-        default: out.insert(at, out.substr(at, static_cast<std::size_t>(Below(12)))); break;
+        case 0:
+          out.insert(at, Piece());
+          break;
+        case 1:
+          if (at < out.size()) out.erase(at, 1 + static_cast<std::size_t>(Below(3)));
+          break;
+        case 2:
+          if (at < out.size()) out[at] = Piece()[0];
+          break;
+        default:
+          out.insert(at, out.substr(at, static_cast<std::size_t>(Below(12))));
+          break;
       }
     }
     return out;

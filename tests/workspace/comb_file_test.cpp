@@ -27,7 +27,9 @@ TEST(ParseCombFileLine, AcceptsSixPiecesOnly) {
   for (const auto& [line, expected] : cases) {
     TCombRec comb;
     EXPECT_EQ(ParseCombFileLine(line, comb), expected.has_value()) << line;
-    if (expected) EXPECT_EQ(comb, *expected) << line;
+    if (expected) {
+      EXPECT_EQ(comb, *expected) << line;
+    }
   }
 }
 

@@ -13,8 +13,9 @@ struct TCombStepsTest : testing::TArchiveFixture {
   TCombList Combs{Host};
   void Add(std::initializer_list<int> nums) { Combs.Append(MakeComb(nums)); }
   int CountStatus(std::string_view part) const {
-    return static_cast<int>(std::count_if(Host.StatusTexts().begin(), Host.StatusTexts().end(),
-                                          [&](const std::string& text) { return text.find(part) != std::string::npos; }));
+    return static_cast<int>(
+        std::count_if(Host.StatusTexts().begin(), Host.StatusTexts().end(),
+                      [&](const std::string& text) { return text.find(part) != std::string::npos; }));
   }
 };
 
@@ -53,10 +54,10 @@ TEST_F(TCombStepsTest, ExcludeOfZeroDrawsOrAnEmptyArchiveKeepsAll) {
 TEST_F(TCombStepsTest, ExcludeCountsPairsForRepeatedNumbers) {
   Archive.Append(MakeDraw(1, {1, 2, 3, 4, 5, 6}));
   Archive.Append(MakeDraw(2, {9, 9, 10, 11, 12, 13}));
-  Add({1, 1, 2, 3, 4, 5});        // 2 + 1 + 1 + 1 + 1 pairs with draw 1
-  Add({9, 10, 11, 12, 13, 14});   // 2 + 1 + 1 + 1 + 1 pairs with draw 2
-  Add({9, 10, 11, 12, 13, 99});   // 99 stored as given: same count
-  Add({1, 2, 3, 4, 5, 7});        // five
+  Add({1, 1, 2, 3, 4, 5});       // 2 + 1 + 1 + 1 + 1 pairs with draw 1
+  Add({9, 10, 11, 12, 13, 14});  // 2 + 1 + 1 + 1 + 1 pairs with draw 2
+  Add({9, 10, 11, 12, 13, 99});  // 99 stored as given: same count
+  Add({1, 2, 3, 4, 5, 7});       // five
   ExcludeLastDraws(Combs, Archive, 2);
   for (std::int64_t i = 0; i < Combs.CombCount(); ++i)
     for (const TDrawRec& draw : Archive.Draws()) EXPECT_NE(DrawMatches(draw, Combs[i]), 6);

@@ -16,7 +16,8 @@ using TDrawCsvRobustness = TArchiveFixture;
 std::vector<std::string> RealCsvLines(int count) {
   std::ifstream in(RealDrawsCsv());
   std::vector<std::string> lines;
-  for (std::string line; lines.size() < static_cast<std::size_t>(count) && std::getline(in, line);) lines.push_back(line);
+  for (std::string line; lines.size() < static_cast<std::size_t>(count) && std::getline(in, line);)
+    lines.push_back(line);
   return lines;
 }
 
@@ -46,14 +47,14 @@ TEST_F(TDrawCsvRobustness, OddFilesImportWhatTheyHold) {
   const std::vector<std::pair<std::string, int>> cases = {
       {"", 0},
       {"\r\r\r", 0},
-      {valid + "\r2;\"2024-04-06\";1;2;3;4;5;6;0\r", 2},                     // CR-only line ends
-      {"\xEF\xBB\xBF" + valid + "\n", 1},                                     // a byte order mark is skipped
-      {valid + std::string(1, '\0') + "\n2;d;1;2;3;4;5;6;0\n", 2},            // a NUL ends the text of a line
-      {"99999999999999999999;d;1;2;3;4;5;6;0\n-5;d;1;2;3;4;5;6;0\n", 0},      // no number above 0
-      {"3;d;1;2;3;4;5;6;0;1\n\"d\";1;2;3;4\n", 0},                            // 10 and 5 fields
-      {"\"unclosed;1;2;3;4;5;6;7;8\n", 0},                                    // one field: the quote runs on
-      {"4;\"2024-04-0\xD0\x96\";1;2;3;4;5;6;0\n", 1},                         // a date cut inside a letter
-      {"5;\"\xE4\xE0\xF2\xE0\";1;2;3;4;5;6;0\n", 1},                          // Windows-1251 text
+      {valid + "\r2;\"2024-04-06\";1;2;3;4;5;6;0\r", 2},                  // CR-only line ends
+      {"\xEF\xBB\xBF" + valid + "\n", 1},                                 // a byte order mark is skipped
+      {valid + std::string(1, '\0') + "\n2;d;1;2;3;4;5;6;0\n", 2},        // a NUL ends the text of a line
+      {"99999999999999999999;d;1;2;3;4;5;6;0\n-5;d;1;2;3;4;5;6;0\n", 0},  // no number above 0
+      {"3;d;1;2;3;4;5;6;0;1\n\"d\";1;2;3;4\n", 0},                        // 10 and 5 fields
+      {"\"unclosed;1;2;3;4;5;6;7;8\n", 0},                                // one field: the quote runs on
+      {"4;\"2024-04-0\xD0\x96\";1;2;3;4;5;6;0\n", 1},                     // a date cut inside a letter
+      {"5;\"\xE4\xE0\xF2\xE0\";1;2;3;4;5;6;0\n", 1},                      // Windows-1251 text
   };
   for (const auto& [text, added] : cases) {
     Archive.Clear();

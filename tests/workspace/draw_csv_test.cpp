@@ -16,12 +16,12 @@ TEST(SplitCsvFields, QuotesBlanksAndTrailingSeparator) {
       {"a;b;", {"a", "b", ""}},
       {"a;;b", {"a", "", "b"}},
       {"  a ; b  ", {"a", "b"}},
-      {"a b", {"a", "b"}},                       // a blank separates two values
+      {"a b", {"a", "b"}},  // a blank separates two values
       {"a\tb;c", {"a", "b", "c"}},
-      {"\"x;y z\";1", {"x;y z", "1"}},           // inside quotes ";" and blanks are characters
+      {"\"x;y z\";1", {"x;y z", "1"}},  // inside quotes ";" and blanks are characters
       {"\"say \"\"hi\"\"\";2", {"say \"hi\"", "2"}},
-      {"\"open", {"open"}},                      // an unclosed quote runs to the end
-      {"a\0b;c", {"a"}},                         // a NUL ends the line
+      {"\"open", {"open"}},  // an unclosed quote runs to the end
+      {"a\0b;c", {"a"}},     // a NUL ends the line
   };
   for (const auto& [line, fields] : cases) EXPECT_EQ(SplitCsvFields(line), fields) << line;
   EXPECT_EQ(SplitCsvFields(std::string_view("a\0b;c", 5)), (TFields{"a"}));
@@ -39,10 +39,10 @@ TEST(DrawFromCsvFields, NineAndEightFieldForms) {
   EXPECT_EQ(draw.Number, 101);
 
   ASSERT_TRUE(DrawFromCsvFields(SplitCsvFields("x;d;300;a;3;4;5;6;"), 0, draw));
-  EXPECT_EQ(draw.Number, 0);      // not a number reads as 0
-  EXPECT_EQ(draw.Nums[0], 44);    // 300 stored as a byte
+  EXPECT_EQ(draw.Number, 0);    // not a number reads as 0
+  EXPECT_EQ(draw.Nums[0], 44);  // 300 stored as a byte
   EXPECT_EQ(draw.Nums[1], 0);
-  EXPECT_EQ(draw.Extra, 0);       // the empty last field
+  EXPECT_EQ(draw.Extra, 0);  // the empty last field
 
   EXPECT_FALSE(DrawFromCsvFields(SplitCsvFields("7;2024-04-03 20:00;5;12;19;27;33;44;7"), 0, draw));  // 10 fields
   EXPECT_FALSE(DrawFromCsvFields(SplitCsvFields("1;2;3;4;5;6;7"), 0, draw));
@@ -58,13 +58,13 @@ TEST_F(TDrawCsvTest, ImportSkipsKnownNumbersZeroNumbersAndOtherForms) {
   for (int i = 0; i < 100; ++i) numbers[static_cast<std::size_t>(i)] = i + 1;
   FillArchive(Archive, numbers);
   WriteFileBytes(Dir / "in.csv",
-                 "\"2024-04-03\";5;12;19;27;33;44;7\r\n"       // 8 fields: number 101
+                 "\"2024-04-03\";5;12;19;27;33;44;7\r\n"  // 8 fields: number 101
                  "   \r\n"
-                 "50;\"2024-01-01\";1;2;3;4;5;6;1\r\n"          // known number, other numbers
-                 "0;\"2024-01-01\";1;2;3;4;5;6;1\n"             // number 0
-                 "7;2024-04-03 20:00;5;12;19;27;33;44;7\n"      // 10 fields
+                 "50;\"2024-01-01\";1;2;3;4;5;6;1\r\n"      // known number, other numbers
+                 "0;\"2024-01-01\";1;2;3;4;5;6;1\n"         // number 0
+                 "7;2024-04-03 20:00;5;12;19;27;33;44;7\n"  // 10 fields
                  "200;\"2024-04-06\";1;2;3;4;5;6;1\n"
-                 "200;\"2024-04-07\";6;5;4;3;2;1;1\n");         // repeated within the file
+                 "200;\"2024-04-07\";6;5;4;3;2;1;1\n");  // repeated within the file
   EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "in.csv"), 2);
   ASSERT_EQ(Archive.Count(), 102);
   EXPECT_EQ(Archive.Draws()[100].Number, 101);

@@ -56,11 +56,11 @@ TEST_F(TDrawsArchiveTest, DrawDatePlusReadsTheDateText) {
 TEST_F(TDrawsArchiveTest, FindDrawIndexFindsEveryNumberInAnyOrder) {
   const std::vector<std::vector<int>> orders = {
       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},      // descending: the span last − first is negative
-      {5, 1, 9, 3, 7, 2, 10, 4, 8, 6},      // shuffled
-      {3, 100, 101, 102, 2000, 2001, 7},    // gaps, last below some of the middle
-      {1, 5, 5, 5, 1},                      // first = last: no division by the span
-      {-7, 2147483647, -2147483647 - 1, 0}, // extreme numbers: no overflow in the guess
+      {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},       // descending: the span last − first is negative
+      {5, 1, 9, 3, 7, 2, 10, 4, 8, 6},       // shuffled
+      {3, 100, 101, 102, 2000, 2001, 7},     // gaps, last below some of the middle
+      {1, 5, 5, 5, 1},                       // first = last: no division by the span
+      {-7, 2147483647, -2147483647 - 1, 0},  // extreme numbers: no overflow in the guess
   };
   for (const auto& numbers : orders) {
     Archive.Clear();

@@ -35,7 +35,8 @@ TEST_F(TWorkspaceTest, FirstStartGivesTheFullSetAndEveryCommandEndsIdle) {
   Workspace.CombListModel().Selection().Set(0, true);
   Workspace.CombsFindInDraws(0);
   Workspace.CombsCheckNumbers();
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Information).back(), "В текущем списке комбинаций содержится 7 уникальных номеров");
+  EXPECT_EQ(Host.MessagesOf(TMessageKind::Information).back(),
+            "В текущем списке комбинаций содержится 7 уникальных номеров");
   EXPECT_EQ(Workspace.CombsCopy(), "01 02 03 04 05 06\n");
   Workspace.CombsDeleteSelected();
   EXPECT_EQ(Workspace.Combs().CombCount(), 6);

@@ -33,8 +33,7 @@ QPushButton* CloseButton(QDialog* dialog) {
 
 bool OpenWebAddress(const QString& address) {
   for (const char* scheme : {"http://", "https://", "ftp://", "ftps://"}) {
-    if (address.startsWith(QLatin1String(scheme), Qt::CaseInsensitive))
-      return QDesktopServices::openUrl(QUrl(address));
+    if (address.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return QDesktopServices::openUrl(QUrl(address));
   }
   return false;
 }
@@ -43,14 +42,14 @@ TFormFirstRun::TFormFirstRun(QWidget* parent, const std::filesystem::path& helpF
   setObjectName("TFormFirstRun");
   setWindowTitle(QStringLiteral("Справочная информация"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PlainLabel(
-      QStringLiteral("Добро пожаловать в Numvex!\n\n"
-                     "Слева находятся архив тиражей и список комбинаций, справа — статистика.\n"
-                     "Выберите метод расчета на вкладке \"Статистика\", нажмите \"Обновить\", выделите "
-                     "значения и отфильтруйте список комбинаций кнопками \"Оставить выделенные\" (F7) "
-                     "или \"Удалить выделенные\" (Ctrl+F7). Кнопка \"Отменить\" возвращает список "
-                     "к предыдущему шагу."),
-      this));
+  layout->addWidget(
+      PlainLabel(QStringLiteral("Добро пожаловать в Numvex!\n\n"
+                                "Слева находятся архив тиражей и список комбинаций, справа — статистика.\n"
+                                "Выберите метод расчета на вкладке \"Статистика\", нажмите \"Обновить\", выделите "
+                                "значения и отфильтруйте список комбинаций кнопками \"Оставить выделенные\" (F7) "
+                                "или \"Удалить выделенные\" (Ctrl+F7). Кнопка \"Отменить\" возвращает список "
+                                "к предыдущему шагу."),
+                 this));
   FHelp = new QPushButton(QStringLiteral("Открыть файл встроенной справочной системы"), this);
   std::error_code ec;
   FHelp->setEnabled(!helpFile.empty() && std::filesystem::exists(helpFile, ec));

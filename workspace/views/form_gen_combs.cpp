@@ -29,8 +29,9 @@ TFormGenCombs::TFormGenCombs(QWidget* parent, int mode, const QString& params) :
   FParams = new QLineEdit(params, this);
   FParams->setObjectName("edCombsGenerateParam");
   FParams->setMaxLength(static_cast<int>(GenParamsMaxLength));
-  FParams->setToolTip(QStringLiteral("Список \"моих чисел\" через точку с запятой или имя файла для режима "
-                                     "\"Загрузка из файла\""));
+  FParams->setToolTip(
+      QStringLiteral("Список \"моих чисел\" через точку с запятой или имя файла для режима "
+                     "\"Загрузка из файла\""));
   FBrowse = new QToolButton(this);
   FBrowse->setText(QStringLiteral("..."));
   FBrowse->setToolTip(QStringLiteral("Выбор файла"));

@@ -21,7 +21,8 @@ using TInfoLine = std::pair<QString, QString>;
 class TFormInfo : public QDialog {
   Q_OBJECT
  public:
-  TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int channelSize, const std::vector<TInfoLine>& lines);
+  TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int channelSize,
+            const std::vector<TInfoLine>& lines);
   QTableWidget* Matrix() const { return FMatrix; }
   QTreeWidget* Properties() const { return FProperties; }
   QSpinBox* ColumnsField() const { return FCols; }

@@ -67,11 +67,16 @@ int TDrawsItemModel::rowCount(const QModelIndex& parent) const { return parent.i
 QVariant TDrawsItemModel::data(const QModelIndex& index, int role) const {
   if (!ValidIndex(index, FModel.RowCount(), ColumnTotal())) return {};
   switch (role) {
-    case Qt::DisplayRole: return ToQt(FModel.CellText(index.row(), index.column()));
-    case Qt::BackgroundRole: return ColorOf(FModel.CellColor(index.row(), index.column()));
-    case Qt::ForegroundRole: return QColor(Qt::black);
-    case Qt::TextAlignmentRole: return Alignment(TDrawListModel::ColumnCentred(index.column()));
-    default: return {};
+    case Qt::DisplayRole:
+      return ToQt(FModel.CellText(index.row(), index.column()));
+    case Qt::BackgroundRole:
+      return ColorOf(FModel.CellColor(index.row(), index.column()));
+    case Qt::ForegroundRole:
+      return QColor(Qt::black);
+    case Qt::TextAlignmentRole:
+      return Alignment(TDrawListModel::ColumnCentred(index.column()));
+    default:
+      return {};
   }
 }
 
@@ -92,11 +97,16 @@ int TCombsItemModel::rowCount(const QModelIndex& parent) const {
 QVariant TCombsItemModel::data(const QModelIndex& index, int role) const {
   if (!ValidIndex(index, FModel.RowCount(), ColumnTotal())) return {};
   switch (role) {
-    case Qt::DisplayRole: return ToQt(FModel.CellText(index.row(), index.column()));
-    case Qt::BackgroundRole: return ColorOf(FModel.CellColor(index.row(), index.column()));
-    case Qt::ForegroundRole: return QColor(Qt::black);
-    case Qt::TextAlignmentRole: return Alignment(TCombListModel::ColumnCentred(index.column()));
-    default: return {};
+    case Qt::DisplayRole:
+      return ToQt(FModel.CellText(index.row(), index.column()));
+    case Qt::BackgroundRole:
+      return ColorOf(FModel.CellColor(index.row(), index.column()));
+    case Qt::ForegroundRole:
+      return QColor(Qt::black);
+    case Qt::TextAlignmentRole:
+      return Alignment(TCombListModel::ColumnCentred(index.column()));
+    default:
+      return {};
   }
 }
 
@@ -123,12 +133,15 @@ int TFiltersItemModel::rowCount(const QModelIndex& parent) const { return parent
 QVariant TFiltersItemModel::data(const QModelIndex& index, int role) const {
   if (!ValidIndex(index, FLog.RowCount(), ColumnTotal())) return {};
   switch (role) {
-    case Qt::DisplayRole: return ToQt(FLog.CellText(index.row(), index.column()));
+    case Qt::DisplayRole:
+      return ToQt(FLog.CellText(index.row(), index.column()));
     case Qt::DecorationRole:
       if (index.column() != 0) return {};
       return FIcons[static_cast<std::size_t>(FLog.Rows()[static_cast<std::size_t>(index.row())].Kind)];
-    case Qt::TextAlignmentRole: return Alignment(index.column() == 2);
-    default: return {};
+    case Qt::TextAlignmentRole:
+      return Alignment(index.column() == 2);
+    default:
+      return {};
   }
 }
 

@@ -27,7 +27,8 @@ namespace {
 template <class TEngineModel>
 void SetColumnWidths(TVirtualListView* list, int columns) {
   list->Header()->setMinimumSectionSize(0);
-  for (int column = 0; column < columns; ++column) list->Header()->resizeSection(column, TEngineModel::ColumnWidth(column));
+  for (int column = 0; column < columns; ++column)
+    list->Header()->resizeSection(column, TEngineModel::ColumnWidth(column));
 }
 
 }  // namespace

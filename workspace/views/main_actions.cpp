@@ -104,41 +104,49 @@ void TTemplateMain::CreateActions() {
   TWorkspace& ws = *FWorkspace;
   // Actions whose feature arrives with its own window; they stay in the menus, disabled.
   for (const TPendingAction& pending : PendingActions)
-    AddAction(QString::fromLatin1(pending.Name), QString::fromUtf8(pending.Caption), QString::fromUtf8(pending.Hint), {},
-              [] {}, pending.Checkable);
+    AddAction(
+        QString::fromLatin1(pending.Name), QString::fromUtf8(pending.Caption), QString::fromUtf8(pending.Hint), {},
+        [] {}, pending.Checkable);
   AddAction("ExitProgram", "Выход", "Завершить работу программы", QKeySequence::Quit, [this] { close(); });
   for (int mode = 0; mode < 3; ++mode) {
     static const char* const Captions[] = {"По запросу (по умолчанию)", "Автоматически", "Отключено"};
     static const char* const Hints[] = {"Загружать новые тиражи при запуске программы после подтверждения",
                                         "Загружать новые тиражи при запуске программы без запроса",
                                         "Не загружать новые тиражи при запуске программы"};
-    AddAction(QStringLiteral("AutoDownload%1").arg(mode), QString::fromUtf8(Captions[mode]),
-              QString::fromUtf8(Hints[mode]), {}, [this, mode] { SetAutoDownload(mode); }, true);
+    AddAction(
+        QStringLiteral("AutoDownload%1").arg(mode), QString::fromUtf8(Captions[mode]), QString::fromUtf8(Hints[mode]),
+        {}, [this, mode] { SetAutoDownload(mode); }, true);
   }
-  AddAction("AutoSelfUpdate", "Автоматическое обновление", "Автоматическое обновление программы при запуске", {},
-            [this] {
-              TBusyScope busy(FHost);
-              FLayout.AutoUpdates = !FLayout.AutoUpdates;
-              FWorkspace->WriteLayoutBool("AutoUpdates", FLayout.AutoUpdates);
-            },
-            true);
-  AddAction("DrawsAdd", "Добавить", "Добавить данные тиража вручную", QKeySequence(Qt::Key_Insert), [this] { DrawsAdd(); });
+  AddAction(
+      "AutoSelfUpdate", "Автоматическое обновление", "Автоматическое обновление программы при запуске", {},
+      [this] {
+        TBusyScope busy(FHost);
+        FLayout.AutoUpdates = !FLayout.AutoUpdates;
+        FWorkspace->WriteLayoutBool("AutoUpdates", FLayout.AutoUpdates);
+      },
+      true);
+  AddAction("DrawsAdd", "Добавить", "Добавить данные тиража вручную", QKeySequence(Qt::Key_Insert),
+            [this] { DrawsAdd(); });
   AddAction("DrawsEdit", "Изменить", "Изменить данные выделенного тиража", {}, [this] { DrawsEdit(); });
   AddAction("DrawsDel", "Удалить", "Удалить выделенные тиражи из списка", {}, [this] { DrawsDelete(); });
   AddAction("DrawsInfo", "Сведения о тираже", "Подробная информация о выделенном тираже", {}, [this] { DrawsInfo(); });
   AddAction("DrawsImport", "Импорт из CSV-файла", "Импорт списка тиражей из CSV-файла", {}, [this] { DrawsImport(); });
   AddAction("DrawsExport", "Экспорт в CSV-файл", "Экспорт списка тиражей в CSV-файл", {}, [this] { DrawsExport(); });
-  AddAction("DrawsSorted", "Упорядочить MIN->MAX", "Упорядочить числа внутри тиража от меньшего к большему", {},
-            [this, &ws] {
-              ws.SetSortedDraws(!ws.SortedDraws(), true);
-              FDrawsTab->List()->Repaint();
-              RefreshViews(true);
-            },
-            true);
+  AddAction(
+      "DrawsSorted", "Упорядочить MIN->MAX", "Упорядочить числа внутри тиража от меньшего к большему", {},
+      [this, &ws] {
+        ws.SetSortedDraws(!ws.SortedDraws(), true);
+        FDrawsTab->List()->Repaint();
+        RefreshViews(true);
+      },
+      true);
   AddAction("CombsGen", "Генерировать", "Перегенерировать список комбинаций", {}, [this] { CombsGenerate(); });
-  AddAction("CombsOpen", "Открыть", "Загрузить список комбинаций из файла", QKeySequence::Open, [this] { CombsOpen(); });
-  AddAction("CombsSave", "Сохранить", "Сохранить список комбинаций в файле", QKeySequence::Save, [this] { CombsSave(); });
-  AddAction("CombsCopy", "Копировать в буфер", "Копировать выделенные комбинации в буфер обмена", {}, [this] { CombsCopy(); });
+  AddAction("CombsOpen", "Открыть", "Загрузить список комбинаций из файла", QKeySequence::Open,
+            [this] { CombsOpen(); });
+  AddAction("CombsSave", "Сохранить", "Сохранить список комбинаций в файле", QKeySequence::Save,
+            [this] { CombsSave(); });
+  AddAction("CombsCopy", "Копировать в буфер", "Копировать выделенные комбинации в буфер обмена", {},
+            [this] { CombsCopy(); });
   AddAction("CombsPaste", "Вставить из буфера", "Вставить комбинации из буфера обмена", {}, [this] { CombsPaste(); });
   AddAction("CombsSelectAll", "Выделить все", "Выделить все комбинации списка", {}, [this] {
     TBusyScope busy(FHost);
@@ -156,27 +164,31 @@ void TTemplateMain::CreateActions() {
   AddAction("CombsCheckNums", "Количество уникальных номеров",
             "Подсчет количества уникальных номеров, которые содержатся в текущем списке комбинаций", {},
             [&ws] { ws.CombsCheckNumbers(); });
-  AddAction("CombsInfo", "Сведения о комбинации", "Подробная информация о выделенной комбинации", {}, [this] { CombsInfo(); });
-  AddAction("ViewColorDraws", "Выделять каналы в списке тиражей", "Выделять цветом каналы номеров в списке тиражей", {},
-            [this, &ws] {
-              TBusyScope busy(FHost);
-              ws.SetColorDraws(!ws.DrawList().ColorDraws());
-              FDrawsTab->List()->Repaint();
-            },
-            true);
-  AddAction("ViewColorCombs", "Выделять каналы в списке комбинаций",
-            "Выделять цветом каналы номеров в списке комбинаций", {}, [this, &ws] {
-              TBusyScope busy(FHost);
-              ws.SetColorCombs(!ws.CombListModel().ColorCombs());
-              FCombsTab->List()->Repaint();
-            },
-            true);
+  AddAction("CombsInfo", "Сведения о комбинации", "Подробная информация о выделенной комбинации", {},
+            [this] { CombsInfo(); });
+  AddAction(
+      "ViewColorDraws", "Выделять каналы в списке тиражей", "Выделять цветом каналы номеров в списке тиражей", {},
+      [this, &ws] {
+        TBusyScope busy(FHost);
+        ws.SetColorDraws(!ws.DrawList().ColorDraws());
+        FDrawsTab->List()->Repaint();
+      },
+      true);
+  AddAction(
+      "ViewColorCombs", "Выделять каналы в списке комбинаций", "Выделять цветом каналы номеров в списке комбинаций", {},
+      [this, &ws] {
+        TBusyScope busy(FHost);
+        ws.SetColorCombs(!ws.CombListModel().ColorCombs());
+        FCombsTab->List()->Repaint();
+      },
+      true);
   for (const TTabToggle& toggle : TabToggles) {
     const QString key = QString::fromLatin1(toggle.Key);
     const QString tab = QString::fromUtf8(toggle.Tab);
-    AddAction(toggle.Name, QStringLiteral("Вкладка \"%1\"").arg(tab),
-              QStringLiteral("Скрыть / показать вкладку \"%1\"").arg(tab), {},
-              [this, key] { SetTabShown(key, !FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[key]))); }, true);
+    AddAction(
+        toggle.Name, QStringLiteral("Вкладка \"%1\"").arg(tab),
+        QStringLiteral("Скрыть / показать вкладку \"%1\"").arg(tab), {},
+        [this, key] { SetTabShown(key, !FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[key]))); }, true);
   }
   AddAction("GetHelp", "Справка", "Открыть файл встроенной справочной системы", QKeySequence::HelpContents,
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(FHelpFile.string()))); });
@@ -266,8 +278,8 @@ bool TTemplateMain::ActionCondition(const QString& name) const {
   if (name == "CombsDelSelected") return combs > 0 && FCombsTab->SelectedRow() >= 0;
   if (name == "CombsDelExists") return combs > 0 && !ws.Archive().Empty() && FCombsTab->ExcludeField()->value() > 0;
   if (name == "CombsPaste") {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data != nullptr && data->hasText();
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    return mime != nullptr && mime->hasText();
   }
   if (name == "CombsUndo") return ws.Combs().UndoCount() > 0;
   return true;
@@ -287,8 +299,8 @@ void TTemplateMain::UpdateActions() {
   for (int mode = 0; mode < 3; ++mode)
     Action(QStringLiteral("AutoDownload%1").arg(mode))->setChecked(FLayout.DownloadDrawsOnStart == mode);
   for (const TTabToggle& toggle : TabToggles)
-    Action(toggle.Name)->setChecked(
-        FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[QString::fromLatin1(toggle.Key)])));
+    Action(toggle.Name)
+        ->setChecked(FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[QString::fromLatin1(toggle.Key)])));
   if (FStatsTab) FStatsTab->UpdateActions(idle);
 }
 

@@ -8,6 +8,7 @@
 #include "support/format.h"
 #include "support/views/qt_text.h"
 #include "workspace/comb_list.h"
+#include "workspace/draw_entry.h"
 #include "workspace/statistics_session.h"
 #include "workspace/views/about_dialogs.h"
 #include "workspace/views/form_draw.h"
@@ -16,7 +17,6 @@
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/template_main.h"
 #include "workspace/views/virtual_list_view.h"
-#include "workspace/draw_entry.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
@@ -51,7 +51,8 @@ void TTemplateMain::DrawsEdit() {
   const int row = FDrawsTab->SelectedRow();
   const int index = FWorkspace->DrawList().DrawIndexOf(row);
   if (index < 0 || index >= FWorkspace->Archive().Count()) return;
-  TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption), FWorkspace->Archive().Draws()[static_cast<std::size_t>(index)]);
+  TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption),
+                   FWorkspace->Archive().Draws()[static_cast<std::size_t>(index)]);
   if (dialog.exec() == QDialog::Accepted) FWorkspace->EditDraw(row, dialog.Draw());
 }
 
@@ -122,9 +123,7 @@ void TTemplateMain::CombsCopy() {
   QApplication::clipboard()->setText(ToQt(text));
 }
 
-void TTemplateMain::CombsPaste() {
-  FWorkspace->CombsPaste(FromQt(QApplication::clipboard()->text()));
-}
+void TTemplateMain::CombsPaste() { FWorkspace->CombsPaste(FromQt(QApplication::clipboard()->text())); }
 
 void TTemplateMain::ShowAbout() {
   TFormAbout dialog(this, FCaption, QStringLiteral(NUMVEX_VERSION));

@@ -37,9 +37,10 @@ struct TRightTab {
   const char* Caption;
   const char* Key;
 };
-constexpr TRightTab LaterTabs[] = {{"Графики", "TabGraphs"}, {"Карта", "TabCard"},     {"Схема", "TabLayout"},
-                                   {"Неделя", "TabWeek"},    {"Ставки", ""},           {"Рейтинг", ""},
-                                   {"Регуляры", "TabTables"}, {"Системы", "SystemsEnabled"}, {"Сценарий", ""}};
+constexpr TRightTab LaterTabs[] = {
+    {"Графики", "TabGraphs"}, {"Карта", "TabCard"}, {"Схема", "TabLayout"},    {"Неделя", "TabWeek"},
+    {"Ставки", ""},           {"Рейтинг", ""},      {"Регуляры", "TabTables"}, {"Системы", "SystemsEnabled"},
+    {"Сценарий", ""}};
 
 }  // namespace
 
@@ -190,13 +191,16 @@ void TTemplateMain::ReadLayout() {
     std::vector<int> widths;
     auto readList = [&](TVirtualListView* list, const char* name) {
       widths.assign(static_cast<std::size_t>(list->Header()->count()), 0);
-      for (int i = 0; i < list->Header()->count(); ++i) widths[static_cast<std::size_t>(i)] = list->Header()->sectionSize(i);
+      for (int i = 0; i < list->Header()->count(); ++i)
+        widths[static_cast<std::size_t>(i)] = list->Header()->sectionSize(i);
       ReadColumnWidths(FWorkspace->Layout(), MainLayoutSection, name, widths);
-      for (int i = 0; i < list->Header()->count(); ++i) list->Header()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
+      for (int i = 0; i < list->Header()->count(); ++i)
+        list->Header()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
     };
     readList(FDrawsTab->List(), "lvDraws");
     readList(FCombsTab->List(), "lvCombs");
-    widths = {FCombsTab->Filters()->columnWidth(0), FCombsTab->Filters()->columnWidth(1), FCombsTab->Filters()->columnWidth(2)};
+    widths = {FCombsTab->Filters()->columnWidth(0), FCombsTab->Filters()->columnWidth(1),
+              FCombsTab->Filters()->columnWidth(2)};
     ReadColumnWidths(FWorkspace->Layout(), MainLayoutSection, "lvFilters", widths);
     for (int i = 0; i < 3; ++i) FCombsTab->Filters()->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
     if (!FWorkspace->ReadLayoutBool("PrefetchsInit", false)) {
@@ -262,8 +266,8 @@ void TTemplateMain::Initialise() {
   TStartupCommands commands;
   commands.RefreshViews = [this](bool force) { RefreshViews(force); };
   commands.RebuildPrefetches = [this](bool force, bool all) { FStatistics->RebuildPrefetches(force, all); };
-  const TStartupResult result = RunInitialisation(*FWorkspace, FLock, FSwitches, FLayout,
-                                                  ShippedHistoryFile(FExecutableFolder), commands);
+  const TStartupResult result =
+      RunInitialisation(*FWorkspace, FLock, FSwitches, FLayout, ShippedHistoryFile(FExecutableFolder), commands);
   UpdateActions();
   if (result == TStartupResult::Quit) {
     FQuitRequested = true;

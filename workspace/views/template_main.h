@@ -86,8 +86,8 @@ class TTemplateMain : public QMainWindow {
   void ShowFirstRun();
   void UpdatePanels();
   bool ActionCondition(const QString& name) const;
-  QAction* AddAction(const QString& name, const QString& caption, const QString& hint,
-                     const QKeySequence& shortcut, std::function<void()> handler, bool checkable = false);
+  QAction* AddAction(const QString& name, const QString& caption, const QString& hint, const QKeySequence& shortcut,
+                     std::function<void()> handler, bool checkable = false);
   /// Adds the actions of those names to a menu or a context menu; "-" is a separator.
   void AddToMenu(QWidget* menu, std::initializer_list<const char*> names);
   QString ChooseFile(bool save, const QString& filter, const QString& suffix);

@@ -206,17 +206,30 @@ void TVirtualListView::keyPressEvent(QKeyEvent* event) {
   const int current = std::max(FCurrent, 0);
   int target = -1;
   switch (event->key()) {
-    case Qt::Key_Up: target = current - 1; break;
-    case Qt::Key_Down: target = FCurrent < 0 ? 0 : current + 1; break;
-    case Qt::Key_PageUp: target = current - VisibleRows(); break;
-    case Qt::Key_PageDown: target = current + VisibleRows(); break;
-    case Qt::Key_Home: target = 0; break;
-    case Qt::Key_End: target = rows - 1; break;
+    case Qt::Key_Up:
+      target = current - 1;
+      break;
+    case Qt::Key_Down:
+      target = FCurrent < 0 ? 0 : current + 1;
+      break;
+    case Qt::Key_PageUp:
+      target = current - VisibleRows();
+      break;
+    case Qt::Key_PageDown:
+      target = current + VisibleRows();
+      break;
+    case Qt::Key_Home:
+      target = 0;
+      break;
+    case Qt::Key_End:
+      target = rows - 1;
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (FCurrent >= 0) emit RowActivated(FCurrent);
       return;
-    default: return QAbstractScrollArea::keyPressEvent(event);
+    default:
+      return QAbstractScrollArea::keyPressEvent(event);
   }
   MoveCurrent(std::clamp(target, 0, rows - 1), event->modifiers());
 }

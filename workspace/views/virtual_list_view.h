@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAbstractScrollArea>
 #include <QAbstractItemModel>
+#include <QAbstractScrollArea>
 #include <QPointer>
 
 #include "workspace/row_selection.h"

@@ -28,7 +28,8 @@ TEST(ChannelStats, WorkedExampleOfSizeSeven) {
   // CHNV: 7 channels × counts 0..6 pre-filled, each draw adds one row per channel.
   const auto chnv = fixture.EvaluateAll("CHNV").Rows;
   EXPECT_EQ(chnv.size(), 49u);
-  for (const auto& [channel, count] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 0}, {4, 0}, {5, 2}, {6, 0}, {7, 1}})
+  for (const auto& [channel, count] :
+       std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 0}, {4, 0}, {5, 2}, {6, 0}, {7, 1}})
     EXPECT_EQ(FindRow(chnv, channel, count)->Count, 1) << channel;
   EXPECT_EQ(fixture.Create("CHNV")->ValueText(*FindRow(chnv, 2, 2)), "02 [8-14] x 2");
   EXPECT_EQ(CountTexts(fixture, "CHNC"), (std::vector<std::string>{"1=0", "2=0", "3=0", "4=1", "5=0", "6=0"}));
@@ -92,8 +93,7 @@ TEST(ChannelStats, RegistryFollowsTheChannelCount) {
     ASSERT_GE(poe, 0);
     const std::string next = fixture.List.Item(poe + 1).Code();
     EXPECT_EQ(next, c.NumberCodes.empty() ? "COL1" : "CHN1") << c.Size;
-    for (int i = 0; i < fixture.List.Count(); ++i)
-      EXPECT_EQ(fixture.List.IndexOfCode(fixture.List.Item(i).Code()), i);
+    for (int i = 0; i < fixture.List.Count(); ++i) EXPECT_EQ(fixture.List.IndexOfCode(fixture.List.Item(i).Code()), i);
   }
 }
 

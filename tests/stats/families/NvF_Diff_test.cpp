@@ -198,7 +198,9 @@ TEST(DiffFilterPass, EqualsMatchesOnARandomSample) {
       const TCombsArray expected = testing::KeptOneByOne(*stat, sample, selected, 0, exclude);
       EXPECT_EQ(testing::KeptByPass(*stat, sample, selected, 0, exclude), expected)
           << code << (exclude ? " remove" : " keep");
-      if (!exclude) EXPECT_GT(expected.size(), 0u) << code;
+      if (!exclude) {
+        EXPECT_GT(expected.size(), 0u) << code;
+      }
     }
   }
 }

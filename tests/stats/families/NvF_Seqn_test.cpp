@@ -109,8 +109,8 @@ TEST(SequenceStats, PrefilledRowsAndRegistration) {
 }
 
 TEST(SequenceStats, RowsTrackDepthAndPeriods) {
-  TStatFixture f({MakeDraw(10, {1, 2, 3, 20, 30, 40}), MakeDraw(11, {5, 9, 13, 17, 21, 25}),
-                  MakeDraw(14, {7, 8, 9, 33, 44, 46})});
+  TStatFixture f(
+      {MakeDraw(10, {1, 2, 3, 20, 30, 40}), MakeDraw(11, {5, 9, 13, 17, 21, 25}), MakeDraw(14, {7, 8, 9, 33, 44, 46})});
   const auto rows = f.EvaluateAll("LENS").Rows;
   const auto* three = FindRow(rows, 3);
   ASSERT_NE(three, nullptr);

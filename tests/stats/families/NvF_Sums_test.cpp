@@ -274,7 +274,9 @@ TEST(SumsFilterPass, EqualsMatchesOnARandomSample) {
       const TCombsArray expected = testing::KeptOneByOne(*stat, sample, selected, last, exclude);
       EXPECT_EQ(testing::KeptByPass(*stat, sample, selected, last, exclude), expected)
           << code << (exclude ? " remove" : " keep");
-      if (!exclude) EXPECT_GT(expected.size(), 0u) << code;
+      if (!exclude) {
+        EXPECT_GT(expected.size(), 0u) << code;
+      }
     }
   }
 }

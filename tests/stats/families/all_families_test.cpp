@@ -42,8 +42,11 @@ using testing::MakeDraw;
 
 /// Draws that a damaged archive or a hand-typed draw may hold.
 const TDrawRec OddDraws[] = {
-    MakeDraw(0, {0, 50, 255, 1, 49, 25}, 9), MakeDraw(0, {7, 7, 7, 8, 8, 9}, 0), MakeDraw(0, {0, 0, 0, 0, 0, 0}, 0),
-    MakeDraw(0, {49, 48, 47, 46, 45, 44}, 200), MakeDraw(0, {255, 255, 255, 255, 255, 255}, 255),
+    MakeDraw(0, {0, 50, 255, 1, 49, 25}, 9),
+    MakeDraw(0, {7, 7, 7, 8, 8, 9}, 0),
+    MakeDraw(0, {0, 0, 0, 0, 0, 0}, 0),
+    MakeDraw(0, {49, 48, 47, 46, 45, 44}, 200),
+    MakeDraw(0, {255, 255, 255, 255, 255, 255}, 255),
     MakeDraw(0, {1, 2, 3, 4, 5, 6}, 3),
 };
 constexpr int OddCount = static_cast<int>(std::size(OddDraws));
@@ -80,9 +83,12 @@ const TCombsArray& ValidSample() {
   static const TCombsArray sample = [] {
     std::mt19937 random(4906);
     std::set<TCombsArray::value_type, bool (*)(const TCombRec&, const TCombRec&)> seen(
-        [](const TCombRec& a, const TCombRec& b) { return std::lexicographical_compare(a.Nums, a.Nums + 6, b.Nums, b.Nums + 6); });
-    for (const auto& c : {MakeComb({1, 2, 3, 4, 5, 6}), MakeComb({44, 45, 46, 47, 48, 49}), MakeComb({1, 8, 15, 22, 29, 36}),
-                          MakeComb({7, 14, 21, 28, 35, 42}), MakeComb({1, 2, 10, 11, 48, 49})})
+        [](const TCombRec& a, const TCombRec& b) {
+          return std::lexicographical_compare(a.Nums, a.Nums + 6, b.Nums, b.Nums + 6);
+        });
+    for (const auto& c :
+         {MakeComb({1, 2, 3, 4, 5, 6}), MakeComb({44, 45, 46, 47, 48, 49}), MakeComb({1, 8, 15, 22, 29, 36}),
+          MakeComb({7, 14, 21, 28, 35, 42}), MakeComb({1, 2, 10, 11, 48, 49})})
       seen.insert(c);
     while (seen.size() < (HeavyChecks ? 1200u : 300u)) seen.insert(RandomComb(random));
     return TCombsArray(seen.begin(), seen.end());
@@ -95,8 +101,9 @@ const TCombsArray& ValidSample() {
 /// direction, with a repeat and with numbers outside 1..49.
 TCombsArray SharedPrefixRuns() {
   TCombsArray combs;
-  for (const auto& five : {MakeComb({1, 2, 8, 9, 16, 0}), MakeComb({3, 10, 17, 24, 31, 0}), MakeComb({40, 5, 33, 12, 26, 0}),
-                           MakeComb({20, 21, 22, 27, 28, 0}), MakeComb({4, 4, 11, 30, 45, 0}), MakeComb({0, 50, 7, 14, 49, 0})}) {
+  for (const auto& five :
+       {MakeComb({1, 2, 8, 9, 16, 0}), MakeComb({3, 10, 17, 24, 31, 0}), MakeComb({40, 5, 33, 12, 26, 0}),
+        MakeComb({20, 21, 22, 27, 28, 0}), MakeComb({4, 4, 11, 30, 45, 0}), MakeComb({0, 50, 7, 14, 49, 0})}) {
     TCombRec c = five;
     for (int last = 0; last <= BallCount + 1; ++last) {
       c.Nums[DrawSize - 1] = static_cast<std::uint8_t>(last);
@@ -319,7 +326,9 @@ void CheckFullSet(const TStatList& list, const TStatMethod& method) {
   std::int32_t highest = 0;
   for (std::size_t i = 0; i < data.Records.size(); ++i) {
     const auto& record = data.Records[i];
-    if (i > 0) EXPECT_LT(data.Records[i - 1].Key, record.Key) << Where(method, "records not sorted");
+    if (i > 0) {
+      EXPECT_LT(data.Records[i - 1].Key, record.Key) << Where(method, "records not sorted");
+    }
     EXPECT_GE(record.Count, 0) << Where(method, "negative full-set count");
     total += record.Count;
     lowest = std::min(lowest, record.Count);
@@ -341,8 +350,9 @@ void CheckFullSet(const TStatList& list, const TStatMethod& method) {
     ASSERT_NE(found, fullCounts.end()) << Where(method, "a sampled value is missing from the full set");
     EXPECT_GE(found->second, row.Count) << Where(method, "the full set counts a value less than the sample");
   }
-  if (std::adjacent_find(perComb.begin(), perComb.end(), std::not_equal_to<>()) == perComb.end())
+  if (std::adjacent_find(perComb.begin(), perComb.end(), std::not_equal_to<>()) == perComb.end()) {
     EXPECT_EQ(total, std::int64_t{FullSetSize} * perComb.front()) << Where(method, "full-set total");
+  }
 }
 
 // ---- The runs ----
@@ -385,8 +395,7 @@ TEST_P(AllFamilies, EvaluationFilteringAndTexts) {
     auto stat = method.CreateStat(list);
     TStatRowSet sampleRows;
     AddSampleRows(*stat, FilterSample(), sampleRows);
-    const TStatDrawArray selected =
-        SelectedRows(EvaluateMethod(list, method, whole, {}, nullptr).Rows, sampleRows);
+    const TStatDrawArray selected = SelectedRows(EvaluateMethod(list, method, whole, {}, nullptr).Rows, sampleRows);
     CheckFilter(list, method, FilterSample(), selected, count - 1, false);
     CheckFilter(list, method, FilterSample(), selected, LastOddIndex, true);
   }
@@ -449,8 +458,8 @@ TEST(AllFamiliesSplitPass, EqualsMatchesOnAMillionCombinations) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Configurations, AllFamilies, ::testing::ValuesIn(ConfigCases),
-                         [](const ::testing::TestParamInfo<TConfigCase>& info) {
-                           std::string name = info.param.Name;
+                         [](const ::testing::TestParamInfo<TConfigCase>& paramInfo) {
+                           std::string name = paramInfo.param.Name;
                            for (char& ch : name)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return name;

@@ -75,9 +75,9 @@ inline void ExpectMatchesAgreeWithRows(const TStatFixture& fixture, const std::s
   for (int i = 0; i < count; ++i) {
     const TCombRec comb = DrawToComb(fixture.Draws[static_cast<std::size_t>(i)]);
     combs.push_back(comb);
-    const bool expected = std::any_of(drawRows[static_cast<std::size_t>(i)].begin(),
-                                      drawRows[static_cast<std::size_t>(i)].end(),
-                                      [&](const TStatDrawRec& row) { return chosen.count(row.Key) > 0; });
+    const bool expected =
+        std::any_of(drawRows[static_cast<std::size_t>(i)].begin(), drawRows[static_cast<std::size_t>(i)].end(),
+                    [&](const TStatDrawRec& row) { return chosen.count(row.Key) > 0; });
     ASSERT_EQ(stat->Matches(comb, selected, 0, false, false), expected) << CombToText(comb);
     if (expected) expectedKept.push_back(comb);
     if (auto* graph = dynamic_cast<TCustomGraphStat*>(stat.get())) {

@@ -23,8 +23,8 @@ TEST(PrefetchRobustness, DamagedFilesAreRebuiltOrReadSafely) {
 
   TFuzzText fuzz(12);
   const int count = static_cast<int>(f.Draws.size());
-  for (std::size_t size : {std::size_t{0}, std::size_t{12}, std::size_t{24}, good.size() - 7,
-                           good.size(), good.size() + 12}) {
+  for (std::size_t size :
+       {std::size_t{0}, std::size_t{12}, std::size_t{24}, good.size() - 7, good.size(), good.size() + 12}) {
     std::string bytes;
     while (bytes.size() < size) bytes += static_cast<char>(fuzz.Below(256));
     if (size == good.size() - 7) bytes = good.substr(0, size);  // cut inside a record

@@ -14,17 +14,34 @@ namespace {
 
 /// A value that is odd for a number field: huge, negative, fractional, not a number at all.
 std::string OddValue(TFuzzText& fuzz) {
-  const char* values[] = {"-2147483648", "2147483647", "1e300", "-1e300", "1e-300", "0x7FFFFFFF", "$FF", "nan",
-                          "-0", "3,5", "", "50", "0", "-1", "9223372036854775807", "123456789012", "1e4900", "-1e4900"};
+  const char* values[] = {"-2147483648",
+                          "2147483647",
+                          "1e300",
+                          "-1e300",
+                          "1e-300",
+                          "0x7FFFFFFF",
+                          "$FF",
+                          "nan",
+                          "-0",
+                          "3,5",
+                          "",
+                          "50",
+                          "0",
+                          "-1",
+                          "9223372036854775807",
+                          "123456789012",
+                          "1e4900",
+                          "-1e4900"};
   return fuzz.Below(3) == 0 ? fuzz.Random(4) : values[fuzz.Below(18)];
 }
 
 TIniFile GarbageSettings(TFuzzText& fuzz) {
   TIniFile ini;
-  for (const char* key : {"MatrixCols", "MatrixSegments", "ChannelSize", "CombsGenerateMode", "CombsGenerateParameters"})
+  for (const char* key :
+       {"MatrixCols", "MatrixSegments", "ChannelSize", "CombsGenerateMode", "CombsGenerateParameters"})
     ini.WriteString("GLOBAL", key, OddValue(fuzz));
-  for (const char* key : {"Cost", "MaxStake", "Profits", "Profit_0_Overlap", "Profit_0_Profit", "Profit_1_Overlap",
-                          "Profit_1_Profit"})
+  for (const char* key :
+       {"Cost", "MaxStake", "Profits", "Profit_0_Overlap", "Profit_0_Profit", "Profit_1_Overlap", "Profit_1_Profit"})
     ini.WriteString("STAKES", key, OddValue(fuzz));
   for (const char* key : {"Count", "Deviation", "Level", "UsePercents", "UseAbsValues"})
     ini.WriteString("CDL", key, OddValue(fuzz));
@@ -32,8 +49,8 @@ TIniFile GarbageSettings(TFuzzText& fuzz) {
 }
 
 TDrawsArray OddArchive() {
-  return {MakeDraw(1, {1, 2, 3, 4, 5, 6}, 1), MakeDraw(2, {0, 50, 255, 49, 49, 7}, 255),
-          MakeDraw(3, {7, 14, 21, 28, 35, 42}, 3), MakeDraw(4, {0, 0, 0, 0, 0, 0}, 0),
+  return {MakeDraw(1, {1, 2, 3, 4, 5, 6}, 1),          MakeDraw(2, {0, 50, 255, 49, 49, 7}, 255),
+          MakeDraw(3, {7, 14, 21, 28, 35, 42}, 3),     MakeDraw(4, {0, 0, 0, 0, 0, 0}, 0),
           MakeDraw(5, {255, 254, 100, 60, 51, 50}, 9), MakeDraw(6, {44, 45, 46, 47, 48, 49}, 2)};
 }
 

@@ -87,7 +87,9 @@ TEST(CompareColumnTexts, IsAStrictWeakOrderWithNumbersFirst) {
   for (const auto& a : texts)
     for (const auto& b : texts)
       for (const auto& c : texts) {
-        if (CompareColumnTexts(a, b) < 0 && CompareColumnTexts(b, c) < 0) EXPECT_LT(CompareColumnTexts(a, c), 0);
+        if (CompareColumnTexts(a, b) < 0 && CompareColumnTexts(b, c) < 0) {
+          EXPECT_LT(CompareColumnTexts(a, c), 0);
+        }
         EXPECT_EQ(CompareColumnTexts(a, b), -CompareColumnTexts(b, a));
       }
 }

@@ -1,5 +1,7 @@
 // The statistics tab as a user drives it over the real archive: the list, its sort and selection,
 // the filter of the combination list, the full-set comparison and the method description.
+#include "stats/views/stats_tab.h"
+
 #include <QAbstractItemModelTester>
 #include <QComboBox>
 #include <QHeaderView>
@@ -11,7 +13,6 @@
 #include "stats/framework/statistics_list.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
-#include "stats/views/stats_tab.h"
 #include "support/ini_file.h"
 #include "workspace/statistics_session.h"
 #include "workspace/views/list_item_models.h"
@@ -99,7 +100,8 @@ void TStatsTabTest::EvaluationFillsTheTwentyColumns() {
   QCOMPARE(Tab()->Model()->headerData(19, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("+/- КРН"));
   for (int row = 0; row < lines.Count(); ++row)
     for (int column = 0; column < 20; ++column)
-      QCOMPARE(Cell(Tab(), row, column), QString::fromStdString(lines.Line(row).Texts[static_cast<std::size_t>(column)]));
+      QCOMPARE(Cell(Tab(), row, column),
+               QString::fromStdString(lines.Line(row).Texts[static_cast<std::size_t>(column)]));
   // 1000 draws of six numbers; without the comparison its three columns hold "-"; offset 0 has no fact.
   int total = 0;
   for (int row = 0; row < 49; ++row) total += Cell(Tab(), row, 1).toInt();

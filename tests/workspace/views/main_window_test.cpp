@@ -17,10 +17,10 @@
 #include <map>
 #include <memory>
 
+#include "core/draw_helpers.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
 #include "stats/views/stats_tab.h"
-#include "core/draw_helpers.h"
 #include "support/ini_file.h"
 #include "support/views/action_button.h"
 #include "support_lib/record_fixture.h"
@@ -180,7 +180,8 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   // The row is captioned with the method list's text of the method, as the user sees it.
   const QAbstractItemModel* filters = run.Window->CombsTab()->FiltersModel();
   QCOMPARE(filters->index(0, 0).data().toString(), stats->MethodField()->currentText());
-  QCOMPARE(filters->index(0, 0).data().toString(), QStringLiteral("{ num } Количество четных чисел в тираже (Ч:Н) [ NG ]"));
+  QCOMPARE(filters->index(0, 0).data().toString(),
+           QStringLiteral("{ num } Количество четных чисел в тираже (Ч:Н) [ NG ]"));
   QCOMPARE(filters->index(0, 1).data().toString(), QStringLiteral("3:3"));
   QCOMPARE(filters->index(0, 2).data().toString(), QStringLiteral("4655200"));
 
@@ -229,8 +230,7 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   run.Trigger("CombsDelExists");
   QVERIFY(combs.CombCount() >= 13983816 - 10 && combs.CombCount() < 13983816);
   QCOMPARE(QString::fromStdString(combs.FilterLog().Rows()[0].Name), QStringLiteral("Последние тиражи"));
-  QCOMPARE(run.Window->CombsTab()->FiltersModel()->index(0, 2).data().toString(),
-           QString::number(combs.CombCount()));
+  QCOMPARE(run.Window->CombsTab()->FiltersModel()->index(0, 2).data().toString(), QString::number(combs.CombCount()));
 
   QElapsedTimer selectAll;
   selectAll.start();
@@ -321,15 +321,18 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
   }
   QCOMPARE(int(menus.size()), 5);
   const std::map<QString, QStringList> expected = {
-      {"Файл", {"EditConfig", "EditShredding", "EditProxy", "AutoDownload0", "AutoDownload1", "AutoDownload2",
-                "AutoSelfUpdate", "ExitProgram"}},
-      {"Архив тиражей", {"DrawsDownload", "DrawsAdd", "DrawsEdit", "DrawsDel", "DrawsInfo", "DrawsImport",
-                         "DrawsExport", "DrawsXlsExport", "DrawsSorted"}},
-      {"Комбинации", {"CombsGen", "CombsOpen", "CombsSave", "CombsCopy", "CombsPaste", "CombsSelectAll", "CombsUndo",
-                      "CombsDelSelected", "CombsDelExists", "CombsFindInDraws", "CombsCheckNums", "CombsInfo",
-                      "CombsXlsExport"}},
-      {"Вид", {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient",
-               "TabGraps", "TabCard", "TabLayout", "TabWeek", "TabTables"}},
+      {"Файл",
+       {"EditConfig", "EditShredding", "EditProxy", "AutoDownload0", "AutoDownload1", "AutoDownload2", "AutoSelfUpdate",
+        "ExitProgram"}},
+      {"Архив тиражей",
+       {"DrawsDownload", "DrawsAdd", "DrawsEdit", "DrawsDel", "DrawsInfo", "DrawsImport", "DrawsExport",
+        "DrawsXlsExport", "DrawsSorted"}},
+      {"Комбинации",
+       {"CombsGen", "CombsOpen", "CombsSave", "CombsCopy", "CombsPaste", "CombsSelectAll", "CombsUndo",
+        "CombsDelSelected", "CombsDelExists", "CombsFindInDraws", "CombsCheckNums", "CombsInfo", "CombsXlsExport"}},
+      {"Вид",
+       {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient", "TabGraps",
+        "TabCard", "TabLayout", "TabWeek", "TabTables"}},
       {"Справка", {"GetHelp", "OpenLotoSite", "CheckUpdate", "About"}}};
   for (const auto& [menu, names] : expected)
     for (const QString& name : names) QVERIFY2(menus[menu].contains(name), qPrintable(menu + ": " + name));

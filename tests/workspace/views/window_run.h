@@ -38,7 +38,8 @@ struct TWindowRun {
     return action ? action : Window->StatsTab()->Action(QString::fromLatin1(name));
   }
   bool Asked(const QString& part) const {
-    return std::any_of(Messages.begin(), Messages.end(), [&](const TMessageRequest& m) { return m.Text.contains(part); });
+    return std::any_of(Messages.begin(), Messages.end(),
+                       [&](const TMessageRequest& m) { return m.Text.contains(part); });
   }
   void Trigger(const char* name) {
     Window->UpdateActions();
