@@ -218,6 +218,7 @@ int TStakes::AddCombStakes(const std::function<bool(TCombRec&)>& next, const TSt
                            bool separatorFirst) {
   THost& host = FWorkspace.Host();
   int added = 0;
+  FLastChecked = 0;
   {
     TBusyScope busy(host);
     host.ShowStatus("Создание ставок...");
