@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "betting/chance_line.h"
 
-#include <cmath>
-
 #include "core/PrjConst.h"
 
 namespace numvex {
@@ -29,19 +27,6 @@ long double TChanceLine::MeanMatches() {
   long double mean = 0;
   for (int m = 0; m <= DrawSize; ++m) mean += m * MatchChance(m);
   return mean;
-}
-
-long double TChanceLine::MatchDeviation() {
-  const long double mean = MeanMatches();
-  long double variance = 0;
-  for (int m = 0; m <= DrawSize; ++m) variance += (m - mean) * (m - mean) * MatchChance(m);
-  return std::sqrt(variance);
-}
-
-long double TChanceLine::MatchScore(const TRatingRec& row) {
-  if (row.StakeCount <= 0) return 0;
-  const long double n = row.StakeCount;
-  return (row.MatchSum - n * MeanMatches()) / (MatchDeviation() * std::sqrt(n));
 }
 
 }  // namespace numvex

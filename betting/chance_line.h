@@ -22,12 +22,8 @@ class TChanceLine {
   long double ProfitPerStake() const { return FProfit; }
   /// Expected number of stakes with m matches among n.
   static long double ExpectedCount(long double n, int m) { return n * MatchChance(m); }
-  /// Mean and standard deviation of the matches of one stake (hypergeometric: 36/49 and its spread).
+  /// Mean matches of one stake (hypergeometric: 6 · 6/49).
   static long double MeanMatches();
-  static long double MatchDeviation();
-  /// How many standard deviations the row's match total lies above what n random stakes give
-  /// ((total − n·mean) / (deviation·√n)); 0 for an empty row.
-  static long double MatchScore(const TRatingRec& row);
 
  private:
   long double FPrize = 0;

@@ -51,8 +51,6 @@ int CompareRows(const TRatingRec& a, const TRatingRec& b, int column, const TCha
       return Compare(a.StakeCount * chance.PrizePerStake(), b.StakeCount * chance.PrizePerStake());
     case static_cast<int>(TRatingColumn::ChanceProfit):
       return Compare(a.StakeCount * chance.ProfitPerStake(), b.StakeCount * chance.ProfitPerStake());
-    case static_cast<int>(TRatingColumn::ChanceScore):
-      return Compare(TChanceLine::MatchScore(a), TChanceLine::MatchScore(b));
     default:
       break;
   }

@@ -27,9 +27,8 @@ enum class TRatingColumn {
   FirstExpected = 13,  ///< "E0" .. "E6": columns 13..19, never sorted
   ChancePrize = 20,    ///< what random stakes would win
   ChanceProfit = 21,   ///< what random stakes would gain
-  ChanceScore = 22,    ///< matches against chance, in standard deviations
 };
-constexpr int RatingColumnCount = 23;
+constexpr int RatingColumnCount = 22;
 
 /// "Numvex_6aus49.lrt" holds the 304-byte rating records (core/record_io.h) in array order, no header.
 /// A row is keyed by its comment, compared ignoring letter case (Latin and Cyrillic).

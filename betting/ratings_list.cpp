@@ -28,7 +28,7 @@ constexpr const char* Headers[RatingColumnCount] = {
     "Комментарий", "Ставок", "Угадано", "Среднее", "Профит", "Ср. профит",
     "0", "1", "2", "3", "4", "5", "6",
     "E0", "E1", "E2", "E3", "E4", "E5", "E6",
-    "Случ. выигрыш", "Случ. профит", "Откл. (σ)"};
+    "Случ. выигрыш", "Случ. профит"};
 // clang-format on
 
 void AppendQuoted(std::string& out, const std::string& text) {
@@ -114,8 +114,6 @@ std::string TRatingsList::ChanceText(const TRatingRec& row, int column) const {
       return MoneyText(MoneyFromUnits(n * chance.PrizePerStake()));
     case TRatingColumn::ChanceProfit:
       return MoneyText(MoneyFromUnits(n * chance.ProfitPerStake()));
-    case TRatingColumn::ChanceScore:
-      return FloatText(TChanceLine::MatchScore(row), 2);
     default:
       return {};
   }

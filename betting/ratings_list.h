@@ -21,7 +21,7 @@ enum class TEfficiencyMode { Expected = 0, Absolute = 1, Relative = 2 };
 
 /// Row r shows rating row r. Columns: "Комментарий", "Ставок", "Угадано", "Среднее", "Профит",
 /// "Ср. профит", "0".."6", "E0".."E6", then the chance line: what as many random six-number stakes
-/// would be expected to win and gain, and how far the row's matches lie from chance.
+/// would be expected to win and gain (the matches they would give are the "E" columns of mode 0).
 class TRatingsList {
  public:
   TRatingsList(TWorkspace& workspace, const TStatList& registry, TRatings& ratings, const TStakesFile& stakes);

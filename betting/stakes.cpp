@@ -160,7 +160,6 @@ void TStakes::Save() {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
   host.ShowStatus("Сохранение файла ставок...");
-  if (FFile.IsOpen()) WithMessage("Ошибка записи в файл ставок!\r\r%s", [&] { FFile.Sync(); });
   FFile.Close();
   host.ShowStatus("");
 }
@@ -303,6 +302,15 @@ struct TStakes::TCheckResult {
   std::uint8_t DrawResult[DrawSize];
   TNumberSet Matches;
   TMoney Profit;
+
+  void WriteTo(std::uint8_t* record) const {
+    TStakeRec rec;
+    rec.Checked = 1;
+    std::copy(std::begin(DrawResult), std::end(DrawResult), rec.DrawResult);
+    rec.Matches = Matches;
+    rec.Profit = Profit;
+    EncodeStakeResult(rec, record);
+  }
 };
 
 int TStakes::Check() {
@@ -377,22 +385,12 @@ int TStakes::CheckDue(std::vector<TCheckResult>& results) {
 // Writes the results into their records, one block at a time.
 void TStakes::MarkChecked(const std::vector<TCheckResult>& results) {
   std::string bytes;
-  TStakeRec rec;
   for (std::size_t i = 0; i < results.size();) {
     const int first = results[i].Index;
     std::size_t last = i;
     while (last + 1 < results.size() && results[last + 1].Index < first + TStakesFile::BlockRecords) ++last;
     FFile.ReadBytes(first, results[last].Index - first + 1, bytes);
-    for (; i <= last; ++i) {
-      const TCheckResult& result = results[i];
-      std::uint8_t* place = RecordIn(bytes, result.Index - first);
-      DecodeRecord(place, rec);
-      rec.Checked = 1;
-      std::copy(std::begin(result.DrawResult), std::end(result.DrawResult), rec.DrawResult);
-      rec.Matches = result.Matches;
-      rec.Profit = result.Profit;
-      EncodeRecord(rec, place);
-    }
+    for (; i <= last; ++i) results[i].WriteTo(RecordIn(bytes, results[i].Index - first));
     FFile.WriteBytes(first, bytes);
   }
 }

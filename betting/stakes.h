@@ -88,7 +88,8 @@ class TStakes {
   /// kept as a backup copy, then emptied after the warning. False when the file cannot be opened
   /// exclusively. Throws "Ошибка чтения файла ставок!…".
   bool Load(TExclusiveLock& lock);
-  /// Shutdown ("SaveStakes"): forces the records to disk and forgets the file.
+  /// Shutdown ("SaveStakes"): forgets the file (every record was written when it was made; the lock
+  /// stays with its owner).
   void Save();
 
   /// A new stake of the kind on the next draw after the analysis point, with the list size, the

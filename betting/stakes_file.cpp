@@ -301,8 +301,4 @@ void TStakesFile::VisitBackward(int last, const TVisitor& visit) const {
   }
 }
 
-void TStakesFile::Sync() const {
-  if (fdatasync(Handle()) != 0) FailIo(FPath, errno);
-}
-
 }  // namespace numvex

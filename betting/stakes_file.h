@@ -72,8 +72,6 @@ class TStakesFile {
   void Visit(int first, const TVisitor& visit) const;
   /// The same backwards, from last down to the first record.
   void VisitBackward(int last, const TVisitor& visit) const;
-  /// Forces the written records to disk.
-  void Sync() const;
 
   /// Stakes still due, counted and found in file order.
   int DueCount() const { return FDueCount; }

@@ -85,15 +85,14 @@ TEST_F(TRatingsTest, TheListShowsResultsEfficiencyAndChance) {
   List().SetEfficiencyMode(TEfficiencyMode::Expected);
   EXPECT_EQ(List().CellText(0, e3), "18");
   EXPECT_EQ(Workspace->ReadLayoutInt("RatingsEffMode", 1), 0);
-  // The chance line: no prizes, no cost: random stakes win and lose nothing; 0 matches in 1000
-  // stakes lie far below chance.
-  EXPECT_EQ(Texts(0, 20, 21), (std::vector<std::string>{"0,00", "0,00"}));
-  EXPECT_EQ(List().CellText(0, 22), "-30,57");
+  // The chance line: what 1000 random stakes would win and gain with the prizes and the cost.
+  SetPrices(1.2, {{3, 10}});
+  EXPECT_EQ(Texts(0, 20, 21), (std::vector<std::string>{"176,50", "-1023,50"}));
   // An empty row shows no averages, efficiency or chance.
   Ratings().Assign({Row("empty", 0, 0)});
   EXPECT_EQ(List().CellText(0, 3), "");
   EXPECT_EQ(List().CellText(0, e3), "");
-  EXPECT_EQ(List().CellText(0, 22), "");
+  EXPECT_EQ(List().CellText(0, 21), "");
   Ratings().Assign({Row("bad", -5, 0)});
   EXPECT_EQ(List().CellText(0, 0), TRatingsList::BadDataText);
 }
