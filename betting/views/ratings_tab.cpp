@@ -14,6 +14,7 @@
 #include "betting/chance_line.h"
 #include "betting/views/betting_item_models.h"
 #include "betting/views/form_graph.h"
+#include "betting/views/report_list.h"
 #include "stats/framework/NumvexFilters.h"
 #include "support/format.h"
 #include "support/host.h"
@@ -73,20 +74,12 @@ TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
   layout->addLayout(buttons);
   FModel = new TRatingsItemModel(betting.RatingsList(), this);
   FList = new QTableView(this);
-  FList->setObjectName(ListName);
-  FList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  FList->verticalHeader()->setDefaultSectionSize(FList->fontMetrics().height() + 4);
-  FList->verticalHeader()->hide();
+  SetUpReportList(FList, ListName);
   FList->setModel(FModel);
-  FList->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FList->setShowGrid(true);
   FList->horizontalHeader()->setSectionsClickable(true);
   FList->horizontalHeader()->setSortIndicatorShown(true);
   for (int column = 0; column < RatingColumnCount; ++column)
     FList->setColumnWidth(column, TRatingsList::ColumnWidth(column));
-  FList->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (QAction* action : MenuActions()) FList->addAction(action);
   layout->addWidget(FList, 1);
   connect(FList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -177,17 +170,11 @@ void TRatingsTab::SelectionToEngine() {
 }
 
 void TRatingsTab::ReadColumns(const TIniFile& ini, const char* section) {
-  std::vector<int> widths;
-  for (int column = 0; column < RatingColumnCount; ++column) widths.push_back(FList->columnWidth(column));
-  ReadColumnWidths(ini, section, ListName, widths);
-  for (int column = 0; column < RatingColumnCount; ++column)
-    FList->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+  ReadColumnWidths(FList->horizontalHeader(), ini, section, ListName);
 }
 
 void TRatingsTab::WriteColumns(TIniFile& ini, const char* section) const {
-  std::vector<int> widths;
-  for (int column = 0; column < RatingColumnCount; ++column) widths.push_back(FList->columnWidth(column));
-  WriteColumnWidths(ini, section, ListName, widths);
+  WriteColumnWidths(FList->horizontalHeader(), ini, section, ListName);
 }
 
 void TRatingsTab::Export() {

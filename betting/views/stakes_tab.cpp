@@ -12,6 +12,7 @@
 #include "betting/stake_logs.h"
 #include "betting/views/betting_item_models.h"
 #include "betting/views/form_graph.h"
+#include "betting/views/report_list.h"
 #include "betting/views/stake_dialogs.h"
 #include "stats/framework/NumvexFilters.h"
 #include "support/format.h"
@@ -195,19 +196,11 @@ void TStakesTab::Refresh(bool moveToEnd) {
 QString TStakesTab::PanelText() const { return ToQt(Format("Ставок: %d", {FBetting.Stakes().Count()})); }
 
 void TStakesTab::ReadColumns(const TIniFile& ini, const char* section) {
-  std::vector<int> widths;
-  for (int column = 0; column < TStakesGridModel::ColumnCount; ++column)
-    widths.push_back(FGrid->Header()->sectionSize(column));
-  ReadColumnWidths(ini, section, GridName, widths);
-  for (int column = 0; column < TStakesGridModel::ColumnCount; ++column)
-    FGrid->Header()->resizeSection(column, widths[static_cast<std::size_t>(column)]);
+  ReadColumnWidths(FGrid->Header(), ini, section, GridName);
 }
 
 void TStakesTab::WriteColumns(TIniFile& ini, const char* section) const {
-  std::vector<int> widths;
-  for (int column = 0; column < TStakesGridModel::ColumnCount; ++column)
-    widths.push_back(FGrid->Header()->sectionSize(column));
-  WriteColumnWidths(ini, section, GridName, widths);
+  WriteColumnWidths(FGrid->Header(), ini, section, GridName);
 }
 
 void TStakesTab::StakeAdd() {

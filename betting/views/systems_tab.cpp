@@ -11,6 +11,7 @@
 
 #include "betting/betting_session.h"
 #include "betting/views/betting_item_models.h"
+#include "betting/views/report_list.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/views/action_button.h"
@@ -50,16 +51,9 @@ TSystemsTab::TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent)
   layout->addLayout(buttons);
   FModel = new TSystemsItemModel(this);
   FList = new QTableView(this);
-  FList->setObjectName("lvSystems");
-  FList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  FList->verticalHeader()->setDefaultSectionSize(FList->fontMetrics().height() + 4);
-  FList->verticalHeader()->hide();
+  SetUpReportList(FList, "lvSystems");
   FList->setModel(FModel);
-  FList->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FList->horizontalHeader()->setStretchLastSection(true);
-  FList->setContextMenuPolicy(Qt::ActionsContextMenu);
   for (const char* name : {"SystemsStoreRefresh", "SystemsStoreImport", "SystemsStoreDelete"})
     FList->addAction(Action(name));
   layout->addWidget(FList, 1);

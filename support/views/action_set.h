@@ -28,7 +28,8 @@ struct TActionSpec {
 /// An action with its enable rule, as a host window puts it into its menus.
 struct TTabAction {
   QAction* Action = nullptr;
-  /// Whether the action may run now (the busy state already taken into account by Update).
+  /// The enable rule of the action besides the busy state (which Update adds for the actions that
+  /// need the window idle); empty: always.
   std::function<bool()> Enabled;
 };
 

@@ -176,6 +176,12 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
   QCOMPARE(FGraphs.size(), std::size_t{1});
   QCOMPARE(FGraphs[0].Series.size(), std::size_t{4});
   QCOMPARE(FGraphs[0].Series[0].Title, std::string("Суммарный профит ставок по тиражу"));
+  // The grid's column widths go to the layout file and come back.
+  FStakes->Grid()->Header()->resizeSection(8, 321);
+  FStakes->WriteColumns(FFixture->Workspace->Layout(), "TFormMain");
+  FStakes->Grid()->Header()->resizeSection(8, 100);
+  FStakes->ReadColumns(FFixture->Workspace->Layout(), "TFormMain");
+  QCOMPARE(FStakes->Grid()->Header()->sectionSize(8), 321);
 }
 
 void TBettingTabsTest::GridDeletesByRowsAndByCondition() {
