@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "support/views/qt_text.h"
 
@@ -38,9 +39,37 @@ TFormGraph::TFormGraph(QWidget* parent, const QString& title, const std::vector<
     QLineSeries* line = SeriesFor(graph);
     for (const auto& [x, y] : graph.Points) line->append(x, y);
   }
-  FChart->chart()->createDefaultAxes();
+  AddAxes(series);
   connect(FShowMarks, &QCheckBox::toggled, this, &TFormGraph::ShowMarksChanged);
   resize(760, 480);
+}
+
+// One value axis per direction over the range of all points, a little wider so no point sits on the frame.
+void TFormGraph::AddAxes(const std::vector<TGraphSeries>& series) {
+  qreal left = 0, right = 0, bottom = 0, top = 0;
+  bool any = false;
+  for (const TGraphSeries& graph : series)
+    for (const auto& [x, y] : graph.Points) {
+      left = any ? std::min(left, x) : x;
+      right = any ? std::max(right, x) : x;
+      bottom = any ? std::min(bottom, y) : y;
+      top = any ? std::max(top, y) : y;
+      any = true;
+    }
+  const qreal dx = std::max<qreal>((right - left) * 0.05, 0.5), dy = std::max<qreal>((top - bottom) * 0.08, 0.5);
+  auto* axisX = new QValueAxis(this);
+  auto* axisY = new QValueAxis(this);
+  axisX->setRange(left - dx, right + dx);
+  axisY->setRange(bottom - dy, top + dy);
+  axisX->applyNiceNumbers();
+  axisY->applyNiceNumbers();
+  axisX->setLabelFormat(QStringLiteral("%.0f"));
+  FChart->chart()->addAxis(axisX, Qt::AlignBottom);
+  FChart->chart()->addAxis(axisY, Qt::AlignLeft);
+  for (QLineSeries* line : FSeries) {
+    line->attachAxis(axisX);
+    line->attachAxis(axisY);
+  }
 }
 
 QLineSeries* TFormGraph::SeriesFor(const TGraphSeries& graph) {

@@ -27,6 +27,7 @@ class TFormGraph : public QDialog {
  private:
   /// Finds the series by title (letter case ignored) or makes it: colour, width 2, points 3 × 3.
   QLineSeries* SeriesFor(const TGraphSeries& graph);
+  void AddAxes(const std::vector<TGraphSeries>& series);
   void ShowMarksChanged();
 
   QChartView* FChart;

@@ -176,6 +176,13 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
   QCOMPARE(FGraphs.size(), std::size_t{1});
   QCOMPARE(FGraphs[0].Series.size(), std::size_t{4});
   QCOMPARE(FGraphs[0].Series[0].Title, std::string("Суммарный профит ставок по тиражу"));
+  if (const QByteArray folder = qgetenv("NUMVEX_SCREENSHOTS"); !folder.isEmpty()) {
+    TFormGraph graph(FWindow.get(), FGraphs[0].Title, FGraphs[0].Series);
+    graph.show();
+    QTest::qWait(100);
+    graph.grab().save(QString::fromUtf8(folder) + "/profit_graph.png");
+    FSystems->grab().save(QString::fromUtf8(folder) + "/systems.png");
+  }
   // The grid's column widths go to the layout file and come back.
   FStakes->Grid()->Header()->resizeSection(8, 321);
   FStakes->WriteColumns(FFixture->Workspace->Layout(), "TFormMain");
