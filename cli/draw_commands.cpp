@@ -103,60 +103,11 @@ constexpr TFilterStepKind DrawSteps[] = {
     {.Option = "--exclude-draws", .Usage = "--exclude-draws N", .Parse = &ParseExcludeDraws},
 };
 
-// The call of filter: the input, the window length, the steps and the output file.
-struct TFilterCall {
-  std::string In;
-  std::string Out;
-  int Length = 0;
-  bool LengthGiven = false;
-  std::vector<std::unique_ptr<TFilterStep>> Steps;
-};
-
-TFilterCall ParseFilterCall(const std::vector<std::string>& args) {
-  const std::vector<TFilterStepKind> kinds = FilterStepKinds();
-  TFilterCall call;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--in") {
-      call.In = OptionValue(args, i);
-    } else if (args[i] == "--out") {
-      call.Out = OptionValue(args, i);
-    } else if (args[i] == "--len") {
-      call.Length = ParseIntArgument(OptionValue(args, i), "--len", 1, 2147483647);
-      call.LengthGiven = true;
-    } else {
-      const auto kind =
-          std::find_if(kinds.begin(), kinds.end(), [&](const TFilterStepKind& k) { return args[i] == k.Option; });
-      if (kind == kinds.end()) throw TUsageError("unknown filter step \"" + args[i] + "\"");
-      call.Steps.push_back(kind->Parse(args, i));
-    }
-  }
-  if (call.Steps.empty()) throw TUsageError("filter: at least one step is needed");
-  return call;
-}
-
-void FillStartingList(TWorkspace& workspace, const std::string& in) {
-  if (in.empty()) {
-    GenerateCombs(workspace.Combs(), true, workspace.Generation().Mode, workspace.Generation().Params);
-  } else {
-    LoadCombFile(workspace.Combs(), in);
-  }
-  workspace.Combs().FilterLog().ClearFilterLog();
-}
-
 int FilterCommand(TCliContext& context, const std::vector<std::string>& args) {
-  TFilterCall call = ParseFilterCall(args);
+  const TFilterCall call = ParseFilterCall(args);
+  if (call.Steps.empty()) throw TUsageError("filter: at least one step is needed");
   auto workspace = OpenWorkspace(context);
-  FillStartingList(*workspace, call.In);
-  if (context.ErrorShown()) return 1;
-  TFilterRun run{context, *workspace, call.LengthGiven ? call.Length : workspace->ReadLayoutInt("DrawsStatLen", 1000)};
-  const TFilterLog& log = workspace->Combs().FilterLog();
-  for (const auto& step : call.Steps) {
-    step->Apply(run);
-    if (context.ErrorShown() || log.RowCount() == 0) return 1;
-    const TFilterLogRow& row = log.Rows().back();
-    context.Out() << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
-  }
-  if (!call.Out.empty() && !SaveCombFile(workspace->Combs(), call.Out)) return 1;
+  if (!RunFilterCall(context, *workspace, call)) return 1;
   context.Out() << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }

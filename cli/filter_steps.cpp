@@ -2,6 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/filter_steps.h"
 
+#include <algorithm>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "workspace/comb_file.h"
+#include "workspace/comb_generation.h"
+#include "workspace/workspace.h"
+
 namespace numvex::cli {
 
 namespace {
@@ -15,6 +23,46 @@ constexpr TStepGroup StepGroups[] = {
 };
 
 }  // namespace
+
+TFilterCall ParseFilterCall(const std::vector<std::string>& args, const TOptionReader& own) {
+  const std::vector<TFilterStepKind> kinds = FilterStepKinds();
+  TFilterCall call;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--in") {
+      call.In = OptionValue(args, i);
+    } else if (args[i] == "--out") {
+      call.Out = OptionValue(args, i);
+    } else if (args[i] == "--len") {
+      call.Length = ParseIntArgument(OptionValue(args, i), "--len", 1, 2147483647);
+      call.LengthGiven = true;
+    } else if (!own || !own(args, i)) {
+      const auto kind =
+          std::find_if(kinds.begin(), kinds.end(), [&](const TFilterStepKind& k) { return args[i] == k.Option; });
+      if (kind == kinds.end()) throw TUsageError("unknown filter step \"" + args[i] + "\"");
+      call.Steps.push_back(kind->Parse(args, i));
+    }
+  }
+  return call;
+}
+
+bool RunFilterCall(TCliContext& context, TWorkspace& workspace, const TFilterCall& call) {
+  if (call.In.empty()) {
+    GenerateCombs(workspace.Combs(), true, workspace.Generation().Mode, workspace.Generation().Params);
+  } else {
+    LoadCombFile(workspace.Combs(), call.In);
+  }
+  workspace.Combs().FilterLog().ClearFilterLog();
+  if (context.ErrorShown()) return false;
+  TFilterRun run{context, workspace, call.LengthGiven ? call.Length : workspace.ReadLayoutInt("DrawsStatLen", 1000)};
+  const TFilterLog& log = workspace.Combs().FilterLog();
+  for (const auto& step : call.Steps) {
+    step->Apply(run);
+    if (context.ErrorShown() || log.RowCount() == 0) return false;
+    const TFilterLogRow& row = log.Rows().back();
+    context.Out() << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
+  }
+  return call.Out.empty() || SaveCombFile(workspace.Combs(), call.Out);
+}
 
 std::vector<TFilterStepKind> FilterStepKinds() {
   std::vector<TFilterStepKind> kinds;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -41,6 +42,29 @@ struct TFilterStepKind {
   const char* Usage;   ///< e.g. "--exclude-draws N"
   TFilterStepParser Parse;
 };
+
+/// The call of a command that filters the list: the input, the window length, the steps and the
+/// output file.
+struct TFilterCall {
+  std::string In;
+  std::string Out;
+  int Length = 0;
+  bool LengthGiven = false;
+  std::vector<std::unique_ptr<TFilterStep>> Steps;
+};
+
+/// Reads a command's own option at args[index] (index ends on its last argument); false when the
+/// argument is none of its options.
+using TOptionReader = std::function<bool(const std::vector<std::string>& args, std::size_t& index)>;
+
+/// Reads --in, --out, --len and the steps; own reads the command's other options. TUsageError for
+/// anything else.
+TFilterCall ParseFilterCall(const std::vector<std::string>& args, const TOptionReader& own = {});
+
+/// Fills the list from --in or the saved generation settings, applies the steps in order and prints
+/// the applied-filters row of each (caption, values, combinations left), then saves --out. False when
+/// something failed (the error was printed).
+bool RunFilterCall(TCliContext& context, TWorkspace& workspace, const TFilterCall& call);
 
 /// Every kind of step, gathered from the groups listed in filter_steps.cpp.
 std::vector<TFilterStepKind> FilterStepKinds();

@@ -92,6 +92,13 @@ void EncodeRecord(const TStakeRec& rec, std::uint8_t* out) {
   PutShortString(out + 56, rec.Comment);
 }
 
+void EncodeStakeResult(const TStakeRec& rec, std::uint8_t* out) {
+  out[8] = rec.Checked;
+  PutBytes(out + 28, rec.DrawResult, DrawSize);
+  PutNumberSet(out + 36, rec.Matches);
+  PutLE(out + 48, rec.Profit);
+}
+
 void DecodeRecord(const std::uint8_t* in, TStakeRec& rec) {
   rec.Version = in[0];
   rec.Kind = in[1];

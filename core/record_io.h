@@ -67,6 +67,10 @@ void EncodeRecord(const TDrawRec& rec, std::uint8_t* out);
 void EncodeRecord(const TRatingRec& rec, std::uint8_t* out);
 void EncodeRecord(const TStakeRec& rec, std::uint8_t* out);
 
+/// Writes only what checking sets in a stake record (Checked, DrawResult, Matches, Profit) at out,
+/// the 312 bytes of the stored record; the other bytes stay as they are.
+void EncodeStakeResult(const TStakeRec& rec, std::uint8_t* out);
+
 /// Reads a record from RecordSize bytes at in.
 void DecodeRecord(const std::uint8_t* in, TDrawRec& rec);
 void DecodeRecord(const std::uint8_t* in, TRatingRec& rec);

@@ -37,7 +37,7 @@ mode_t NewFileMode(const std::filesystem::path& path) {
   return 0666 & ~mask;
 }
 
-// The temporary file beside the target; removed again unless Commit() renamed it.
+// The temporary file beside the target, held open; removed again unless Commit() renamed it.
 class TTempFile {
  public:
   explicit TTempFile(const std::filesystem::path& target) : FTarget(target) {
@@ -45,34 +45,34 @@ class TTempFile {
     name += target.filename().string();
     name += ".tmp-XXXXXX";
     std::string pattern = (target.parent_path() / name).string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) Fail("записать", target, errno);
+    FHandle = mkostemp(pattern.data(), O_CLOEXEC);
+    if (FHandle < 0) Fail("записать", target, errno);
     FPath = pattern;
-    const int modeResult = fchmod(fd, NewFileMode(target));
-    const int modeError = errno;
-    close(fd);
-    if (modeResult != 0) Fail("записать", target, modeError);
+    if (fchmod(FHandle, NewFileMode(target)) != 0) Fail("записать", target, errno);
   }
   ~TTempFile() {
+    if (FHandle >= 0) close(FHandle);
     if (!FPath.empty()) unlink(FPath.c_str());
   }
   TTempFile(const TTempFile&) = delete;
   TTempFile& operator=(const TTempFile&) = delete;
 
   const std::filesystem::path& Path() const { return FPath; }
+  int Handle() const { return FHandle; }
 
   // Forces the content to disk, then puts it in place of the target in one step.
   void Commit() {
-    const int fd = open(FPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || fsync(fd) != 0) {
-      const int error = errno;
-      if (fd >= 0) close(fd);
-      Fail("записать", FTarget, error);
-    }
-    close(fd);
+    if (fsync(FHandle) != 0) Fail("записать", FTarget, errno);
     if (rename(FPath.c_str(), FTarget.c_str()) != 0) Fail("записать", FTarget, errno);
     FPath.clear();
     SyncFolder();
+  }
+
+  // The descriptor of the committed file, now the caller's to close.
+  int TakeHandle() {
+    const int handle = FHandle;
+    FHandle = -1;
+    return handle;
   }
 
  private:
@@ -87,6 +87,7 @@ class TTempFile {
 
   std::filesystem::path FTarget;
   std::filesystem::path FPath;
+  int FHandle = -1;
 };
 
 }  // namespace
@@ -110,6 +111,13 @@ void SafeWriteFile(const std::filesystem::path& path, const std::function<void(s
 void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes) {
   SafeWriteFile(path,
                 [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+}
+
+int SafeReplaceKeepOpen(const std::filesystem::path& path, const std::function<void(int handle)>& write) {
+  TTempFile temp(RewriteTarget(path));
+  write(temp.Handle());
+  temp.Commit();
+  return temp.TakeHandle();
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {

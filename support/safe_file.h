@@ -23,6 +23,12 @@ void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// The same with the content produced by a writer into a stream.
 void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer);
 
+/// For a file the program keeps open: write fills a temporary file beside path through its descriptor
+/// (open for reading and writing; write may also lock it), which is then flushed and renamed over
+/// path. Returns that descriptor, now naming path; the caller closes it. Errors of write pass on; a
+/// failure leaves the old file as it was (a TFileError when the file system refuses).
+int SafeReplaceKeepOpen(const std::filesystem::path& path, const std::function<void(int handle)>& write);
+
 /// The whole file; throws TFileError when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 

@@ -86,6 +86,11 @@ bool TExclusiveLock::Acquire(const std::filesystem::path& file) {
   return true;
 }
 
+void TExclusiveLock::Adopt(int handle) {
+  Release();
+  FHandle = handle;
+}
+
 void TExclusiveLock::Release() {
   if (FHandle < 0) return;
   flock(FHandle, LOCK_UN);

@@ -57,6 +57,12 @@ class TExclusiveLock {
   bool Acquire(const std::filesystem::path& file);
   void Release();
   bool Held() const { return FHandle >= 0; }
+  /// The open descriptor of the locked file (−1 when not held): the stakes file reads and writes
+  /// through it, since a second open of the file would not share the lock.
+  int Handle() const { return FHandle; }
+  /// Takes over a descriptor that already holds the lock (the file that replaced the locked one
+  /// under its name), releasing the old one.
+  void Adopt(int handle);
 
  private:
   int FHandle = -1;

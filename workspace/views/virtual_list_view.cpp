@@ -105,16 +105,7 @@ void TVirtualListView::PaintRow(QPainter& painter, int row, int y) {
     if (width <= 0) continue;
     const QRect cell(FHeader->sectionViewportPosition(column), y, width, FRowHeight);
     if (cell.right() < 0 || cell.left() > viewport()->width()) continue;
-    const QModelIndex index = FModel->index(row, column);
-    const QVariant background = FModel->data(index, Qt::BackgroundRole);
-    if (selected)
-      painter.fillRect(cell, palette().highlight());
-    else if (background.isValid())
-      painter.fillRect(cell, background.value<QBrush>());
-    painter.setPen(selected ? palette().highlightedText().color() : palette().text().color());
-    const int alignment = FModel->data(index, Qt::TextAlignmentRole).toInt();
-    painter.drawText(cell.adjusted(3, 0, -3, 0), alignment ? alignment : int(Qt::AlignLeft | Qt::AlignVCenter),
-                     FModel->data(index, Qt::DisplayRole).toString());
+    PaintCell(painter, FModel->index(row, column), cell, selected);
     if (FGridLines) {
       painter.setPen(palette().mid().color());
       painter.drawLine(cell.topRight(), cell.bottomRight());
@@ -125,6 +116,18 @@ void TVirtualListView::PaintRow(QPainter& painter, int row, int y) {
     painter.setPen(QPen(palette().text().color(), 1, Qt::DotLine));
     painter.drawRect(QRect(-offset, y, FHeader->length() - 1, FRowHeight - 1));
   }
+}
+
+void TVirtualListView::PaintCell(QPainter& painter, const QModelIndex& index, const QRect& cell, bool selected) {
+  const QVariant background = FModel->data(index, Qt::BackgroundRole);
+  if (selected)
+    painter.fillRect(cell, palette().highlight());
+  else if (background.isValid())
+    painter.fillRect(cell, background.value<QBrush>());
+  painter.setPen(selected ? palette().highlightedText().color() : palette().text().color());
+  const int alignment = FModel->data(index, Qt::TextAlignmentRole).toInt();
+  painter.drawText(cell.adjusted(3, 0, -3, 0), alignment ? alignment : int(Qt::AlignLeft | Qt::AlignVCenter),
+                   FModel->data(index, Qt::DisplayRole).toString());
 }
 
 void TVirtualListView::SetCurrentRow(int row) {

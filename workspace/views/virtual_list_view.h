@@ -53,6 +53,8 @@ class TVirtualListView : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  /// Paints one cell (background and text from the model); a list with cells of its own overrides it.
+  virtual void PaintCell(QPainter& painter, const QModelIndex& index, const QRect& cell, bool selected);
 
  private:
   void ModelChanged();
