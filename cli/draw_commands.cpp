@@ -2,8 +2,10 @@
 // draws, gen and filter.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 
 #include "cli/commands.h"
 #include "cli/filter_steps.h"
@@ -17,6 +19,9 @@ namespace numvex::cli {
 
 std::unique_ptr<TWorkspace> OpenWorkspace(TCliContext& context) {
   auto workspace = std::make_unique<TWorkspace>(context.Host(), context.DataFolder());
+  // Unreadable settings or layout files are told and the command goes on with the defaults.
+  for (const auto& problem : {workspace->SettingsReadError(), workspace->LayoutReadError()})
+    if (problem) context.Err() << TerminalLines(*problem) << '\n';
   workspace->Archive().Load();
   workspace->Archive().SetDrawsOffset(context.Options().Offset);
   if (context.Options().Sorted) workspace->SetSortedDraws(true, false);
@@ -27,25 +32,47 @@ int ExitCode(const TCliContext& context) { return context.ErrorShown() ? 1 : 0; 
 
 namespace {
 
-const std::string& SingleArgument(const std::vector<std::string>& args, const char* what) {
-  if (args.size() != 1) throw TUsageError(std::string("expected one argument: ") + what);
-  return args.front();
+const std::string& SingleFileArgument(const std::vector<std::string>& args) {
+  if (args.size() != 1) throw TUsageError("expected one argument: FILE");
+  return NonEmptyName(args.front(), "FILE");
+}
+
+bool IsStandardOutput(const std::string& file) { return file == StandardOutputName; }
+
+// Where the counts go: standard output, unless the result itself goes there.
+std::ostream& SummaryStream(TCliContext& context, const std::string& resultFile) {
+  return IsStandardOutput(resultFile) ? context.Err() : context.Out();
+}
+
+// Writes the combination list to the file or, for "-", to standard output; false after a
+// reported failure.
+bool WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file) {
+  if (file.empty()) return true;
+  if (!IsStandardOutput(file)) return SaveCombFile(combs, file);
+  context.Out() << CombFileText(combs.Data(), combs.CombCount());
+  return true;
 }
 
 int ImportCsvCommand(TCliContext& context, const std::vector<std::string>& args) {
-  const std::string& file = SingleArgument(args, "FILE");
+  const std::string& file = SingleFileArgument(args);
+  context.LockDataFolder();
   auto workspace = OpenWorkspace(context);
   const int added = workspace->ImportDraws(file);
+  // Counts only once the archive is saved.
   if (added < 0) return 1;
   context.Out() << "imported: " << added << "\narchive: " << workspace->Archive().Count() << '\n';
   return ExitCode(context);
 }
 
 int ExportCsvCommand(TCliContext& context, const std::vector<std::string>& args) {
-  const std::string& file = SingleArgument(args, "FILE");
+  const std::string& file = SingleFileArgument(args);
   auto workspace = OpenWorkspace(context);
-  if (!workspace->ExportDraws(file)) return 1;
-  context.Out() << "exported: " << workspace->Archive().Count() << '\n';
+  if (IsStandardOutput(file)) {
+    context.Out() << DrawsCsvText(workspace->Archive().Draws());
+  } else if (!workspace->ExportDraws(file)) {
+    return 1;
+  }
+  SummaryStream(context, file) << "exported: " << workspace->Archive().Count() << '\n';
   return 0;
 }
 
@@ -64,24 +91,28 @@ int DrawsCommand(TCliContext& context, const std::vector<std::string>& args) {
 }
 
 int GenCommand(TCliContext& context, const std::vector<std::string>& args) {
-  auto workspace = OpenWorkspace(context);
-  TGenSettings settings = workspace->Generation();
+  std::optional<int> mode;
+  std::optional<std::string> params;
   std::string out;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--mode") {
-      settings.Mode = ParseIntArgument(OptionValue(args, i), "--mode", 0, 255);
+      mode = ParseIntArgument(OptionValue(args, i), "--mode", 0, 255);
     } else if (args[i] == "--params") {
-      settings.Params = OptionValue(args, i).substr(0, GenParamsMaxLength);
+      params = OptionValue(args, i).substr(0, GenParamsMaxLength);
     } else if (args[i] == "--out") {
-      out = OptionValue(args, i);
+      out = NonEmptyName(OptionValue(args, i), "--out");
     } else {
       throw TUsageError("unknown option \"" + args[i] + "\"");
     }
   }
+  if (params && mode == static_cast<int>(TGenMode::FromFile)) NonEmptyName(*params, "--params (the file of mode 4)");
+  auto workspace = OpenWorkspace(context);
+  const TGenSettings settings{mode.value_or(workspace->Generation().Mode),
+                              params.value_or(workspace->Generation().Params)};
   GenerateCombs(workspace->Combs(), true, settings.Mode, settings.Params);
   if (context.ErrorShown()) return 1;
-  if (!out.empty() && !SaveCombFile(workspace->Combs(), out)) return 1;
-  context.Out() << "combinations: " << workspace->Combs().CombCount() << '\n';
+  if (!WriteCombinations(context, workspace->Combs(), out)) return 1;
+  SummaryStream(context, out) << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }
 
@@ -117,9 +148,9 @@ TFilterCall ParseFilterCall(const std::vector<std::string>& args) {
   TFilterCall call;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--in") {
-      call.In = OptionValue(args, i);
+      call.In = NonEmptyName(OptionValue(args, i), "--in");
     } else if (args[i] == "--out") {
-      call.Out = OptionValue(args, i);
+      call.Out = NonEmptyName(OptionValue(args, i), "--out");
     } else if (args[i] == "--len") {
       call.Length = ParseIntArgument(OptionValue(args, i), "--len", 1, 2147483647);
       call.LengthGiven = true;
@@ -150,14 +181,18 @@ int FilterCommand(TCliContext& context, const std::vector<std::string>& args) {
   if (context.ErrorShown()) return 1;
   TFilterRun run{context, *workspace, call.LengthGiven ? call.Length : workspace->ReadLayoutInt("DrawsStatLen", 1000)};
   const TFilterLog& log = workspace->Combs().FilterLog();
+  std::ostream& summary = SummaryStream(context, call.Out);
   for (const auto& step : call.Steps) {
+    const int rowsBefore = log.RowCount();
     step->Apply(run);
-    if (context.ErrorShown() || log.RowCount() == 0) return 1;
+    if (context.ErrorShown()) return 1;
+    // Each step prints its own row; a step that added none would repeat the row before it.
+    if (log.RowCount() == rowsBefore) throw std::logic_error("filter: a step added no row to the applied filters");
     const TFilterLogRow& row = log.Rows().back();
-    context.Out() << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
+    summary << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
   }
-  if (!call.Out.empty() && !SaveCombFile(workspace->Combs(), call.Out)) return 1;
-  context.Out() << "combinations: " << workspace->Combs().CombCount() << '\n';
+  if (!WriteCombinations(context, workspace->Combs(), call.Out)) return 1;
+  summary << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }
 
