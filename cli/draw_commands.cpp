@@ -44,12 +44,19 @@ std::ostream& SummaryStream(TCliContext& context, const std::string& resultFile)
   return IsStandardOutput(resultFile) ? context.Err() : context.Out();
 }
 
+// A result that goes to standard output; a reader that went away is a failure of the command.
+void WriteStandardOutput(TCliContext& context, std::string_view text) {
+  context.Out().write(text.data(), static_cast<std::streamsize>(text.size()));
+  context.Out().flush();
+  if (!context.Out()) throw std::runtime_error("numvex-cli: standard output could not be written");
+}
+
 // Writes the combination list to the file or, for "-", to standard output; false after a
 // reported failure.
 bool WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file) {
   if (file.empty()) return true;
   if (!IsStandardOutput(file)) return SaveCombFile(combs, file);
-  context.Out() << CombFileText(combs.Data(), combs.CombCount());
+  WriteStandardOutput(context, CombFileText(combs.Data(), combs.CombCount()));
   return true;
 }
 
@@ -68,7 +75,7 @@ int ExportCsvCommand(TCliContext& context, const std::vector<std::string>& args)
   const std::string& file = SingleFileArgument(args);
   auto workspace = OpenWorkspace(context);
   if (IsStandardOutput(file)) {
-    context.Out() << DrawsCsvText(workspace->Archive().Draws());
+    WriteStandardOutput(context, DrawsCsvText(workspace->Archive().Draws()));
   } else if (!workspace->ExportDraws(file)) {
     return 1;
   }
