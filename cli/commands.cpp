@@ -108,6 +108,11 @@ std::string UsageText() {
     line.append(line.size() < UsageColumn ? UsageColumn - line.size() : 1, ' ');
     text += line + command.Summary + "\n";
   }
+  text +=
+      "\n"
+      "A file that export-csv, gen --out or filter --out writes may be \"-\": standard output (the counts\n"
+      "then go to standard error). Commands that write into the data folder wait a few seconds while\n"
+      "another program uses it, then give up with exit code 1.\n";
   return text;
 }
 
