@@ -187,11 +187,11 @@ int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
 }
 
 std::string ImportStatusText(const TCsvImportResult& result) {
-  return Format("Импорт завершен: добавлено тиражей: %d, уже были в архиве: %d, не прочитано строк: %d",
+  return Format("Добавлено тиражей: %d, уже в архиве: %d, не прочитано строк: %d",
                 {result.Added, result.Present, result.Unread});
 }
 
-std::string ExportStatusText(int written) { return Format("Экспорт завершен: записано тиражей: %d", {written}); }
+std::string ExportStatusText(int written) { return Format("Экспортировано тиражей: %d", {written}); }
 
 std::string DrawsCsvText(const TDrawsArray& draws) {
   std::string text;

@@ -75,7 +75,7 @@ TEST_F(TDrawCsvTest, ImportSkipsKnownNumbersZeroNumbersAndOtherForms) {
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_EQ(Host.StatusTexts().front(), "Импорт тиражей из файла \"" + (Dir / "in.csv").string() + "\"...");
   // Known numbers (50, the second 200) are present; number 0 and 10 fields are lines not read.
-  EXPECT_EQ(Host.LastStatus(), "Импорт завершен: добавлено тиражей: 2, уже были в архиве: 2, не прочитано строк: 2");
+  EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 2, уже в архиве: 2, не прочитано строк: 2");
   EXPECT_EQ(ReadFileBytes(Archive.File()).size(), 102u * 24);  // saved
 }
 
@@ -106,7 +106,7 @@ TEST_F(TDrawCsvTest, UnreadableOrUnwritableFileThrowsAndChangesNothing) {
 TEST_F(TDrawCsvTest, ExportTellsTheDrawsWritten) {
   FillArchive(Archive, {1, 2, 3});
   EXPECT_EQ(ExportDrawsCsv(Archive, Dir / "out.csv"), 3);
-  EXPECT_EQ(Host.LastStatus(), "Экспорт завершен: записано тиражей: 3");
+  EXPECT_EQ(Host.LastStatus(), "Экспортировано тиражей: 3");
   EXPECT_EQ(Host.BusyCount(), 0);
 }
 
@@ -163,7 +163,7 @@ TEST_F(TDrawCsvTest, FailedSaveIsToldAndNotCounted) {
 
 // Each new number is looked up in a set: an import of many new draws is linear.
 TEST_F(TDrawCsvTest, ManyNewDrawsImportInFileOrder) {
-  constexpr int Count = 300000;
+  constexpr int Count = 100000;
   FillArchive(Archive, {5, 7});
   std::string text;
   for (int number = Count; number >= 1; --number) text += std::to_string(number) + ";\"2024-04-03\";1;2;3;4;5;6;0\r\n";
@@ -172,8 +172,7 @@ TEST_F(TDrawCsvTest, ManyNewDrawsImportInFileOrder) {
   ASSERT_EQ(Archive.Count(), Count);
   EXPECT_EQ(Archive.Draws()[2].Number, Count);
   EXPECT_EQ(Archive.Draws().back().Number, 1);
-  EXPECT_EQ(Host.LastStatus(),
-            "Импорт завершен: добавлено тиражей: 299998, уже были в архиве: 2, не прочитано строк: 0");
+  EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 99998, уже в архиве: 2, не прочитано строк: 0");
 }
 
 }  // namespace

@@ -84,9 +84,9 @@ TEST(TWorkspaceFiles, UnreadableSettingsAndLayoutAreToldAndKept) {
 TEST_F(TWorkspaceTest, ImportAndExportReportThroughTheHost) {
   WriteFileBytes(Dir / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\nbad line\n");
   EXPECT_EQ(Workspace.ImportDraws(Dir / "in.csv"), 1);
-  EXPECT_EQ(Host.LastStatus(), "Импорт завершен: добавлено тиражей: 1, уже были в архиве: 0, не прочитано строк: 1");
+  EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 1, уже в архиве: 0, не прочитано строк: 1");
   EXPECT_TRUE(Workspace.ExportDraws(Dir / "out.csv"));
-  EXPECT_EQ(Host.LastStatus(), "Экспорт завершен: записано тиражей: 1");
+  EXPECT_EQ(Host.LastStatus(), "Экспортировано тиражей: 1");
   WriteFileBytes(Dir / "bad.csv", "Datum,Zahlen\n");
   EXPECT_EQ(Workspace.ImportDraws(Dir / "bad.csv"), -1);
   ASSERT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);

@@ -335,14 +335,12 @@ void TMainWindowTest::ImportAndExportTellWhatTheyDid() {
       folder / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\r\n2;\"2024-04-06\";1;2;3;4;5;6;0\r\nfooter\r\n");
   run.NextFile = QString::fromStdString((folder / "in.csv").string());
   run.Trigger("DrawsImport");
-  QCOMPARE(run.Window->PanelText(6),
-           QStringLiteral("Импорт завершен: добавлено тиражей: 2, уже были в архиве: 0, не прочитано строк: 1"));
+  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Добавлено тиражей: 2, уже в архиве: 0, не прочитано строк: 1"));
   run.Trigger("DrawsImport");
-  QCOMPARE(run.Window->PanelText(6),
-           QStringLiteral("Импорт завершен: добавлено тиражей: 0, уже были в архиве: 2, не прочитано строк: 1"));
+  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Добавлено тиражей: 0, уже в архиве: 2, не прочитано строк: 1"));
   run.NextFile = QString::fromStdString((folder / "out.csv").string());
   run.Trigger("DrawsExport");
-  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Экспорт завершен: записано тиражей: 2"));
+  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Экспортировано тиражей: 2"));
 
   numvex::testing::WriteFileBytes(folder / "web.csv", "Datum,Zahl1,Zahl2\n03.04.2024,5,12\n");
   run.NextFile = QString::fromStdString((folder / "web.csv").string());
