@@ -12,9 +12,9 @@
 
 #include "core/record_io.h"
 #include "support/byte_io.h"
+#include "support/exclusive_lock.h"
 #include "support/format.h"
 #include "support/safe_file.h"
-#include "workspace/start_switches.h"
 
 namespace numvex {
 

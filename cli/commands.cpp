@@ -3,8 +3,10 @@
 #include "cli/commands.h"
 
 #include <charconv>
+#include <chrono>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 
 namespace numvex::cli {
 
@@ -27,7 +29,11 @@ constexpr TCommandGroup GroupTable[] = {
     &StakeCommands,
 };
 
-// Message boxes show "\r" as a line break; a terminal wants "\n".
+// How long a command waits for another program to give the data folder free.
+constexpr std::chrono::seconds DataFolderLockWait{5};
+
+}  // namespace
+
 std::string TerminalLines(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -40,8 +46,6 @@ std::string TerminalLines(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace
 
 TCliContext::TCliContext(TCliOptions options, std::ostream& out, std::ostream& err)
     : FOptions(std::move(options)), FOut(out), FErr(err) {
@@ -56,6 +60,14 @@ const TDataFolder& TCliContext::DataFolder() {
   if (!FDataFolder)
     FDataFolder = std::make_unique<TDataFolder>(ResolveDataFolder(FOptions.DataDir, ExecutableFolder()));
   return *FDataFolder;
+}
+
+TExclusiveLock& TCliContext::LockDataFolder() {
+  if (FLock.Held()) return FLock;
+  if (!FLock.Acquire(DataFolder().ProgramFile(".lsk"), DataFolderLockWait))
+    throw std::runtime_error(ExclusiveAccessMessage);
+  DataFolder().RemoveStaleTemporaryFiles();
+  return FLock;
 }
 
 void TCliContext::PrintMessage(const TRecordedMessage& message) {
@@ -98,6 +110,11 @@ std::string UsageText() {
     line.append(line.size() < UsageColumn ? UsageColumn - line.size() : 1, ' ');
     text += line + command.Summary + "\n";
   }
+  text +=
+      "\n"
+      "A file that export-csv, gen --out or filter --out writes may be \"-\": standard output (the counts\n"
+      "then go to standard error). Commands that write into the data folder wait a few seconds while\n"
+      "another program uses it, then give up with exit code 1.\n";
   return text;
 }
 
@@ -114,6 +131,11 @@ int ParseIntArgument(const std::string& text, const std::string& what, int minim
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& index) {
   if (index + 1 >= args.size()) throw TUsageError(args[index] + ": a value is missing");
   return args[++index];
+}
+
+const std::string& NonEmptyName(const std::string& name, const std::string& what) {
+  if (name.empty()) throw TUsageError(what + ": the name is empty");
+  return name;
 }
 
 }  // namespace numvex::cli

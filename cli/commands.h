@@ -8,9 +8,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/data_folder.h"
+#include "support/exclusive_lock.h"
 #include "support/recording_host.h"
 
 namespace numvex::cli {
@@ -42,6 +44,11 @@ class TCliContext {
   const TCliOptions& Options() const { return FOptions; }
   /// The data folder, chosen and created on first use.
   const TDataFolder& DataFolder();
+  /// Takes the exclusive use of the data folder for the rest of the run, as the desktop program
+  /// holds it: every command that writes into the folder calls this before it reads what it will
+  /// write. Waits a few seconds while another program holds the folder, then throws the message of
+  /// the second-program case. Removes the temporary files that killed writes left in the folder.
+  TExclusiveLock& LockDataFolder();
   TRecordingHost& Host() { return FHost; }
   std::ostream& Out() { return FOut; }
   std::ostream& Err() { return FErr; }
@@ -56,6 +63,7 @@ class TCliContext {
   std::ostream& FErr;
   TRecordingHost FHost;
   std::unique_ptr<TDataFolder> FDataFolder;
+  TExclusiveLock FLock;
   bool FErrorShown = false;
 };
 
@@ -83,5 +91,13 @@ std::string UsageText();
 int ParseIntArgument(const std::string& text, const std::string& what, int minimum, int maximum);
 /// The value after args[index] (args[index] names the option); TUsageError when it is missing.
 const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& index);
+/// A file or folder name: TUsageError naming what when it is empty (an unset shell variable).
+const std::string& NonEmptyName(const std::string& name, const std::string& what);
+
+/// The file name that stands for standard output where a command writes a file.
+constexpr const char* StandardOutputName = "-";
+
+/// A message box text for a terminal: its "\r" line breaks as "\n".
+std::string TerminalLines(std::string_view text);
 
 }  // namespace numvex::cli

@@ -2,8 +2,10 @@
 // draws, gen and filter.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 
 #include "cli/commands.h"
 #include "cli/filter_steps.h"
@@ -17,6 +19,9 @@ namespace numvex::cli {
 
 std::unique_ptr<TWorkspace> OpenWorkspace(TCliContext& context) {
   auto workspace = std::make_unique<TWorkspace>(context.Host(), context.DataFolder());
+  // Unreadable settings or layout files are told and the command goes on with the defaults.
+  for (const auto& problem : {workspace->SettingsReadError(), workspace->LayoutReadError()})
+    if (problem) context.Err() << TerminalLines(*problem) << '\n';
   workspace->Archive().Load();
   workspace->Archive().SetDrawsOffset(context.Options().Offset);
   if (context.Options().Sorted) workspace->SetSortedDraws(true, false);
@@ -25,27 +30,52 @@ std::unique_ptr<TWorkspace> OpenWorkspace(TCliContext& context) {
 
 int ExitCode(const TCliContext& context) { return context.ErrorShown() ? 1 : 0; }
 
+bool IsStandardOutput(const std::string& file) { return file == StandardOutputName; }
+
+std::ostream& SummaryStream(TCliContext& context, const std::string& resultFile) {
+  return IsStandardOutput(resultFile) ? context.Err() : context.Out();
+}
+
+void WriteStandardOutput(TCliContext& context, std::string_view text) {
+  context.Out().write(text.data(), static_cast<std::streamsize>(text.size()));
+  context.Out().flush();
+  if (!context.Out()) throw std::runtime_error("numvex-cli: standard output could not be written");
+}
+
+bool WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file) {
+  if (file.empty()) return true;
+  if (!IsStandardOutput(file)) return SaveCombFile(combs, file);
+  WriteStandardOutput(context, CombFileText(combs.Data(), combs.CombCount()));
+  return true;
+}
+
 namespace {
 
-const std::string& SingleArgument(const std::vector<std::string>& args, const char* what) {
-  if (args.size() != 1) throw TUsageError(std::string("expected one argument: ") + what);
-  return args.front();
+const std::string& SingleFileArgument(const std::vector<std::string>& args) {
+  if (args.size() != 1) throw TUsageError("expected one argument: FILE");
+  return NonEmptyName(args.front(), "FILE");
 }
 
 int ImportCsvCommand(TCliContext& context, const std::vector<std::string>& args) {
-  const std::string& file = SingleArgument(args, "FILE");
+  const std::string& file = SingleFileArgument(args);
+  context.LockDataFolder();
   auto workspace = OpenWorkspace(context);
   const int added = workspace->ImportDraws(file);
+  // Counts only once the archive is saved.
   if (added < 0) return 1;
   context.Out() << "imported: " << added << "\narchive: " << workspace->Archive().Count() << '\n';
   return ExitCode(context);
 }
 
 int ExportCsvCommand(TCliContext& context, const std::vector<std::string>& args) {
-  const std::string& file = SingleArgument(args, "FILE");
+  const std::string& file = SingleFileArgument(args);
   auto workspace = OpenWorkspace(context);
-  if (!workspace->ExportDraws(file)) return 1;
-  context.Out() << "exported: " << workspace->Archive().Count() << '\n';
+  if (IsStandardOutput(file)) {
+    WriteStandardOutput(context, DrawsCsvText(workspace->Archive().Draws()));
+  } else if (!workspace->ExportDraws(file)) {
+    return 1;
+  }
+  SummaryStream(context, file) << "exported: " << workspace->Archive().Count() << '\n';
   return 0;
 }
 
@@ -64,24 +94,28 @@ int DrawsCommand(TCliContext& context, const std::vector<std::string>& args) {
 }
 
 int GenCommand(TCliContext& context, const std::vector<std::string>& args) {
-  auto workspace = OpenWorkspace(context);
-  TGenSettings settings = workspace->Generation();
+  std::optional<int> mode;
+  std::optional<std::string> params;
   std::string out;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--mode") {
-      settings.Mode = ParseIntArgument(OptionValue(args, i), "--mode", 0, 255);
+      mode = ParseIntArgument(OptionValue(args, i), "--mode", 0, 255);
     } else if (args[i] == "--params") {
-      settings.Params = OptionValue(args, i).substr(0, GenParamsMaxLength);
+      params = OptionValue(args, i).substr(0, GenParamsMaxLength);
     } else if (args[i] == "--out") {
-      out = OptionValue(args, i);
+      out = NonEmptyName(OptionValue(args, i), "--out");
     } else {
       throw TUsageError("unknown option \"" + args[i] + "\"");
     }
   }
+  if (params && mode == static_cast<int>(TGenMode::FromFile)) NonEmptyName(*params, "--params (the file of mode 4)");
+  auto workspace = OpenWorkspace(context);
+  const TGenSettings settings{mode.value_or(workspace->Generation().Mode),
+                              params.value_or(workspace->Generation().Params)};
   GenerateCombs(workspace->Combs(), true, settings.Mode, settings.Params);
   if (context.ErrorShown()) return 1;
-  if (!out.empty() && !SaveCombFile(workspace->Combs(), out)) return 1;
-  context.Out() << "combinations: " << workspace->Combs().CombCount() << '\n';
+  if (!WriteCombinations(context, workspace->Combs(), out)) return 1;
+  SummaryStream(context, out) << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }
 
@@ -108,7 +142,7 @@ int FilterCommand(TCliContext& context, const std::vector<std::string>& args) {
   if (call.Steps.empty()) throw TUsageError("filter: at least one step is needed");
   auto workspace = OpenWorkspace(context);
   if (!RunFilterCall(context, *workspace, call)) return 1;
-  context.Out() << "combinations: " << workspace->Combs().CombCount() << '\n';
+  SummaryStream(context, call.Out) << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 
 #include "cli/commands.h"
+#include "cli/workspace_session.h"
 #include "workspace/comb_file.h"
 #include "workspace/comb_generation.h"
 #include "workspace/workspace.h"
@@ -29,9 +31,9 @@ TFilterCall ParseFilterCall(const std::vector<std::string>& args, const TOptionR
   TFilterCall call;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--in") {
-      call.In = OptionValue(args, i);
+      call.In = NonEmptyName(OptionValue(args, i), "--in");
     } else if (args[i] == "--out") {
-      call.Out = OptionValue(args, i);
+      call.Out = NonEmptyName(OptionValue(args, i), "--out");
     } else if (args[i] == "--len") {
       call.Length = ParseIntArgument(OptionValue(args, i), "--len", 1, 2147483647);
       call.LengthGiven = true;
@@ -55,13 +57,17 @@ bool RunFilterCall(TCliContext& context, TWorkspace& workspace, const TFilterCal
   if (context.ErrorShown()) return false;
   TFilterRun run{context, workspace, call.LengthGiven ? call.Length : workspace.ReadLayoutInt("DrawsStatLen", 1000)};
   const TFilterLog& log = workspace.Combs().FilterLog();
+  std::ostream& summary = SummaryStream(context, call.Out);
   for (const auto& step : call.Steps) {
+    const int rowsBefore = log.RowCount();
     step->Apply(run);
-    if (context.ErrorShown() || log.RowCount() == 0) return false;
+    if (context.ErrorShown()) return false;
+    // Each step prints its own row; a step that added none would repeat the row before it.
+    if (log.RowCount() == rowsBefore) throw std::logic_error("filter: a step added no row to the applied filters");
     const TFilterLogRow& row = log.Rows().back();
-    context.Out() << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
+    summary << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
   }
-  return call.Out.empty() || SaveCombFile(workspace.Combs(), call.Out);
+  return WriteCombinations(context, workspace.Combs(), call.Out);
 }
 
 std::vector<TFilterStepKind> FilterStepKinds() {

@@ -1,5 +1,6 @@
 // numvex-cli: the engine without windows, for scripting, tests and benchmarks.
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -32,7 +33,7 @@ TCliOptions ParseGlobalOptions(const std::vector<std::string>& args, std::size_t
   for (; index < args.size() && IsGlobalOption(args[index]); ++index) {
     const std::string& option = args[index];
     if (option == "--data-dir") {
-      options.DataDir = OptionValue(args, index);
+      options.DataDir = NonEmptyName(OptionValue(args, index), "--data-dir");
     } else if (option == "--offset") {
       options.Offset = ParseIntArgument(OptionValue(args, index), "--offset", 0, 1000000);
     } else if (option == "--sorted") {
@@ -74,6 +75,8 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  // A reader that went away (export-csv - | head) is a write error to report, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   try {
     return Run(args);
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
     return WrongCall(error.what());
   } catch (const std::exception& error) {
     std::cout.flush();
-    std::cerr << error.what() << '\n';
+    std::cerr << TerminalLines(error.what()) << '\n';
     return ExitFailure;
   }
 }

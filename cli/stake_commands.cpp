@@ -10,9 +10,9 @@
 #include "cli/filter_steps.h"
 #include "cli/workspace_session.h"
 #include "stats/framework/NumvexFilters.h"
+#include "support/exclusive_lock.h"
 #include "support/text_encoding.h"
 #include "workspace/comb_generation.h"
-#include "workspace/start_switches.h"
 
 namespace numvex::cli {
 
@@ -21,7 +21,7 @@ namespace {
 /// The stakes of the data folder, held under the exclusive lock for the run, with the registry's
 /// prices and prizes.
 struct TStakesRun {
-  explicit TStakesRun(TCliContext& context) : Workspace(OpenWorkspace(context)) {
+  explicit TStakesRun(TCliContext& context) : Lock(context.LockDataFolder()), Workspace(OpenWorkspace(context)) {
     Registry.LoadSettings(Workspace->Settings());
     Betting = std::make_unique<TBettingSession>(*Workspace, Registry);
     if (!Betting->Start(Lock)) throw std::runtime_error(ExclusiveAccessMessage);
@@ -34,9 +34,9 @@ struct TStakesRun {
 
   TStakes& Stakes() { return Betting->Stakes(); }
 
+  TExclusiveLock& Lock;  // the data folder's lock, taken before the workspace is opened
   std::unique_ptr<TWorkspace> Workspace;
   TStatList Registry;
-  TExclusiveLock Lock;
   std::unique_ptr<TBettingSession> Betting;
 };
 

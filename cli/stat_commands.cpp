@@ -73,7 +73,9 @@ int StatsCommand(TCliContext& context, const std::vector<std::string>& args) {
   if (code.empty()) throw TUsageError("stats: a method code is missing");
   TStatsRun run(context);
   const int method = MethodIndex(run.Session.Registry(), code);
-  run.Session.SetCompare(context.Options().Compare || run.Workspace->ReadLayoutBool("PrefetchsEnabled", false));
+  const bool compare = context.Options().Compare || run.Workspace->ReadLayoutBool("PrefetchsEnabled", false);
+  if (compare) context.LockDataFolder();  // missing full-set files are built into the data folder
+  run.Session.SetCompare(compare);
   run.Session.Refresh(true, method, run.StatLength(length));
   TStatisticsList& lines = run.Session.Lines();
   lines.Sort(-1, true);
@@ -100,6 +102,7 @@ int PrefetchCommand(TCliContext& context, const std::vector<std::string>& args) 
     }
   }
   if (all == !codes.empty()) throw TUsageError("prefetch: give --all or method codes");
+  context.LockDataFolder();
   TStatsRun run(context);
   const TStatList& list = run.Session.Registry();
   std::vector<int> methods;

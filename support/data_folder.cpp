@@ -50,7 +50,11 @@ std::filesystem::path CreatedFolder(const std::filesystem::path& folder) {
 
 std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& explicitFolder,
                                         const std::filesystem::path& executableFolder) {
-  if (explicitFolder && !explicitFolder->empty()) return CreatedFolder(*explicitFolder);
+  if (explicitFolder) {
+    // An empty name is most often a shell variable that is not set: never the default folder then.
+    if (explicitFolder->empty()) throw TFileError("Не задана папка данных: пустое имя папки");
+    return CreatedFolder(*explicitFolder);
+  }
   if (auto fromEnvironment = EnvironmentFolder("NUMVEX_DATA_DIR"); !fromEnvironment.empty())
     return CreatedFolder(fromEnvironment);
   if (IsWritableFolder(executableFolder)) return std::filesystem::absolute(executableFolder);
@@ -62,6 +66,11 @@ std::filesystem::path ExecutableFolder() {
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::filesystem::current_path();
   return executable.parent_path();
+}
+
+void TDataFolder::RemoveStaleTemporaryFiles() const {
+  numvex::RemoveStaleTemporaryFiles(FFolder);
+  numvex::RemoveStaleTemporaryFiles(PrefetchFolder());
 }
 
 std::filesystem::path TDataFolder::ProgramFile(const std::string& suffix) const {

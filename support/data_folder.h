@@ -13,7 +13,7 @@ constexpr const char* ProgramBaseName = "Numvex_6aus49";
 
 /// Chooses the data folder: an explicit folder (--data-dir) first, then NUMVEX_DATA_DIR, then the
 /// folder of the executable when writable, else $XDG_DATA_HOME/numvex (~/.local/share/numvex).
-/// The folder is created when missing.
+/// The folder is created when missing. An explicit folder with an empty name is an error (TFileError).
 std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& explicitFolder,
                                         const std::filesystem::path& executableFolder);
 
@@ -29,6 +29,8 @@ class TDataFolder {
   std::filesystem::path ProgramFile(const std::string& suffix) const;
   std::filesystem::path File(const std::string& name) const { return FFolder / name; }
   std::filesystem::path PrefetchFolder() const { return FFolder / "Prefetchs"; }
+  /// Removes the temporary files of killed rewrites in the folder and its full-set subfolder.
+  void RemoveStaleTemporaryFiles() const;
 
  private:
   std::filesystem::path FFolder;

@@ -88,8 +88,20 @@ TIniFile::TIniFile(std::filesystem::path path) : FPath(std::move(path)) {
   if (std::filesystem::exists(FPath, ec)) LoadFromText(ReadWholeFile(FPath));
 }
 
+TIniFile TIniFile::ReadOrEmpty(std::filesystem::path path) {
+  try {
+    return TIniFile(path);
+  } catch (const std::exception& error) {
+    TIniFile empty;
+    empty.FPath = std::move(path);
+    empty.FReadError = error.what();
+    return empty;
+  }
+}
+
 void TIniFile::LoadFromText(std::string_view text) {
   FSections.clear();
+  FSectionIndex.clear();
   const std::string decoded = DecodeText(text);
   TSection* current = nullptr;
   for (std::string_view rawLine : SplitLines(decoded)) {
@@ -104,9 +116,10 @@ void TIniFile::LoadFromText(std::string_view text) {
     const std::size_t equals = line.find('=');
     if (current == nullptr || equals == std::string::npos) continue;  // no section yet, or not a key line
     const std::string key = Trim(std::string_view(line).substr(0, equals));
+    if (key.empty()) continue;
     // The first of two equal keys is the one a reader sees; the second is dropped.
-    if (key.empty() || ValueExists(current->Name, key)) continue;
-    current->Entries.push_back({key, Trim(std::string_view(line).substr(equals + 1))});
+    if (current->Keys.emplace(LowerCase(key), current->Entries.size()).second)
+      current->Entries.push_back({key, Trim(std::string_view(line).substr(equals + 1))});
   }
 }
 
@@ -122,29 +135,38 @@ std::string TIniFile::ToText() const {
 
 void TIniFile::Flush() const {
   if (FPath.empty()) throw TFileError("Не задано имя файла настроек");
+  if (ReadFailed())
+    throw TFileError("Файл \"" + FPath.string() +
+                     "\" не был прочитан при запуске программы; запись отменена, чтобы не потерять его содержимое.");
   SafeWriteFile(FPath, ToText());
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
-  for (const auto& section : FSections)
-    if (SameText(section.Name, name)) return &section;
-  return nullptr;
+  const auto found = FSectionIndex.find(LowerCase(name));
+  return found == FSectionIndex.end() ? nullptr : &FSections[found->second];
 }
 
 TIniFile::TSection& TIniFile::SectionFor(std::string_view name) {
-  for (auto& section : FSections)
-    if (SameText(section.Name, name)) return section;
-  FSections.push_back({OneLine(name), {}});
-  return FSections.back();
+  const auto [position, added] = FSectionIndex.emplace(LowerCase(OneLine(name)), FSections.size());
+  if (added) FSections.push_back({OneLine(name), {}, {}});
+  return FSections[position->second];
+}
+
+const TIniFile::TEntry* TIniFile::FindEntry(const TSection& section, std::string_view key) {
+  const auto found = section.Keys.find(LowerCase(key));
+  return found == section.Keys.end() ? nullptr : &section.Entries[found->second];
+}
+
+void TIniFile::RebuildSectionIndex() {
+  FSectionIndex.clear();
+  for (std::size_t i = 0; i < FSections.size(); ++i) FSectionIndex.emplace(LowerCase(FSections[i].Name), i);
 }
 
 bool TIniFile::SectionExists(std::string_view section) const { return FindSection(section) != nullptr; }
 
 bool TIniFile::ValueExists(std::string_view section, std::string_view key) const {
   const TSection* found = FindSection(section);
-  if (found == nullptr) return false;
-  return std::any_of(found->Entries.begin(), found->Entries.end(),
-                     [&](const TEntry& entry) { return SameText(entry.Key, key); });
+  return found != nullptr && FindEntry(*found, key) != nullptr;
 }
 
 std::vector<std::string> TIniFile::Sections() const {
@@ -161,10 +183,9 @@ std::vector<std::string> TIniFile::Keys(std::string_view section) const {
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) const {
-  if (const TSection* found = FindSection(section))
-    for (const auto& entry : found->Entries)
-      if (SameText(entry.Key, key)) return entry.Value;
-  return std::string(defaultValue);
+  const TSection* found = FindSection(section);
+  const TEntry* entry = found == nullptr ? nullptr : FindEntry(*found, key);
+  return entry == nullptr ? std::string(defaultValue) : entry->Value;
 }
 
 int TIniFile::ReadInteger(std::string_view section, std::string_view key, int defaultValue) const {
@@ -184,13 +205,13 @@ long double TIniFile::ReadFloat(std::string_view section, std::string_view key, 
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   TSection& target = SectionFor(section);
-  const std::string cleanValue = Trim(OneLine(value));
-  for (auto& entry : target.Entries)
-    if (SameText(entry.Key, key)) {
-      entry.Value = cleanValue;
-      return;
-    }
-  target.Entries.push_back({Trim(OneLine(key)), cleanValue});
+  std::string cleanValue = Trim(OneLine(value));
+  const std::string cleanKey = Trim(OneLine(key));
+  const auto [position, added] = target.Keys.emplace(LowerCase(cleanKey), target.Entries.size());
+  if (added)
+    target.Entries.push_back({cleanKey, std::move(cleanValue)});
+  else
+    target.Entries[position->second].Value = std::move(cleanValue);
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, long long value) {
@@ -206,13 +227,16 @@ void TIniFile::WriteFloat(std::string_view section, std::string_view key, long d
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-  std::erase_if(FSections, [&](const TSection& s) { return SameText(s.Name, section); });
+  if (std::erase_if(FSections, [&](const TSection& s) { return SameText(s.Name, section); }) > 0) RebuildSectionIndex();
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
-  for (auto& s : FSections)
-    if (SameText(s.Name, section))
-      std::erase_if(s.Entries, [&](const TEntry& entry) { return SameText(entry.Key, key); });
+  const auto found = FSectionIndex.find(LowerCase(section));
+  if (found == FSectionIndex.end()) return;
+  TSection& target = FSections[found->second];
+  if (std::erase_if(target.Entries, [&](const TEntry& entry) { return SameText(entry.Key, key); }) == 0) return;
+  target.Keys.clear();
+  for (std::size_t i = 0; i < target.Entries.size(); ++i) target.Keys.emplace(LowerCase(target.Entries[i].Key), i);
 }
 
 }  // namespace numvex

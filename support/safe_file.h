@@ -17,8 +17,11 @@ class TFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Writes the bytes to a temporary file beside path, flushes it to disk and renames it over path.
-/// A failure leaves the old file as it was and throws TFileError.
+/// Writes the whole file. A regular file, or one that does not exist yet, is rewritten safely: the
+/// bytes go to a temporary file beside it, are flushed to disk and renamed over it, so a failure
+/// leaves the old file as it was. A FIFO, a terminal or another device is written directly, in
+/// order. Symbolic links are followed: the target is rewritten and the link stays a link, also when
+/// the target does not exist yet. Throws TFileError.
 void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// The same with the content produced by a writer into a stream.
 void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer);
@@ -31,5 +34,14 @@ int SafeReplaceKeepOpen(const std::filesystem::path& path, const std::function<v
 
 /// The whole file; throws TFileError when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+/// Removes what rewrites killed midway left in the folder: only temporary files of the rewrite's own
+/// name pattern, older than the running process and not held by a write in progress. Every write
+/// does this for its own folder; the programs do it for the data folder at start. Failures are
+/// ignored: a file that stays costs only its space.
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
+/// Whether the name is one of the rewrite's temporary files (".<name>.numvex-tmp-XXXXXX").
+bool IsTemporaryFileName(std::string_view name);
 
 }  // namespace numvex

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/draw_csv.h"
 
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/short_string.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
@@ -58,16 +62,40 @@ std::string QuotedText(std::string_view text) {
 
 std::uint8_t ByteOf(const std::string& field) { return static_cast<std::uint8_t>(ReadIntOrZero(field)); }
 
-std::vector<std::string> TextLines(const std::string& text) {
-  std::vector<std::string> lines;
+// Calls visit with every line of the text; CR LF, LF and CR end a line.
+template <class TVisit>
+void ForEachLine(std::string_view text, TVisit&& visit) {
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
-    lines.emplace_back(text, start, end - start);
+    if (end == std::string_view::npos) end = text.size();
+    visit(text.substr(start, end - start));
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
-  return lines;
+}
+
+bool IsBlankLine(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// A line as the error message shows it: control characters as blanks, long lines cut.
+std::string ShownLine(std::string_view line) {
+  constexpr std::size_t MaxShown = 100;
+  std::string shown(line.substr(0, Utf8PrefixLength(line, MaxShown)));
+  std::replace_if(
+      shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }, ' ');
+  return shown.size() < line.size() ? shown + "…" : shown;
+}
+
+std::string NoDrawMessage(const std::string& fileName, std::string_view firstUnread) {
+  return Format(
+      "Ошибка импорта тиражей из файла \"%s\"!\r\r"
+      "В файле не найдено ни одного тиража. Первая непрочитанная строка:\r%s\r\r"
+      "Ожидается одна строка на тираж, поля разделены точкой с запятой: номер тиража; дата; шесть "
+      "чисел; дополнительное число, например:\r1;\"2024-04-03\";5;12;19;27;33;44;7\r"
+      "Номер тиража можно опустить (тогда тираж получает следующий номер архива):\r"
+      "\"2024-04-03\";5;12;19;27;33;44;7",
+      {fileName, ShownLine(firstUnread)});
 }
 
 }  // namespace
@@ -113,44 +141,77 @@ std::string DrawCsvLine(const TDrawRec& draw) {
   return line + ';' + std::to_string(draw.Extra);
 }
 
-int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
-  TBusyScope busy(archive.Host());
-  archive.Host().ShowStatus(Format("Импорт тиражей из файла \"%s\"...", {file.string()}));
-  int added = 0;
-  try {
-    for (const std::string& line : TextLines(DecodeText(ReadWholeFile(file)))) {
-      if (Trim(line).empty()) continue;
-      TDrawRec draw;
-      if (!DrawFromCsvFields(SplitCsvFields(line), archive.Count(), draw)) continue;
-      if (draw.Number <= 0 || archive.FindDrawIndex(draw.Number) >= 0) continue;
-      archive.Append(draw);
-      ++added;
+TCsvImportResult AppendDrawsCsv(TDrawsArchive& archive, std::string_view text, const std::string& fileName) {
+  TCsvImportResult result;
+  std::unordered_set<int> present;
+  present.reserve(archive.Draws().size());
+  for (const TDrawRec& draw : archive.Draws()) present.insert(draw.Number);
+  TDrawsArray added;
+  ForEachLine(text, [&](std::string_view line) {
+    if (IsBlankLine(line)) return;
+    TDrawRec draw;
+    if (!DrawFromCsvFields(SplitCsvFields(line), archive.Count() + static_cast<int>(added.size()), draw) ||
+        draw.Number <= 0) {
+      if (result.Unread++ == 0) result.FirstUnread = line;
+    } else if (!present.insert(draw.Number).second) {
+      ++result.Present;
+    } else {
+      added.push_back(draw);
     }
-  } catch (const std::exception& e) {
-    archive.Host().ShowError(e.what());
-    archive.Host().ShowStatus("");
-    return -1;
-  }
-  archive.Save();
-  archive.Host().ShowStatus("");
-  return added;
+  });
+  if (added.empty() && result.Present == 0 && result.Unread > 0)
+    throw TCsvFormatError(NoDrawMessage(fileName, result.FirstUnread));
+  for (const TDrawRec& draw : added) archive.Append(draw);
+  result.Added = static_cast<int>(added.size());
+  return result;
 }
 
-bool ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file) {
-  TBusyScope busy(archive.Host());
-  archive.Host().ShowStatus(Format("Экспорт тиражей в файл \"%s\"...", {file.string()}));
-  bool written = true;
+TCsvImportResult ImportDrawsFromCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
+  THost& host = archive.Host();
+  TBusyScope busy(host);
+  host.ShowStatus(Format("Импорт тиражей из файла \"%s\"...", {file.string()}));
+  TCsvImportResult result;
   try {
-    std::string text;
-    text.reserve(archive.Draws().size() * 40);
-    for (const TDrawRec& draw : archive.Draws()) text += DrawCsvLine(draw) + "\r\n";
-    SafeWriteFile(file, text);
-  } catch (const std::exception& e) {
-    archive.Host().ShowError(e.what());
-    written = false;
+    result = AppendDrawsCsv(archive, DecodeText(ReadWholeFile(file)), file.string());
+  } catch (...) {
+    host.ShowStatus("");
+    throw;
   }
-  archive.Host().ShowStatus("");
-  return written;
+  result.Saved = archive.Save();
+  host.ShowStatus(result.Saved ? ImportStatusText(result) : "");
+  return result;
+}
+
+int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
+  return ImportDrawsFromCsv(archive, file).Added;
+}
+
+std::string ImportStatusText(const TCsvImportResult& result) {
+  return Format("Добавлено тиражей: %d, уже в архиве: %d, не прочитано строк: %d",
+                {result.Added, result.Present, result.Unread});
+}
+
+std::string ExportStatusText(int written) { return Format("Экспортировано тиражей: %d", {written}); }
+
+std::string DrawsCsvText(const TDrawsArray& draws) {
+  std::string text;
+  text.reserve(draws.size() * 40);
+  for (const TDrawRec& draw : draws) text += DrawCsvLine(draw) + "\r\n";
+  return text;
+}
+
+int ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file) {
+  THost& host = archive.Host();
+  TBusyScope busy(host);
+  host.ShowStatus(Format("Экспорт тиражей в файл \"%s\"...", {file.string()}));
+  try {
+    SafeWriteFile(file, DrawsCsvText(archive.Draws()));
+  } catch (...) {
+    host.ShowStatus("");
+    throw;
+  }
+  host.ShowStatus(ExportStatusText(archive.Count()));
+  return archive.Count();
 }
 
 }  // namespace numvex

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,42 @@ bool DrawFromCsvFields(const std::vector<std::string>& fields, int archiveCount,
 /// Line breaks and NULs in the date are written as blanks, so that every draw reads back.
 std::string DrawCsvLine(const TDrawRec& draw);
 
-/// Appends the draws of the file whose numbers are above 0 and not yet in the archive, in file
-/// order, then saves the archive. Returns the number of draws added; a file that cannot be read
-/// is reported and gives −1.
+/// What an import did.
+struct TCsvImportResult {
+  int Added = 0;            ///< draws appended to the archive
+  int Present = 0;          ///< draws whose number the archive held already (also from an earlier line)
+  int Unread = 0;           ///< non-blank lines that gave no draw: another field count, or no number above 0
+  std::string FirstUnread;  ///< the first of those lines
+  bool Saved = false;       ///< the archive file was written afterwards
+};
+
+/// A draw file with lines of which not a single one is a draw. The text says so, shows the first
+/// unreadable line and the form that is expected.
+class TCsvFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Appends the draws of the text whose numbers are above 0 and not yet in the archive, in text
+/// order, without saving; linear in the text. Throws TCsvFormatError (naming fileName) and appends
+/// nothing when the text holds lines but not one draw.
+TCsvImportResult AppendDrawsCsv(TDrawsArchive& archive, std::string_view text, const std::string& fileName);
+
+/// "Импорт из CSV-файла": reads the file, appends its new draws, saves the archive and shows what
+/// it did as the status text. Throws TFileError for a file that cannot be read and TCsvFormatError
+/// for one without a single draw; a failed save is reported by the archive (Saved is then false).
+TCsvImportResult ImportDrawsFromCsv(TDrawsArchive& archive, const std::filesystem::path& file);
+/// The number of draws that ImportDrawsFromCsv added.
 int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file);
 
-/// Writes the whole archive, oldest first, lines ended by CR LF. A failure is reported; false then.
-bool ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file);
+/// The status texts after an import and an export.
+std::string ImportStatusText(const TCsvImportResult& result);
+std::string ExportStatusText(int written);
+
+/// The export form of the draws: one line per draw, oldest first, each ended by CR LF.
+std::string DrawsCsvText(const TDrawsArray& draws);
+/// "Экспорт в CSV-файл": writes the whole archive and shows the number of draws written as the
+/// status text; returns that number. Throws TFileError.
+int ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file);
 
 }  // namespace numvex

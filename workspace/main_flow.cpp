@@ -102,6 +102,7 @@ TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, co
       host.ShowError(ExclusiveAccessMessage);
       return TStartupResult::Quit;
     }
+    workspace.DataFolder().RemoveStaleTemporaryFiles();
     workspace.LoadData();
     if (commands.RefreshViews) commands.RefreshViews(true);
     host.ShowStatus("");

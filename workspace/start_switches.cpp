@@ -1,9 +1,7 @@
-// Command-line switches, the wait for an older instance and the exclusive lock.
+// Command-line switches and the wait for an older instance.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/start_switches.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -12,13 +10,6 @@
 #include "support/text_encoding.h"
 
 namespace numvex {
-
-const char* const ExclusiveAccessMessage =
-    "Невозможно получить монопольный доступ к файлам данных!\r\rВозможные причины данной ошибки: \r\r"
-    "1) Вы пытаетесь запустить вторую копию программы из одного и того же каталога. Корректная работа "
-    "нескольких копий программы возможна только из разных каталогов.\r\r"
-    "2) Для программы нет прав на запись в том каталоге, где она расположена. Например: в Windows 7 и "
-    "выше по умолчанию запрещена запись в c:\\Program Files.\r\rПрограмма будет закрыта!";
 
 bool MatchesSwitch(std::string_view argument, std::string_view word) {
   for (std::string_view prefix : {"--", "-", "/", "\\"}) {
@@ -70,32 +61,6 @@ bool WaitForOtherInstances(const std::string& executableName, const std::functio
     if (wait) wait();
   }
   return !OtherInstanceRunning(executableName);
-}
-
-TExclusiveLock::~TExclusiveLock() { Release(); }
-
-bool TExclusiveLock::Acquire(const std::filesystem::path& file) {
-  Release();
-  const int handle = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (handle < 0) return false;
-  if (flock(handle, LOCK_EX | LOCK_NB) != 0) {
-    close(handle);
-    return false;
-  }
-  FHandle = handle;
-  return true;
-}
-
-void TExclusiveLock::Adopt(int handle) {
-  Release();
-  FHandle = handle;
-}
-
-void TExclusiveLock::Release() {
-  if (FHandle < 0) return;
-  flock(FHandle, LOCK_UN);
-  close(FHandle);
-  FHandle = -1;
 }
 
 }  // namespace numvex

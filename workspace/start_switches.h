@@ -1,5 +1,4 @@
-// Command-line switches of the desktop program, the wait for an older instance and the exclusive
-// use of the data folder.
+// Command-line switches of the desktop program and the wait for an older instance.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -9,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/exclusive_lock.h"
 
 namespace numvex {
 
@@ -39,33 +40,5 @@ bool OtherInstanceRunning(const std::string& executableName);
 /// Waits while another instance runs: checks, lets pending events run for 100 ms (wait), at most
 /// 601 times. True when no other instance runs any more.
 bool WaitForOtherInstances(const std::string& executableName, const std::function<void()>& wait);
-
-/// The message of a data folder that another program holds.
-extern const char* const ExclusiveAccessMessage;
-
-/// The stakes file held with a non-blocking exclusive advisory lock for the whole run, so a second
-/// program on the same data folder cannot start.
-class TExclusiveLock {
- public:
-  TExclusiveLock() = default;
-  ~TExclusiveLock();
-  TExclusiveLock(const TExclusiveLock&) = delete;
-  TExclusiveLock& operator=(const TExclusiveLock&) = delete;
-
-  /// Opens (creating when missing) and locks the file; false when it cannot be opened or another
-  /// process holds the lock.
-  bool Acquire(const std::filesystem::path& file);
-  void Release();
-  bool Held() const { return FHandle >= 0; }
-  /// The open descriptor of the locked file (−1 when not held): the stakes file reads and writes
-  /// through it, since a second open of the file would not share the lock.
-  int Handle() const { return FHandle; }
-  /// Takes over a descriptor that already holds the lock (the file that replaced the locked one
-  /// under its name), releasing the old one.
-  void Adopt(int handle);
-
- private:
-  int FHandle = -1;
-};
 
 }  // namespace numvex

@@ -35,8 +35,8 @@ void Guarded(THost& host, TCommand command) {
 TWorkspace::TWorkspace(THost& host, TDataFolder folder)
     : FHost(host),
       FDataFolder(std::move(folder)),
-      FSettings(FDataFolder.ProgramFile(".ini")),
-      FLayout(FDataFolder.ProgramFile(".frm")),
+      FSettings(TIniFile::ReadOrEmpty(FDataFolder.ProgramFile(".ini"))),
+      FLayout(TIniFile::ReadOrEmpty(FDataFolder.ProgramFile(".frm"))),
       FArchive(host, FDataFolder.ProgramFile(".ldr")),
       FCombs(host),
       FCombBuffer(FDataFolder.ProgramFile(".~buff")),
@@ -48,6 +48,16 @@ TWorkspace::TWorkspace(THost& host, TDataFolder folder)
 }
 
 TWorkspace::~TWorkspace() { FCombBuffer.ForgetCombBuffer(); }
+
+std::optional<std::string> TWorkspace::SettingsReadError() const {
+  if (!FSettings.ReadFailed()) return std::nullopt;
+  return Format("Ошибка чтения файла конфигурации!\r\r%s", {FSettings.ReadError()});
+}
+
+std::optional<std::string> TWorkspace::LayoutReadError() const {
+  if (!FLayout.ReadFailed()) return std::nullopt;
+  return Format("Ошибка загрузки параметров программы!\r\r%s", {FLayout.ReadError()});
+}
 
 bool TWorkspace::ReadLayoutBool(std::string_view key, bool defaultValue) const {
   return FLayout.ReadBool(MainLayoutSection, key, defaultValue);
@@ -75,6 +85,8 @@ void TWorkspace::ReadLayoutOptions() {
 }
 
 void TWorkspace::SaveLayout() {
+  // A layout file that could not be read keeps what it holds.
+  if (FLayout.ReadFailed()) return;
   Guarded(FHost, [&] { WriteLayoutInt("DrawsExclude", FDrawsExclude); });
 }
 
@@ -174,9 +186,23 @@ void TWorkspace::SetColorCombs(bool colored) {
   Guarded(FHost, [&] { WriteLayoutBool("ColorCombs", colored); });
 }
 
-int TWorkspace::ImportDraws(const std::filesystem::path& file) { return ImportDrawsCsv(FArchive, file); }
+int TWorkspace::ImportDraws(const std::filesystem::path& file) {
+  int added = -1;
+  Guarded(FHost, [&] {
+    const TCsvImportResult result = ImportDrawsFromCsv(FArchive, file);
+    if (result.Saved) added = result.Added;
+  });
+  return added;
+}
 
-bool TWorkspace::ExportDraws(const std::filesystem::path& file) { return ExportDrawsCsv(FArchive, file); }
+bool TWorkspace::ExportDraws(const std::filesystem::path& file) {
+  bool written = false;
+  Guarded(FHost, [&] {
+    ExportDrawsCsv(FArchive, file);
+    written = true;
+  });
+  return written;
+}
 
 void TWorkspace::CombsGenerate(int mode, std::string_view params, bool saveAsDefault) {
   const std::string text(params.substr(0, GenParamsMaxLength));

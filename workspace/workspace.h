@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ class TWorkspace {
   /// The settings file "Numvex_6aus49.ini" and the layout file "Numvex_6aus49.frm".
   TIniFile& Settings() { return FSettings; }
   TIniFile& Layout() { return FLayout; }
+  /// The messages of a settings or layout file that exists but could not be read ("Ошибка чтения
+  /// файла конфигурации!", "Ошибка загрузки параметров программы!"); none when it was read. The
+  /// program goes on with the defaults and writes neither file over.
+  std::optional<std::string> SettingsReadError() const;
+  std::optional<std::string> LayoutReadError() const;
 
   TDrawsArchive& Archive() { return FArchive; }
   const TDrawsArchive& Archive() const { return FArchive; }
@@ -84,7 +90,9 @@ class TWorkspace {
   void SetSortedDraws(bool sorted, bool persist);
   void SetColorDraws(bool colored);
   void SetColorCombs(bool colored);
-  /// Import and export of draw CSV files, with the busy state and status text.
+  /// "Импорт из CSV-файла" and "Экспорт в CSV-файл", with the busy state; the status text tells
+  /// what they did, an error box why they failed. The number of draws added, −1 after a failure
+  /// (also when the archive could not be saved); whether the file was written.
   int ImportDraws(const std::filesystem::path& file);
   bool ExportDraws(const std::filesystem::path& file);
 

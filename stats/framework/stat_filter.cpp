@@ -80,11 +80,12 @@ void FilterByRows(TCustomStat& stat, const TStatDrawArray& selected, std::string
                   std::string_view caption, bool exclude, int last, bool sorted, TFilterTarget& target) {
   target.SetCombCount(0);
   const std::span<const TCombRec> source = target.UndoCombs();
-  if (source.empty()) return;
-  const int reference = last < 0 ? 0 : last;
-  stat.LoadDraws(-1, reference, sorted);
-  const std::int64_t kept = FilterPass(stat, source, target.CombsStorage(), selected, reference, sorted, exclude);
-  target.SetCombCount(kept);
+  // An empty list still gets its row in the applied filters, with 0 combinations left.
+  if (!source.empty()) {
+    const int reference = last < 0 ? 0 : last;
+    stat.LoadDraws(-1, reference, sorted);
+    target.SetCombCount(FilterPass(stat, source, target.CombsStorage(), selected, reference, sorted, exclude));
+  }
   target.AddFilterLog(exclude, caption, valuesText);
 }
 

@@ -1,7 +1,13 @@
 #include "support/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
+#include <string>
+
+#include "support/safe_file.h"
 #include "support_lib/test_data.h"
 
 namespace numvex {
@@ -10,6 +16,78 @@ namespace {
 using numvex::testing::ReadFileBytes;
 using numvex::testing::TTempDir;
 using numvex::testing::WriteFileBytes;
+
+// Tens of thousands of keys and sections, as a damaged or machine-written file may hold: read
+// through the index, with the meaning of duplicates unchanged (the first of equal names counts).
+TEST(TIniFile, LargeFilesReadWithTheFirstOfEqualKeys) {
+  std::string text = "[GLOBAL]\n";
+  for (int i = 0; i < 50000; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  text += "key7=duplicate\nКЛЮЧ=первый\nключ=второй\n";
+  for (int i = 0; i < 20000; ++i) text += "[Section" + std::to_string(i) + "]\nA=" + std::to_string(i) + "\n";
+  text += "[global]\nKEY8=late\nNew=added\n[section5]\na=again\n";
+  TIniFile ini;
+  ini.LoadFromText(text);
+  EXPECT_EQ(ini.ReadString("GLOBAL", "key49999", ""), "49999");
+  EXPECT_EQ(ini.ReadString("GLOBAL", "KEY7", ""), "7");
+  EXPECT_EQ(ini.ReadString("Global", "ключ", ""), "первый");
+  EXPECT_EQ(ini.ReadString("GLOBAL", "Key8", ""), "8");
+  EXPECT_EQ(ini.ReadString("GLOBAL", "new", ""), "added");  // a repeated section adds to the first
+  EXPECT_EQ(ini.ReadInteger("SECTION5", "A", 0), 5);
+  EXPECT_EQ(ini.ReadInteger("section19999", "a", 0), 19999);
+  EXPECT_EQ(ini.Sections().size(), 20001u);
+  EXPECT_EQ(ini.Keys("GLOBAL").size(), 50002u);
+  ini.DeleteKey("global", "key0");
+  ini.EraseSection("Section0");
+  ini.WriteInteger("section1", "B", 2);
+  EXPECT_FALSE(ini.ValueExists("GLOBAL", "Key0"));
+  EXPECT_EQ(ini.ReadString("GLOBAL", "Key1", ""), "1");
+  EXPECT_FALSE(ini.SectionExists("SECTION0"));
+  EXPECT_EQ(ini.ReadInteger("Section1", "b", 0), 2);
+  EXPECT_EQ(ini.ReadInteger("Section19999", "A", 0), 19999);
+}
+
+// A settings file that exists but cannot be read: the program goes on with an empty one that never
+// writes over the file; a file that reads as garbage is an ordinary file.
+TEST(TIniFile, UnreadableFileIsNeverWrittenOver) {
+  struct TCase {
+    const char* Name;
+    std::function<void(const std::filesystem::path&)> Make;
+    bool Unreadable;
+    int MatrixCols;  // as read
+  };
+  const std::vector<TCase> cases = {
+      {"folder", [](const auto& path) { std::filesystem::create_directory(path); }, true, 7},
+      {"mode 000",
+       [](const auto& path) {
+         WriteFileBytes(path, "[GLOBAL]\nMatrixCols=9\n");
+         chmod(path.c_str(), 0);
+       },
+       geteuid() != 0,  // permissions do not bind the superuser
+       geteuid() != 0 ? 7 : 9},
+      {"garbage", [](const auto& path) { WriteFileBytes(path, std::string("\x01[\xFF=\n\0==]]\n", 12)); }, false, 7},
+  };
+  for (const TCase& c : cases) {
+    TTempDir dir;
+    const auto path = dir / "Numvex_6aus49.ini";
+    c.Make(path);
+    TIniFile ini = TIniFile::ReadOrEmpty(path);
+    EXPECT_EQ(ini.ReadFailed(), c.Unreadable) << c.Name;
+    EXPECT_EQ(ini.ReadInteger("GLOBAL", "MatrixCols", 7), c.MatrixCols) << c.Name;
+    ini.WriteInteger("GLOBAL", "MatrixCols", 5);
+    if (!c.Unreadable) {
+      ini.Flush();
+      EXPECT_EQ(TIniFile(path).ReadInteger("GLOBAL", "MatrixCols", 0), 5) << c.Name;
+      continue;
+    }
+    EXPECT_NE(ini.ReadError().find(path.string()), std::string::npos) << ini.ReadError();
+    EXPECT_THROW(ini.Flush(), TFileError) << c.Name;
+    chmod(path.c_str(), 0644);
+    if (std::filesystem::is_regular_file(path)) {
+      EXPECT_EQ(ReadFileBytes(path), "[GLOBAL]\nMatrixCols=9\n");
+    }
+    EXPECT_TRUE(std::filesystem::exists(path)) << c.Name;
+  }
+}
 
 TEST(TIniFile, RoundTripWithCyrillicAndFloats) {
   TTempDir dir;

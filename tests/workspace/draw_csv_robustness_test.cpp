@@ -1,5 +1,6 @@
 // Draw CSV import of damaged and random files: nothing crashes, and what is imported survives the archive file.
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -42,24 +43,36 @@ void CheckImported(const TDrawsArchive& archive, THost& host, const std::filesys
   EXPECT_EQ(ArchiveText(reread), ArchiveText(archive));
 }
 
+// The number of draws an import of the file adds; NoDraw when the file holds lines but not one draw.
+constexpr int NoDraw = -1;
+
+int ImportedOrNoDraw(TDrawsArchive& archive, const std::filesystem::path& file) {
+  try {
+    return ImportDrawsCsv(archive, file);
+  } catch (const TCsvFormatError&) {
+    return NoDraw;
+  }
+}
+
 TEST_F(TDrawCsvRobustness, OddFilesImportWhatTheyHold) {
   const std::string valid = "1;\"2024-04-03\";5;12;19;27;33;44;7";
   const std::vector<std::pair<std::string, int>> cases = {
       {"", 0},
       {"\r\r\r", 0},
-      {valid + "\r2;\"2024-04-06\";1;2;3;4;5;6;0\r", 2},                  // CR-only line ends
-      {"\xEF\xBB\xBF" + valid + "\n", 1},                                 // a byte order mark is skipped
-      {valid + std::string(1, '\0') + "\n2;d;1;2;3;4;5;6;0\n", 2},        // a NUL ends the text of a line
-      {"99999999999999999999;d;1;2;3;4;5;6;0\n-5;d;1;2;3;4;5;6;0\n", 0},  // no number above 0
-      {"3;d;1;2;3;4;5;6;0;1\n\"d\";1;2;3;4\n", 0},                        // 10 and 5 fields
-      {"\"unclosed;1;2;3;4;5;6;7;8\n", 0},                                // one field: the quote runs on
-      {"4;\"2024-04-0\xD0\x96\";1;2;3;4;5;6;0\n", 1},                     // a date cut inside a letter
-      {"5;\"\xE4\xE0\xF2\xE0\";1;2;3;4;5;6;0\n", 1},                      // Windows-1251 text
+      {valid + "\r2;\"2024-04-06\";1;2;3;4;5;6;0\r", 2},                       // CR-only line ends
+      {"\xEF\xBB\xBF" + valid + "\n", 1},                                      // a byte order mark is skipped
+      {valid + std::string(1, '\0') + "\n2;d;1;2;3;4;5;6;0\n", 2},             // a NUL ends the text of a line
+      {"99999999999999999999;d;1;2;3;4;5;6;0\n-5;d;1;2;3;4;5;6;0\n", NoDraw},  // no number above 0
+      {"3;d;1;2;3;4;5;6;0;1\n\"d\";1;2;3;4\n", NoDraw},                        // 10 and 5 fields
+      {"\"unclosed;1;2;3;4;5;6;7;8\n", NoDraw},                                // one field: the quote runs on
+      {"4;\"2024-04-0\xD0\x96\";1;2;3;4;5;6;0\n", 1},                          // a date cut inside a letter
+      {"5;\"\xE4\xE0\xF2\xE0\";1;2;3;4;5;6;0\n", 1},                           // Windows-1251 text
   };
   for (const auto& [text, added] : cases) {
     Archive.Clear();
+    ASSERT_TRUE(Archive.Save());  // a file without a draw is not saved over what the last case left
     WriteFileBytes(Dir / "in.csv", text);
-    EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "in.csv"), added) << text;
+    EXPECT_EQ(ImportedOrNoDraw(Archive, Dir / "in.csv"), added) << text;
     CheckImported(Archive, Host, Dir / "copy.ldr");
   }
   EXPECT_EQ(Host.BusyCount(), 0);
@@ -75,9 +88,10 @@ TEST_F(TDrawCsvRobustness, MutatedFilesNeverCrashAndRoundTrip) {
       text += (fuzz.Below(5) == 0 ? fuzz.Random(12) : fuzz.Mutate(seed)) + (fuzz.Below(3) == 0 ? "\r" : "\r\n");
     }
     Archive.Clear();
+    ASSERT_TRUE(Archive.Save());
     WriteFileBytes(Dir / "in.csv", text);
-    const int added = ImportDrawsCsv(Archive, Dir / "in.csv");
-    EXPECT_EQ(added, Archive.Count());
+    const int added = ImportedOrNoDraw(Archive, Dir / "in.csv");
+    EXPECT_EQ(std::max(added, 0), Archive.Count());
     CheckImported(Archive, Host, Dir / "copy.ldr");
     for (int i = 0; i < 20; ++i) {
       TDrawRec draw;

@@ -1,5 +1,6 @@
 #include "workspace/draw_csv.h"
 
+#include "support/safe_file.h"
 #include "workspace_fixture.h"
 
 namespace numvex::testing {
@@ -73,7 +74,8 @@ TEST_F(TDrawCsvTest, ImportSkipsKnownNumbersZeroNumbersAndOtherForms) {
   EXPECT_EQ(Archive.Draws()[49].Nums[0], 11);  // the known draw is untouched
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_EQ(Host.StatusTexts().front(), "Импорт тиражей из файла \"" + (Dir / "in.csv").string() + "\"...");
-  EXPECT_EQ(Host.LastStatus(), "");
+  // Known numbers (50, the second 200) are present; number 0 and 10 fields are lines not read.
+  EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 2, уже в архиве: 2, не прочитано строк: 2");
   EXPECT_EQ(ReadFileBytes(Archive.File()).size(), 102u * 24);  // saved
 }
 
@@ -91,15 +93,86 @@ TEST_F(TDrawCsvTest, RealArchiveExportsAndImportsUnchanged) {
   EXPECT_EQ(Host.BusyCount(), 0);
 }
 
-TEST_F(TDrawCsvTest, UnreadableFileIsReportedAndChangesNothing) {
+TEST_F(TDrawCsvTest, UnreadableOrUnwritableFileThrowsAndChangesNothing) {
   FillArchive(Archive, {1, 2});
-  EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "missing.csv"), -1);
+  EXPECT_THROW(ImportDrawsCsv(Archive, Dir / "missing.csv"), TFileError);
   EXPECT_EQ(Archive.Count(), 2);
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);
-  EXPECT_FALSE(ExportDrawsCsv(Archive, Dir / "no-folder" / "out.csv"));
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 2u);
+  EXPECT_THROW(ExportDrawsCsv(Archive, Dir / "no-folder" / "out.csv"), TFileError);
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_EQ(Host.LastStatus(), "");
+  EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());  // the command's guard shows them
+}
+
+TEST_F(TDrawCsvTest, ExportTellsTheDrawsWritten) {
+  FillArchive(Archive, {1, 2, 3});
+  EXPECT_EQ(ExportDrawsCsv(Archive, Dir / "out.csv"), 3);
+  EXPECT_EQ(Host.LastStatus(), "Экспортировано тиражей: 3");
+  EXPECT_EQ(Host.BusyCount(), 0);
+}
+
+// A file with lines of which none is a draw fails; one with no line or only known draws does not.
+TEST_F(TDrawCsvTest, FileWithoutASingleDrawFails) {
+  struct TCase {
+    std::string Text;
+    std::string FirstUnread;  // empty: the import succeeds
+  };
+  const std::vector<TCase> cases = {
+      {"Datum,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Superzahl\r\n03.04.2024,5,12,19,27,33,44,7\r\n",
+       "Datum,Zahl1,Zahl2,Zahl3,Zahl4,Zahl5,Zahl6,Superzahl"},
+      {"\n\n0;\"2024-04-03\";5;12;19;27;33;44;7\n", "0;\"2024-04-03\";5;12;19;27;33;44;7"},
+      {std::string("\x01\x02\tPK\x03\x04") + std::string(300, 'x'), "   PK  " + std::string(93, 'x') + "…"},
+      {"", ""},
+      {" \r\n\t\r\n", ""},
+      {"1;\"2024-04-03\";5;12;19;27;33;44;7\nrubbish\n", ""},  // a known draw was read
+  };
+  for (const TCase& c : cases) {
+    Archive.Clear();
+    FillArchive(Archive, {1, 2});
+    ASSERT_TRUE(Archive.Save());
+    const std::string before = ReadFileBytes(Archive.File());
+    WriteFileBytes(Dir / "in.csv", c.Text);
+    if (c.FirstUnread.empty()) {
+      EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "in.csv"), 0) << c.Text;
+      continue;
+    }
+    try {
+      ImportDrawsCsv(Archive, Dir / "in.csv");
+      ADD_FAILURE() << "no failure for " << c.Text;
+    } catch (const TCsvFormatError& error) {
+      const std::string text = error.what();
+      EXPECT_TRUE(text.starts_with("Ошибка импорта тиражей из файла \"" + (Dir / "in.csv").string() + "\"!")) << text;
+      EXPECT_NE(text.find("ни одного тиража"), std::string::npos) << text;
+      EXPECT_NE(text.find("\r" + c.FirstUnread + "\r"), std::string::npos) << text;
+      EXPECT_NE(text.find("1;\"2024-04-03\";5;12;19;27;33;44;7"), std::string::npos) << text;
+    }
+    EXPECT_EQ(Archive.Count(), 2);
+    EXPECT_EQ(ReadFileBytes(Archive.File()), before);
+    EXPECT_EQ(Host.LastStatus(), "");
+  }
+  EXPECT_EQ(Host.BusyCount(), 0);
+}
+
+TEST_F(TDrawCsvTest, FailedSaveIsToldAndNotCounted) {
+  TDrawsArchive archive(Host, Dir / "no-folder" / "Numvex_6aus49.ldr");
+  WriteFileBytes(Dir / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\n");
+  const TCsvImportResult result = ImportDrawsFromCsv(archive, Dir / "in.csv");
+  EXPECT_FALSE(result.Saved);
+  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);
+  EXPECT_EQ(Host.LastStatus(), "");
+}
+
+// Each new number is looked up in a set: an import of many new draws is linear.
+TEST_F(TDrawCsvTest, ManyNewDrawsImportInFileOrder) {
+  constexpr int Count = 100000;
+  FillArchive(Archive, {5, 7});
+  std::string text;
+  for (int number = Count; number >= 1; --number) text += std::to_string(number) + ";\"2024-04-03\";1;2;3;4;5;6;0\r\n";
+  WriteFileBytes(Dir / "in.csv", text);
+  EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "in.csv"), Count - 2);
+  ASSERT_EQ(Archive.Count(), Count);
+  EXPECT_EQ(Archive.Draws()[2].Number, Count);
+  EXPECT_EQ(Archive.Draws().back().Number, 1);
+  EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 99998, уже в архиве: 2, не прочитано строк: 0");
 }
 
 }  // namespace

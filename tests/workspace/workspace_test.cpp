@@ -53,6 +53,51 @@ TEST_F(TWorkspaceTest, GenerationSettingsAreSavedOnRequest) {
   EXPECT_EQ(reopened.Generation().Params.size(), GenParamsMaxLength);
 }
 
+// Settings and layout files that cannot be read: the defaults, one message each, no write over them.
+TEST(TWorkspaceFiles, UnreadableSettingsAndLayoutAreToldAndKept) {
+  testing::TTempDir dir;
+  TRecordingHost host;
+  std::filesystem::create_directory(dir / "Numvex_6aus49.ini");
+  std::filesystem::create_directory(dir / "Numvex_6aus49.frm");
+  TWorkspace workspace(host, TDataFolder(dir.Path()));
+  EXPECT_EQ(workspace.Generation().Mode, 0);
+  ASSERT_TRUE(workspace.SettingsReadError());
+  EXPECT_TRUE(workspace.SettingsReadError()->starts_with("Ошибка чтения файла конфигурации!\r\r"));
+  EXPECT_NE(workspace.SettingsReadError()->find("Numvex_6aus49.ini"), std::string::npos);
+  ASSERT_TRUE(workspace.LayoutReadError());
+  EXPECT_TRUE(workspace.LayoutReadError()->starts_with("Ошибка загрузки параметров программы!\r\r"));
+  workspace.SetDrawsExclude(5);
+  workspace.SaveLayout();  // on close: silently nothing
+  EXPECT_TRUE(host.MessagesOf(TMessageKind::Error).empty());
+  workspace.CombsGenerate(2, "1;2;3;4;5;6;7", true);  // an explicit save says why it did not happen
+  EXPECT_EQ(host.MessagesOf(TMessageKind::Error).size(), 1u);
+  EXPECT_EQ(workspace.Combs().CombCount(), 7);
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Numvex_6aus49.ini"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "Numvex_6aus49.frm"));
+
+  TWorkspace readable(host, TDataFolder(dir / "other"));
+  EXPECT_FALSE(readable.SettingsReadError());
+  EXPECT_FALSE(readable.LayoutReadError());
+}
+
+// Import and export tell what they did through the status text, failures through an error box.
+TEST_F(TWorkspaceTest, ImportAndExportReportThroughTheHost) {
+  WriteFileBytes(Dir / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\nbad line\n");
+  EXPECT_EQ(Workspace.ImportDraws(Dir / "in.csv"), 1);
+  EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 1, уже в архиве: 0, не прочитано строк: 1");
+  EXPECT_TRUE(Workspace.ExportDraws(Dir / "out.csv"));
+  EXPECT_EQ(Host.LastStatus(), "Экспортировано тиражей: 1");
+  WriteFileBytes(Dir / "bad.csv", "Datum,Zahlen\n");
+  EXPECT_EQ(Workspace.ImportDraws(Dir / "bad.csv"), -1);
+  ASSERT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);
+  EXPECT_NE(Host.MessagesOf(TMessageKind::Error)[0].find("Datum,Zahlen"), std::string::npos);
+  EXPECT_FALSE(Workspace.ExportDraws(Dir / "no-folder" / "out.csv"));
+  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 2u);
+  EXPECT_EQ(Host.LastStatus(), "");
+  EXPECT_EQ(Host.BusyCount(), 0);
+  EXPECT_EQ(Workspace.Archive().Count(), 1);
+}
+
 TEST_F(TWorkspaceTest, DeletingRowsAsksAndIdentifiesDrawsByNumber) {
   FillArchive(Workspace.Archive(), {10, 20, 30, 40, 50});
   Host.ScriptAnswers({false, true});

@@ -73,6 +73,7 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
       FStatistics->Registry().HelpFile = FHelpFile;
       FStatistics->Setup();
       FHost.ShowStatus("");
+      if (const auto problem = FWorkspace->SettingsReadError()) FHost.ShowError(*problem);
     }
     FStatsTab->FillMethodList();
     ConnectEngine();
@@ -203,7 +204,9 @@ void TTemplateMain::ReadLayout() {
               FCombsTab->Filters()->columnWidth(2)};
     ReadColumnWidths(FWorkspace->Layout(), MainLayoutSection, "lvFilters", widths);
     for (int i = 0; i < 3; ++i) FCombsTab->Filters()->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
-    if (!FWorkspace->ReadLayoutBool("PrefetchsInit", false)) {
+    if (const auto problem = FWorkspace->LayoutReadError()) {
+      FHost.ShowError(*problem);
+    } else if (!FWorkspace->ReadLayoutBool("PrefetchsInit", false)) {
       FWorkspace->WriteLayoutBool("PrefetchsInit", true);
       FWorkspace->WriteLayoutBool("PrefetchsEnabled", FLayout.PrefetchsEnabled);
       FStatsTab->SetComparisonColumns(FLayout.PrefetchsEnabled);
@@ -215,6 +218,7 @@ void TTemplateMain::ReadLayout() {
 
 void TTemplateMain::WriteLayout() {
   TIniFile& ini = FWorkspace->Layout();
+  if (ini.ReadFailed()) return;  // the file keeps what it holds
   SavePlacement();
   FLayout.LeftPanelWidth = FLeftPages->width();
   FLayout.FiltersHeight = FCombsTab->Splitter()->sizes().value(1, FLayout.FiltersHeight);

@@ -70,11 +70,14 @@ TEST_F(TFilterTest, NothingSelectedOrNothingToFilter) {
   FilterCombinations(F.List, F.Method("EVEN"), Lines, "EVEN", false, 1, false, target, F.Host);
   EXPECT_EQ(target.Count, -1);
   EXPECT_TRUE(target.Log.empty());
+  // An empty list is filtered as any other: its step gets its own row, with 0 combinations left.
   Lines.SelectAll(true);
   TMemoryTarget empty({});
-  FilterCombinations(F.List, F.Method("EVEN"), Lines, "EVEN", false, 1, false, empty, F.Host);
+  FilterCombinations(F.List, F.Method("EVEN"), Lines, "EVEN", true, 1, false, empty, F.Host);
   EXPECT_EQ(empty.Count, 0);
-  EXPECT_TRUE(empty.Log.empty());
+  ASSERT_EQ(empty.Log.size(), 1u);
+  EXPECT_TRUE(empty.Log[0].starts_with("- EVEN | ")) << empty.Log[0];
+  EXPECT_TRUE(empty.Log[0].ends_with(" | 0")) << empty.Log[0];
 }
 
 TEST_F(TFilterTest, OrderIsKept) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -50,6 +51,26 @@ void AnswerDrawDialog(const QString& numbers) {
   });
 }
 
+// Closes the message boxes that open while it lives (the window's creation has no answer hook yet),
+// keeping their texts.
+class TBoxCloser {
+ public:
+  TBoxCloser() {
+    FTimer.setInterval(20);
+    QObject::connect(&FTimer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        Texts << box->text();
+        box->done(0);
+      }
+    });
+    FTimer.start();
+  }
+  QStringList Texts;
+
+ private:
+  QTimer FTimer;
+};
+
 int LinesOf(const std::filesystem::path& file) {
   std::ifstream in(file);
   int lines = 0;
@@ -69,6 +90,8 @@ class TMainWindowTest : public QObject {
   void ActionsFollowTheBusyState();
   void LayoutIsWrittenOnCloseAndReadBack();
   void SecondProgramOnTheSameFolderIsRefused();
+  void ImportAndExportTellWhatTheyDid();
+  void UnreadableSettingsAndLayoutAreToldAndKept();
   void MenusHoldEveryActionAndButtonsTheirCaptions();
 };
 
@@ -302,6 +325,50 @@ void TMainWindowTest::SecondProgramOnTheSameFolderIsRefused() {
   QVERIFY(second.Asked("Невозможно получить монопольный доступ к файлам данных!"));
   QCOMPARE(second.Messages.back().Caption, QStringLiteral("Ошибка"));
   QVERIFY(!first.Window->QuitRequested());
+}
+
+void TMainWindowTest::ImportAndExportTellWhatTheyDid() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->Initialise();
+  numvex::testing::WriteFileBytes(
+      folder / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\r\n2;\"2024-04-06\";1;2;3;4;5;6;0\r\nfooter\r\n");
+  run.NextFile = QString::fromStdString((folder / "in.csv").string());
+  run.Trigger("DrawsImport");
+  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Добавлено тиражей: 2, уже в архиве: 0, не прочитано строк: 1"));
+  run.Trigger("DrawsImport");
+  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Добавлено тиражей: 0, уже в архиве: 2, не прочитано строк: 1"));
+  run.NextFile = QString::fromStdString((folder / "out.csv").string());
+  run.Trigger("DrawsExport");
+  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Экспортировано тиражей: 2"));
+
+  numvex::testing::WriteFileBytes(folder / "web.csv", "Datum,Zahl1,Zahl2\n03.04.2024,5,12\n");
+  run.NextFile = QString::fromStdString((folder / "web.csv").string());
+  run.Trigger("DrawsImport");
+  QVERIFY(run.Asked("ни одного тиража"));
+  QVERIFY(run.Asked("Datum,Zahl1,Zahl2"));
+  QCOMPARE(run.Messages.back().Caption, QStringLiteral("Ошибка"));
+  QCOMPARE(run.Window->PanelText(6), QString());
+  QCOMPARE(run.Window->Workspace().Archive().Count(), 2);
+}
+
+void TMainWindowTest::UnreadableSettingsAndLayoutAreToldAndKept() {
+  numvex::testing::TTempDir folder;
+  std::filesystem::create_directory(folder / "Numvex_6aus49.ini");
+  std::filesystem::create_directory(folder / "Numvex_6aus49.frm");
+  TBoxCloser boxes;
+  {
+    TWindowRun run(folder.Path(), {false});
+    QCOMPARE(boxes.Texts.size(), 2);
+    QVERIFY(boxes.Texts[0].startsWith(QStringLiteral("Ошибка загрузки параметров программы!")));
+    QVERIFY(boxes.Texts[1].startsWith(QStringLiteral("Ошибка чтения файла конфигурации!")));
+    run.Window->Initialise();
+    QCOMPARE(run.Window->Workspace().Combs().CombCount(), 13983816);
+    run.Window->StatsTab()->LengthField()->setValue(77);
+  }
+  QCOMPARE(boxes.Texts.size(), 2);  // closing neither writes nor complains
+  QVERIFY(std::filesystem::is_directory(folder / "Numvex_6aus49.ini"));
+  QVERIFY(std::filesystem::is_directory(folder / "Numvex_6aus49.frm"));
 }
 
 void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
