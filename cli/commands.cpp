@@ -13,6 +13,7 @@ namespace numvex::cli {
 std::span<const TCliCommand> BasicCommands();
 std::span<const TCliCommand> DrawCommands();
 std::span<const TCliCommand> StatCommands();
+std::span<const TCliCommand> OnlineCommands();
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr TCommandGroup GroupTable[] = {
     &BasicCommands,
     &DrawCommands,
     &StatCommands,
+    &OnlineCommands,
 };
 
 // Message boxes show "\r" as a line break; a terminal wants "\n".
@@ -58,7 +60,7 @@ const TDataFolder& TCliContext::DataFolder() {
 
 void TCliContext::PrintMessage(const TRecordedMessage& message) {
   // Questions take their default answer silently; every other box is a text for the user.
-  if (message.Kind == TMessageKind::Question || message.Kind == TMessageKind::DeleteQuestion) return;
+  if (IsQuestion(message.Kind)) return;
   if (message.Kind == TMessageKind::Error) FErrorShown = true;
   FErr << TerminalLines(message.Text) << '\n';
 }

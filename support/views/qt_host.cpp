@@ -31,12 +31,11 @@ QMessageBox::Icon IconOf(TMessageKind kind) {
       return QMessageBox::Warning;
     case TMessageKind::Question:
     case TMessageKind::DeleteQuestion:
+    case TMessageKind::ErrorQuestion:
       return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
-
-bool IsQuestion(TMessageKind kind) { return kind == TMessageKind::Question || kind == TMessageKind::DeleteQuestion; }
 
 }  // namespace
 
