@@ -4,7 +4,6 @@
 
 #include <curl/curl.h>
 
-#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -15,8 +14,7 @@ namespace numvex {
 
 namespace {
 
-using TClock = std::chrono::steady_clock;
-constexpr auto IdleInterval = std::chrono::milliseconds(50);
+constexpr int IdleInterval = 50;  // ms
 constexpr long MaxRedirects = 10;
 
 // What one transfer collects.
@@ -25,8 +23,6 @@ struct TTransfer {
   std::size_t MaxBody = 0;
   bool TooLarge = false;
   std::string StatusLine;
-  const std::function<void()>* Idle = nullptr;
-  TClock::time_point LastIdle = TClock::now();
 };
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
@@ -48,14 +44,31 @@ std::size_t ReadHeader(char* data, std::size_t size, std::size_t count, void* us
   return size * count;
 }
 
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  auto& transfer = *static_cast<TTransfer*>(user);
-  const auto now = TClock::now();
-  if (transfer.Idle != nullptr && *transfer.Idle && now - transfer.LastIdle >= IdleInterval) {
-    transfer.LastIdle = now;
-    (*transfer.Idle)();
+struct TMultiDeleter {
+  void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// Runs the transfer, waking at least every IdleInterval to call idle, so a window repaints while a
+// request waits for its server.
+CURLcode Perform(CURL* curl, const std::function<void()>& idle) {
+  if (!idle) return curl_easy_perform(curl);
+  std::unique_ptr<CURLM, TMultiDeleter> multi(curl_multi_init());
+  if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+  int running = 1;
+  CURLcode result = CURLE_OK;
+  while (running > 0) {
+    if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+      result = CURLE_RECV_ERROR;
+      break;
+    }
+    if (running > 0) curl_multi_poll(multi.get(), nullptr, 0, IdleInterval, nullptr);
+    idle();
   }
-  return 0;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+    if (message->msg == CURLMSG_DONE && message->easy_handle == curl) result = message->data.result;
+  curl_multi_remove_handle(multi.get(), curl);
+  return result;
 }
 
 void InitialiseCurlOnce() {
@@ -118,7 +131,6 @@ std::string TCurlHttpClient::Fetch(const THttpRequest& request) {
   CURL* curl = handle.get();
   TTransfer transfer;
   transfer.MaxBody = request.MaxBodyBytes;
-  transfer.Idle = &FIdle;
   char detail[CURL_ERROR_SIZE] = {};
 
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
@@ -146,11 +158,8 @@ std::string TCurlHttpClient::Fetch(const THttpRequest& request) {
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &ReadHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Progress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
-  const CURLcode code = curl_easy_perform(curl);
+  const CURLcode code = Perform(curl, FIdle);
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   // An error status says more than a body cut short after it.
