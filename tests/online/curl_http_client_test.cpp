@@ -91,6 +91,7 @@ TEST_F(TCurlHttpClientTest, CertificatesAreAlwaysVerified) {
   EXPECT_NE(message.find("127.0.0.1"), std::string::npos) << message;
   EXPECT_EQ(FailureStatus(Client, Get(Server.Url("https_self_signed") + "/tls/page.html"), &message), 0);
   EXPECT_NE(message.find("certificate"), std::string::npos) << message;
+  EXPECT_EQ(FailureStatus(Client, Get(Server.Url("https_tls11") + "/tls/page.html")), 0) << "TLS 1.2 at least";
   TCurlHttpClient systemRoots;
   EXPECT_EQ(FailureStatus(systemRoots, Get(Server.Url("https") + "/tls/page.html")), 0)
       << "the test authority is trusted only when named";

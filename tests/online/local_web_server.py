@@ -29,6 +29,7 @@ import subprocess
 import sys
 import threading
 import urllib.parse
+import warnings
 import zlib
 
 LOG_LOCK = threading.Lock()
@@ -220,6 +221,17 @@ def tls_context(certs, name):
     return context
 
 
+def old_tls_context(certs):
+    """A server that speaks nothing newer than TLS 1.1 (with a valid certificate)."""
+    context = tls_context(certs, "server")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        context.minimum_version = ssl.TLSVersion.TLSv1
+        context.maximum_version = ssl.TLSVersion.TLSv1_1
+    context.set_ciphers("DEFAULT:@SECLEVEL=0")
+    return context
+
+
 def silent_port():
     """A listener that accepts and never answers (read time-outs)."""
     listener = socket.socket()
@@ -259,6 +271,7 @@ def main():
         "https": Server("https", root, args.log, tls_context(args.certs, "server")),
         "https_wrong_host": Server("https_wrong_host", root, args.log, tls_context(args.certs, "wronghost")),
         "https_self_signed": Server("https_self_signed", root, args.log, tls_context(args.certs, "selfsigned")),
+        "https_tls11": Server("https_tls11", root, args.log, old_tls_context(args.certs)),
         "proxy": Server("proxy", root, args.log),
         "proxy_auth": Server("proxy_auth", root, args.log, None, args.proxy_user, args.proxy_password),
     }
