@@ -35,27 +35,30 @@ std::string TProxySettings::SecretKey() const { return "ProxyPassword " + FSetti
 void TProxySettings::Load() {
   TBusyScope busy(FHost);
   TStatusScope status(FHost, "Загрузка файла конфигурации...");
-  try {
-    TProxy proxy;
-    proxy.Server = FSettings.ReadString(ProxySection, "ProxyServer", "");
-    // Files written before the mode existed name a server for a manual proxy.
-    const int impliedMode = proxy.Server.empty() ? 0 : 2;
-    proxy.Mode = FSettings.ReadInteger(ProxySection, "ProxyMode", impliedMode);
-    proxy.Port = FSettings.ReadInteger(ProxySection, "ProxyPort", 80);
-    proxy.Username = FSettings.ReadString(ProxySection, "ProxyUsername", "");
-    const bool plainPassword = FSettings.ValueExists(ProxySection, PlainPasswordKey);
-    if (plainPassword) {
-      proxy.Password = FSettings.ReadString(ProxySection, PlainPasswordKey, "");
-    } else if (PasswordPersistent()) {
+  TProxy proxy;
+  proxy.Server = FSettings.ReadString(ProxySection, "ProxyServer", "");
+  // Files written before the mode existed name a server for a manual proxy.
+  const int impliedMode = proxy.Server.empty() ? 0 : 2;
+  proxy.Mode = FSettings.ReadInteger(ProxySection, "ProxyMode", impliedMode);
+  proxy.Port = FSettings.ReadInteger(ProxySection, "ProxyPort", 80);
+  proxy.Username = FSettings.ReadString(ProxySection, "ProxyUsername", "");
+  const bool plainPassword = FSettings.ValueExists(ProxySection, PlainPasswordKey);
+  // A plain password is moved by the next save, but only where it can go: without a store the
+  // file keeps what it holds rather than losing the password.
+  proxy.Saved = !(plainPassword && PasswordPersistent());
+  std::string failure;
+  if (plainPassword) {
+    proxy.Password = FSettings.ReadString(ProxySection, PlainPasswordKey, "");
+  } else if (PasswordPersistent()) {
+    try {
       proxy.Password = FSecrets->Read(SecretKey()).value_or("");
+    } catch (const std::exception& error) {
+      failure = error.what();
     }
-    // A plain password is moved by the next save, but only where it can go: without a store the
-    // file keeps what it holds rather than losing the password.
-    proxy.Saved = !(plainPassword && PasswordPersistent());
-    FProxy = proxy;
-  } catch (const std::exception& error) {
-    throw std::runtime_error(Format("Ошибка чтения файла конфигурации!\r\r%s", {error.what()}));
   }
+  // A keychain that refuses the password leaves the rest of the settings in force.
+  FProxy = proxy;
+  if (!failure.empty()) throw std::runtime_error(Format("Ошибка чтения файла конфигурации!\r\r%s", {failure}));
 }
 
 void TProxySettings::StorePassword() {

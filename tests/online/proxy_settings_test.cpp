@@ -143,6 +143,19 @@ TEST_F(TProxySettingsTest, FailuresCarryTheProgramsMessages) {
   EXPECT_EQ(ReadFileBytes(File()).find("secret-1"), std::string::npos);
   EXPECT_TRUE(Host.IsIdle());
   EXPECT_EQ(Host.LastStatus(), "");
+
+  // A keychain that refuses the password is reported; the rest of the settings stays in force.
+  Store.FailWrites = false;
+  Store.FailReads = true;
+  try {
+    Open(&Store);
+    FAIL() << "a refused password must be reported";
+  } catch (const std::exception& error) {
+    EXPECT_EQ(std::string(error.what()), "Ошибка чтения файла конфигурации!\r\raccess to the keyring was denied");
+  }
+  EXPECT_EQ(Settings->Proxy().EffectiveMode(), TProxyMode::Manual);
+  EXPECT_EQ(Settings->Proxy().Server, "proxy.lan");
+  EXPECT_EQ(Settings->Proxy().Password, "");
 }
 
 }  // namespace

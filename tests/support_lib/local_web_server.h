@@ -15,8 +15,8 @@ constexpr const char* LocalProxyUser = "numvex";
 constexpr const char* LocalProxyPassword = "s3cret:pw";
 
 /// One server process with its listeners: "http", "https" (certificate of the test authority),
-/// "https_wrong_host", "https_self_signed", "https_tls11" (nothing newer than TLS 1.1), "proxy", "proxy_auth", "silent" (never answers) and
-/// "closed" (refuses). It serves the files under Root() and ends with the object.
+/// "https_wrong_host", "https_self_signed", "https_tls11" (nothing newer than TLS 1.1), "proxy", "proxy_auth", "silent"
+/// (never answers) and "closed" (refuses). It serves the files under Root() and ends with the object.
 class TLocalWebServer {
  public:
   TLocalWebServer();

@@ -13,9 +13,11 @@ class TMemorySecretStore : public TSecretStore {
   std::map<std::string, std::string> Secrets;
   bool IsAvailable = true;
   bool FailWrites = false;
+  bool FailReads = false;
 
   bool Available() override { return IsAvailable; }
   std::optional<std::string> Read(std::string_view key) override {
+    if (FailReads) throw TSecretStoreError("access to the keyring was denied");
     const auto it = Secrets.find(std::string(key));
     return it == Secrets.end() ? std::nullopt : std::optional<std::string>(it->second);
   }
