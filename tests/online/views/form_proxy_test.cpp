@@ -41,6 +41,9 @@ struct TProxyFolder {
   std::filesystem::path File() const { return Dir / "Numvex_6aus49.ini"; }
 };
 
+// Clicks a radio button on its circle, as a user does (its middle may lie past its text).
+void Click(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+
 bool FieldsEnabled(const TFormProxy& dialog) {
   return dialog.ServerField()->isEnabled() && dialog.PortField()->isEnabled() && dialog.UsernameField()->isEnabled() &&
          dialog.PasswordField()->isEnabled();
@@ -113,17 +116,17 @@ void TFormProxyTest::FieldsFollowTheManualMode() {
   TFormProxy dialog(nullptr, folder.Settings->Proxy(), true);
   dialog.show();
   QVERIFY(FieldsDisabled(dialog));
-  QTest::mouseClick(dialog.ProxyManual(), Qt::LeftButton);
+  Click(dialog.ProxyManual());
   QVERIFY(dialog.ProxyManual()->isChecked());
   QVERIFY(FieldsEnabled(dialog));
-  QTest::mouseClick(dialog.ProxyAuto(), Qt::LeftButton);
+  Click(dialog.ProxyAuto());
   QVERIFY(FieldsDisabled(dialog));
 }
 
 void TFormProxyTest::ManualProxyIsSavedWithoutItsPassword() {
   TProxyFolder folder("");
   AnswerProxyDialog([](TFormProxy& dialog) {
-    QTest::mouseClick(dialog.ProxyManual(), Qt::LeftButton);
+    Click(dialog.ProxyManual());
     QTest::keyClicks(dialog.ServerField(), "proxy.lan");
     dialog.PortField()->setValue(3128);
     QTest::keyClicks(dialog.UsernameField(), "ivan");
@@ -147,7 +150,7 @@ void TFormProxyTest::AutomaticModeEmptiesTypedFields() {
   TProxyFolder folder("[PROXY]\nProxyServer=proxy.lan\nProxyPort=3128\nProxyUsername=ivan\n");
   AnswerProxyDialog([](TFormProxy& dialog) {
     QTest::keyClicks(dialog.PasswordField(), "typed");
-    QTest::mouseClick(dialog.ProxyAuto(), Qt::LeftButton);
+    Click(dialog.ProxyAuto());
   });
   QVERIFY(EditProxySettings(nullptr, *folder.Settings));
   const TProxy& proxy = folder.Settings->Proxy();
@@ -161,7 +164,7 @@ void TFormProxyTest::AutomaticModeEmptiesTypedFields() {
 void TFormProxyTest::CancelChangesNothing() {
   const std::string text = "[PROXY]\nProxyMode=0\n";
   TProxyFolder folder(text);
-  AnswerProxyDialog([](TFormProxy& dialog) { QTest::mouseClick(dialog.ProxyManual(), Qt::LeftButton); }, false);
+  AnswerProxyDialog([](TFormProxy& dialog) { Click(dialog.ProxyManual()); }, false);
   QVERIFY(!EditProxySettings(nullptr, *folder.Settings));
   QCOMPARE(folder.Settings->Proxy().Mode, 0);
   QCOMPARE(ReadFileBytes(folder.File()), text);
