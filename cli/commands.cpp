@@ -16,6 +16,7 @@ std::span<const TCliCommand> BasicCommands();
 std::span<const TCliCommand> DrawCommands();
 std::span<const TCliCommand> StatCommands();
 std::span<const TCliCommand> StakeCommands();
+std::span<const TCliCommand> OnlineCommands();
 
 namespace {
 
@@ -23,10 +24,7 @@ using TCommandGroup = std::span<const TCliCommand> (*)();
 
 // The groups in the order of the usage text.
 constexpr TCommandGroup GroupTable[] = {
-    &BasicCommands,
-    &DrawCommands,
-    &StatCommands,
-    &StakeCommands,
+    &BasicCommands, &DrawCommands, &StatCommands, &StakeCommands, &OnlineCommands,
 };
 
 // How long a command waits for another program to give the data folder free.
@@ -72,7 +70,7 @@ TExclusiveLock& TCliContext::LockDataFolder() {
 
 void TCliContext::PrintMessage(const TRecordedMessage& message) {
   // Questions take their default answer silently; every other box is a text for the user.
-  if (message.Kind == TMessageKind::Question || message.Kind == TMessageKind::DeleteQuestion) return;
+  if (IsQuestion(message.Kind)) return;
   if (message.Kind == TMessageKind::Error) FErrorShown = true;
   FErr << TerminalLines(message.Text) << '\n';
 }

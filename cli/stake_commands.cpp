@@ -8,6 +8,7 @@
 #include "betting/stake_entry.h"
 #include "cli/commands.h"
 #include "cli/filter_steps.h"
+#include "cli/stakes_run.h"
 #include "cli/workspace_session.h"
 #include "stats/framework/NumvexFilters.h"
 #include "support/exclusive_lock.h"
@@ -17,28 +18,6 @@
 namespace numvex::cli {
 
 namespace {
-
-/// The stakes of the data folder, held under the exclusive lock for the run, with the registry's
-/// prices and prizes.
-struct TStakesRun {
-  explicit TStakesRun(TCliContext& context) : Lock(context.LockDataFolder()), Workspace(OpenWorkspace(context)) {
-    Registry.LoadSettings(Workspace->Settings());
-    Betting = std::make_unique<TBettingSession>(*Workspace, Registry);
-    if (!Betting->Start(Lock)) throw std::runtime_error(ExclusiveAccessMessage);
-  }
-  ~TStakesRun() {
-    if (Betting) Betting->Shutdown();
-  }
-  TStakesRun(const TStakesRun&) = delete;
-  TStakesRun& operator=(const TStakesRun&) = delete;
-
-  TStakes& Stakes() { return Betting->Stakes(); }
-
-  TExclusiveLock& Lock;  // the data folder's lock, taken before the workspace is opened
-  std::unique_ptr<TWorkspace> Workspace;
-  TStatList Registry;
-  std::unique_ptr<TBettingSession> Betting;
-};
 
 void PrintTexts(std::ostream& out, const std::vector<std::string>& texts) {
   for (std::size_t i = 0; i < texts.size(); ++i) out << (i > 0 ? "\t" : "") << texts[i];

@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev libxlsxwriter-dev libmuparser-dev qtkeychain-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  openssl clang-format
+  openssl python3 clang-format
 )
 missing=()
 for p in "${packages[@]}"; do

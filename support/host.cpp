@@ -22,8 +22,14 @@ std::string_view MessageCaption(TMessageKind kind) {
       return "Подтверждение";
     case TMessageKind::DeleteQuestion:
       return "Предупреждение";
+    case TMessageKind::ErrorQuestion:
+      return "Ошибка";
   }
   return "";
+}
+
+bool IsQuestion(TMessageKind kind) {
+  return kind == TMessageKind::Question || kind == TMessageKind::DeleteQuestion || kind == TMessageKind::ErrorQuestion;
 }
 
 void THost::BeginBusy() {

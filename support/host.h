@@ -16,7 +16,11 @@ enum class TMessageKind {
   Caution,         ///< "Предупреждение"
   Question,        ///< Yes/No, "Подтверждение"
   DeleteQuestion,  ///< Yes/No, "Предупреждение"
+  ErrorQuestion,   ///< Yes/No with the question icon, "Ошибка" (retry after a failure)
 };
+
+/// Whether a message box of this kind asks Yes or No.
+bool IsQuestion(TMessageKind kind);
 
 /// The caption a message box of this kind carries.
 std::string_view MessageCaption(TMessageKind kind);
@@ -96,6 +100,30 @@ class TBusyScope {
   ~TBusyScope() { FHost.EndBusy(); }
   TBusyScope(const TBusyScope&) = delete;
   TBusyScope& operator=(const TBusyScope&) = delete;
+
+ private:
+  THost& FHost;
+};
+
+/// Shows a status text for a scope and clears it on the way out, also by an exception.
+class TStatusScope {
+ public:
+  TStatusScope(THost& host, std::string_view text) : FHost(host) { FHost.ShowStatus(text); }
+  ~TStatusScope() { FHost.ShowStatus(""); }
+  TStatusScope(const TStatusScope&) = delete;
+  TStatusScope& operator=(const TStatusScope&) = delete;
+
+ private:
+  THost& FHost;
+};
+
+/// Shows the wait window for a scope and hides it on the way out.
+class TWaitScope {
+ public:
+  TWaitScope(THost& host, std::string_view text) : FHost(host) { FHost.ShowWait(text); }
+  ~TWaitScope() { FHost.HideWait(); }
+  TWaitScope(const TWaitScope&) = delete;
+  TWaitScope& operator=(const TWaitScope&) = delete;
 
  private:
   THost& FHost;

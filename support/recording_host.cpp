@@ -17,7 +17,7 @@ void TRecordingHost::ShowStatus(std::string_view text) {
 
 bool TRecordingHost::Message(TMessageKind kind, std::string_view text, bool defaultYes) {
   bool answer = true;
-  if (kind == TMessageKind::Question || kind == TMessageKind::DeleteQuestion) {
+  if (IsQuestion(kind)) {
     answer = defaultYes;
     if (!FAnswers.empty()) {
       answer = FAnswers.front();

@@ -31,12 +31,11 @@ QMessageBox::Icon IconOf(TMessageKind kind) {
       return QMessageBox::Warning;
     case TMessageKind::Question:
     case TMessageKind::DeleteQuestion:
+    case TMessageKind::ErrorQuestion:
       return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
 }
-
-bool IsQuestion(TMessageKind kind) { return kind == TMessageKind::Question || kind == TMessageKind::DeleteQuestion; }
 
 }  // namespace
 
@@ -79,20 +78,18 @@ bool TQtHost::ShowMessageBox(const TMessageRequest& request) {
 
 void TQtHost::ShowWait(std::string_view text) {
   if (!FWait) FWait = std::make_unique<TFormWait>(FParent);
-  FWait->SetText(ToQt(text));
+  FWait->SetText(MessageText(text));
   FWait->show();
   ProcessEvents();
 }
 
 void TQtHost::SetWaitText(std::string_view text) {
   if (!FWait) return;
-  FWait->SetText(ToQt(text));
+  FWait->SetText(MessageText(text));
   ProcessEvents();
 }
 
-void TQtHost::HideWait() {
-  if (FWait) FWait->hide();
-}
+void TQtHost::HideWait() { FWait.reset(); }
 
 void TQtHost::ProcessEvents() { QCoreApplication::processEvents(); }
 
