@@ -13,6 +13,7 @@ namespace numvex::cli {
 std::span<const TCliCommand> BasicCommands();
 std::span<const TCliCommand> DrawCommands();
 std::span<const TCliCommand> StatCommands();
+std::span<const TCliCommand> ExportCommands();
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr TCommandGroup GroupTable[] = {
     &BasicCommands,
     &DrawCommands,
     &StatCommands,
+    &ExportCommands,
 };
 
 // Message boxes show "\r" as a line break; a terminal wants "\n".

@@ -114,34 +114,47 @@ std::string SheetText(std::string_view text) {
 }
 
 struct TXlsxWriter::TState {
-  // Number formats by decimals (0..15) and grouping, per column; index 0 of the pair is ungrouped.
+  // Number formats by grouping (0 plain, 1 grouped) and decimals (0..15).
   using TNumberFormats = std::array<std::array<lxw_format*, MaxSignificantDigits + 1>, 2>;
+  static constexpr std::size_t AlignCount = 3;
 
   lxw_workbook* Workbook = nullptr;
   lxw_worksheet* Sheet = nullptr;
   std::filesystem::path File;
   int FontSize = 8;
   std::vector<TXlsxColumn> Columns;
-  std::vector<lxw_format*> TextFormats;
-  std::vector<TNumberFormats> NumberFormats;
+  // Formats by alignment, shared by the columns: libxlsxwriter looks a format that equals an earlier one
+  // up again on every cell, so each distinct format is made once.
+  std::array<lxw_format*, AlignCount> ColumnFormats{};
+  std::array<lxw_format*, AlignCount> TextFormats{};
+  std::array<TNumberFormats, AlignCount> NumberFormats{};
   lxw_row_t NextRow = 0;
 
-  lxw_format* NewFormat(bool bordered, lxw_format_borders border) {
+  static std::size_t AlignIndex(TExportAlign align) { return static_cast<std::size_t>(align) % AlignCount; }
+
+  lxw_format* NewFormat(TExportAlign align, lxw_format_borders border) {
     lxw_format* format = workbook_add_format(Workbook);
     format_set_font_size(format, FontSize);
+    format_set_align(format, AlignOf(align));
     format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
-    if (bordered) format_set_border(format, border);
+    if (border != LXW_BORDER_NONE) format_set_border(format, border);
     return format;
   }
-  lxw_format* DataFormat(std::size_t column) {
-    lxw_format* format = NewFormat(true, LXW_BORDER_THIN);
-    format_set_align(format, AlignOf(Columns[column].Align));
-    return format;
+  lxw_format* ColumnFormat(TExportAlign align) {
+    lxw_format*& slot = ColumnFormats[AlignIndex(align)];
+    if (slot == nullptr) slot = NewFormat(align, LXW_BORDER_NONE);
+    return slot;
   }
-  lxw_format* NumberFormat(std::size_t column, const TCellValue& value) {
-    lxw_format*& slot = NumberFormats[column][value.Grouped ? 1 : 0][static_cast<std::size_t>(value.Decimals)];
+  lxw_format* TextFormat(TExportAlign align) {
+    lxw_format*& slot = TextFormats[AlignIndex(align)];
+    if (slot == nullptr) slot = NewFormat(align, LXW_BORDER_THIN);
+    return slot;
+  }
+  lxw_format* NumberFormat(TExportAlign align, const TCellValue& value) {
+    lxw_format*& slot =
+        NumberFormats[AlignIndex(align)][value.Grouped ? 1 : 0][static_cast<std::size_t>(value.Decimals)];
     if (slot == nullptr) {
-      slot = DataFormat(column);
+      slot = NewFormat(align, LXW_BORDER_THIN);
       format_set_num_format(slot, NumberFormatOf(value).c_str());
     }
     return slot;
@@ -156,8 +169,7 @@ struct TXlsxWriter::TState {
     Check(worksheet_write_string(Sheet, row, 0, SheetText(text).c_str(), format), "Заголовок отчета");
   }
   void WriteHeading(lxw_row_t row) {
-    lxw_format* format = NewFormat(true, LXW_BORDER_MEDIUM);
-    format_set_align(format, LXW_ALIGN_CENTER);
+    lxw_format* format = NewFormat(TExportAlign::Centre, LXW_BORDER_MEDIUM);
     format_set_text_wrap(format);
     for (std::size_t c = 0; c < Columns.size(); ++c) {
       Check(
@@ -167,14 +179,11 @@ struct TXlsxWriter::TState {
   }
   void SetUpColumns() {
     for (std::size_t c = 0; c < Columns.size(); ++c) {
-      lxw_format* format = NewFormat(false, LXW_BORDER_NONE);
-      format_set_align(format, AlignOf(Columns[c].Align));
       const double width = std::clamp(Columns[c].Width, 0.0, MaxColumnWidth);
-      Check(worksheet_set_column(Sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, format),
+      Check(worksheet_set_column(Sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                                 ColumnFormat(Columns[c].Align)),
             "Столбцы листа");
-      TextFormats.push_back(DataFormat(c));
     }
-    NumberFormats.assign(Columns.size(), TNumberFormats{});
   }
 };
 
@@ -215,13 +224,14 @@ void TXlsxWriter::AddRow(const std::vector<std::string>& cells) {
   for (std::size_t c = 0; c < s.Columns.size(); ++c) {
     const auto column = static_cast<lxw_col_t>(c);
     const std::string_view text = c < cells.size() ? std::string_view(cells[c]) : std::string_view();
+    const TExportAlign align = s.Columns[c].Align;
     lxw_error error = LXW_NO_ERROR;
     if (text.empty()) {
-      error = worksheet_write_blank(s.Sheet, s.NextRow, column, s.TextFormats[c]);
+      error = worksheet_write_blank(s.Sheet, s.NextRow, column, s.TextFormat(align));
     } else if (const TCellValue value = ReadCellValue(text); value.IsNumber) {
-      error = worksheet_write_number(s.Sheet, s.NextRow, column, value.Number, s.NumberFormat(c, value));
+      error = worksheet_write_number(s.Sheet, s.NextRow, column, value.Number, s.NumberFormat(align, value));
     } else {
-      error = worksheet_write_string(s.Sheet, s.NextRow, column, SheetText(text).c_str(), s.TextFormats[c]);
+      error = worksheet_write_string(s.Sheet, s.NextRow, column, SheetText(text).c_str(), s.TextFormat(align));
     }
     Check(error, "Данные листа");
   }
