@@ -41,12 +41,18 @@ qt_add_resources(numvex_views numvex_qt_fallback PREFIX /translations BASE ${CMA
   FILES ${CMAKE_BINARY_DIR}/qt_fallback_ru.qm)
 
 # `cmake --build build --target numvex_update_translations` brings every module source up to date with
-# the texts of the code: tr() in the views, TranslateText and TranslatableText in the engine.
-if(NUMVEX_LUPDATE AND NUMVEX_MODULE_SOURCES)
+# the texts of the code (tr() in the views, TranslateText and TranslatableText in the engine); without
+# any module source it starts the English one. "-I ." lets lupdate read the headers, so the contexts are
+# the classes' full names as tr() looks them up ("numvex::TLanguageMenu").
+if(NUMVEX_LUPDATE)
+  set(sources ${NUMVEX_MODULE_SOURCES})
+  if(NOT sources)
+    set(sources ${CMAKE_SOURCE_DIR}/translations/Numvex_6aus49_ENU.ts)
+  endif()
   add_custom_target(numvex_update_translations
-    COMMAND ${NUMVEX_LUPDATE} -locations relative
+    COMMAND ${NUMVEX_LUPDATE} -I . -locations relative
       -tr-function-alias translate+=TranslateText,QT_TRANSLATE_NOOP+=TranslatableText
-      ${NUMVEX_SUBSYSTEMS} app -ts ${NUMVEX_MODULE_SOURCES}
+      ${NUMVEX_SUBSYSTEMS} app -ts ${sources}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 endif()

@@ -90,7 +90,7 @@ TFormExpExcel::TFormExpExcel(QWidget* parent, THost& host, const TExportParams& 
   FFolder->setText(ToQt(exportFolder.string()));
   FSendMode->setCurrentIndex(FRows.PreferSelected ? 1 : 0);
   ShowParams(0);
-  resize(560, 480);
+  resize(600, 480);
 }
 
 void TFormExpExcel::CreateActions() {
@@ -175,7 +175,9 @@ QWidget* TFormExpExcel::CreateColumnsPage() {
   FFields->setHeaderLabels({QStringLiteral("Наименование столбца"), QStringLiteral("Выравнивание"),
                             QStringLiteral("Ширина"), QStringLiteral("Физическое поле")});
   FFields->header()->setStretchLastSection(true);
-  FFields->setColumnWidth(0, 180);
+  FFields->setColumnWidth(0, 170);
+  FFields->setColumnWidth(1, 120);
+  FFields->setColumnWidth(2, 60);
   auto* popup = new QMenu(FFields);
   popup->addActions({FMoveUp, FMoveDown});
   popup->addSeparator();
