@@ -124,13 +124,9 @@ TExportRowChoice ExportRowChoice(const TExportTable& table) {
   TExportRowChoice choice;
   choice.AllRows = table.ExportRowCount();
   const std::int64_t selected = table.ExportSelectedCount();
-  if (table.ExportIsGrid()) {
-    choice.SelectedRows = selected;
-    choice.PreferSelected = selected > 1 && table.ExportNextSelected(-1) > 0;
-  } else {
-    choice.PreferSelected = selected > 1;
-    choice.SelectedRows = choice.PreferSelected ? selected : 1;
-  }
+  // The count shown is the rows that would go out (a list with no selection sends none).
+  choice.SelectedRows = selected;
+  choice.PreferSelected = selected > 1 && (!table.ExportIsGrid() || table.ExportNextSelected(-1) > 0);
   return choice;
 }
 

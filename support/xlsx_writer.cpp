@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 
 #include "support/format.h"
@@ -96,12 +97,32 @@ TCellValue ReadCellValue(std::string_view text) {
   return result;
 }
 
+namespace {
+
+// Sheets read "_xHHHH_" in a text as the character HHHH; such a run of the text itself is kept by
+// escaping its "_" as "_x005F".
+std::string EscapeCharacterCodes(std::string text) {
+  const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t pos = text.find("_x"); pos != std::string::npos; pos = text.find("_x", pos + 1)) {
+    if (pos + 7 > text.size() || text[pos + 6] != '_' ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(pos + 2),
+                     text.begin() + static_cast<std::ptrdiff_t>(pos + 6), isHex))
+      continue;
+    text.insert(pos + 1, "x005F_");
+    pos += 6;
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string SheetText(std::string_view text) {
   std::string result = DecodeText(text);
   for (char& c : result) {
     const auto byte = static_cast<unsigned char>(c);
     if ((byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F) c = ' ';
   }
+  result = EscapeCharacterCodes(std::move(result));
   std::size_t chars = 0;
   for (std::size_t i = 0; i < result.size(); ++i) {
     if ((static_cast<unsigned char>(result[i]) & 0xC0) == 0x80) continue;

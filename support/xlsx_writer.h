@@ -59,7 +59,8 @@ struct TCellValue {
 /// else (leading zeros, "=1+1", "12 %", "3;7") stays text.
 TCellValue ReadCellValue(std::string_view text);
 /// The text as a sheet can hold it: valid UTF-8 (Windows-1251 read as such), control characters other
-/// than tab and line feed as blanks, at most CellTextLimit characters.
+/// than tab and line feed as blanks, "_xHHHH_" escaped so that it is not read as a character code, at
+/// most CellTextLimit characters.
 std::string SheetText(std::string_view text);
 
 /// Writes the workbook in constant-memory mode: the title block and the heading at once, each data

@@ -42,7 +42,9 @@ TEST(ExportParams, DefaultsFollowTheSource) {
 TEST(ExportParams, RowChoiceOfListsAndGrids) {
   testing::TTestTable table = SampleTable();
   EXPECT_FALSE(ExportRowChoice(table).PreferSelected);
-  EXPECT_EQ(ExportRowChoice(table).SelectedRows, 1);
+  EXPECT_EQ(ExportRowChoice(table).SelectedRows, 0);
+  table.Selected = {2};
+  EXPECT_FALSE(ExportRowChoice(table).PreferSelected);
   table.Selected = {0, 2, 3};
   EXPECT_TRUE(ExportRowChoice(table).PreferSelected);
   EXPECT_EQ(ExportRowChoice(table).SelectedRows, 3);

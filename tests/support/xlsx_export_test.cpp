@@ -60,6 +60,8 @@ TEST(XlsxCells, SheetTextIsValidAndBounded) {
             "a b\tc\nd ");
   EXPECT_EQ(SheetText("\xC0\xF0\xF5\xE8\xE2"), "Архив");  // Windows-1251
   EXPECT_EQ(SheetText(std::string(40000, 'x')).size(), CellTextLimit);
+  // A sheet reads "_xHHHH_" as a character code: such text of the list is escaped to stay as written.
+  EXPECT_EQ(SheetText("_x0041_ and _x12_ and _xZZZZ_"), "_x005F_x0041_ and _x12_ and _xZZZZ_");
 }
 
 class XlsxExport : public ::testing::Test {
@@ -179,6 +181,17 @@ TEST_F(XlsxExport, ListsLongerThanASheetAreRefused) {
   }
   EXPECT_TRUE(std::filesystem::is_empty(FDir.Path()));
   EXPECT_EQ(FHost.BusyCount(), 0);
+}
+
+TEST_F(XlsxExport, CancelInTheProgressWindowLeavesNoFile) {
+  testing::TTestTable table = SampleTable();
+  table.VirtualRows = 5000;
+  FHost.CancelProgressAtStep(2 * 3 + 3 + 10);  // at a tenth of the rows
+  EXPECT_EQ(ExportTableToXlsx(FHost, table, Params(table), FDir.Path()), std::filesystem::path());
+  EXPECT_TRUE(std::filesystem::is_empty(FDir.Path()));
+  EXPECT_EQ(FHost.BusyCount(), 0);
+  EXPECT_FALSE(FHost.ProgressIsOpen());
+  EXPECT_EQ(FHost.ProgressTexts().front(), "Вызов Microsoft Excel...");
 }
 
 TEST_F(XlsxExport, AFolderThatCannotBeWrittenFailsWithTheMessage) {
