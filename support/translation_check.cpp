@@ -22,7 +22,7 @@ std::size_t SkipDigits(std::string_view text, std::size_t pos) {
   return pos;
 }
 
-// "[-][width][.precision]type" from pos; the end of the spec, or npos when none stands there.
+// "[-][width][.precision]type" from pos; the end of the placeholder, or npos when none stands there.
 std::size_t FormatSpecEnd(std::string_view text, std::size_t pos) {
   if (pos < text.size() && text[pos] == '-') ++pos;
   pos = SkipDigits(text, pos);
