@@ -17,6 +17,7 @@ std::span<const TCliCommand> DrawCommands();
 std::span<const TCliCommand> StatCommands();
 std::span<const TCliCommand> StakeCommands();
 std::span<const TCliCommand> OnlineCommands();
+std::span<const TCliCommand> ExportCommands();
 
 namespace {
 
@@ -24,7 +25,7 @@ using TCommandGroup = std::span<const TCliCommand> (*)();
 
 // The groups in the order of the usage text.
 constexpr TCommandGroup GroupTable[] = {
-    &BasicCommands, &DrawCommands, &StatCommands, &StakeCommands, &OnlineCommands,
+    &BasicCommands, &DrawCommands, &StatCommands, &StakeCommands, &OnlineCommands, &ExportCommands,
 };
 
 // How long a command waits for another program to give the data folder free.

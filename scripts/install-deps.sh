@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev libxlsxwriter-dev libmuparser-dev qtkeychain-qt6-dev
+  qt6-l10n-tools qt6-translations-l10n python3 python3-openpyxl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openssl python3 clang-format
 )

@@ -43,4 +43,8 @@ std::uint32_t TCombListModel::CellColor(std::int64_t row, int column) const {
   return ChannelColor(FCombs[row].Nums[column - 1], FChannelSize);
 }
 
+std::vector<TExportSourceColumn> TCombListModel::ExportColumns() const {
+  return ListExportColumns(ColumnCount, &ColumnHeader, &ColumnWidth, &ColumnCentred);
+}
+
 }  // namespace numvex

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/export_table.h"
 #include "workspace/row_selection.h"
 
 namespace numvex {
@@ -12,7 +13,7 @@ namespace numvex {
 class TCombList;
 
 /// Row r shows entry r. Columns: 0 "№ п.п." (row number from 1), 1..6 the numbers, 7 "S" (sum).
-class TCombListModel {
+class TCombListModel : public TExportTable {
  public:
   static constexpr int ColumnCount = 8;
 
@@ -35,6 +36,13 @@ class TCombListModel {
   bool ColorCombs() const { return FColored; }
   void SetColorCombs(bool colored) { FColored = colored; }
   void SetChannelSize(int size) { FChannelSize = size; }
+
+  std::vector<TExportSourceColumn> ExportColumns() const override;
+  std::int64_t ExportRowCount() const override { return RowCount(); }
+  std::string ExportCellText(std::int64_t row, int column) const override { return CellText(row, column); }
+  std::int64_t ExportSelectedCount() const override { return FSelection.SelectedCount(); }
+  std::int64_t ExportNextSelected(std::int64_t after) const override { return FSelection.Next(after); }
+  std::string ExportControlName() const override { return "lvCombs"; }
 
  private:
   const TCombList& FCombs;

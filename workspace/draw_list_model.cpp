@@ -6,6 +6,7 @@
 
 #include "core/draw_helpers.h"
 #include "workspace/draws_archive.h"
+#include "workspace/row_selection.h"
 
 namespace numvex {
 
@@ -67,6 +68,20 @@ std::uint32_t TDrawListModel::CellColor(int row, int column) const {
   const bool offsetRow = row == FArchive.DrawsOffset();
   if (FColored && IsNumberColumn(column)) return ChannelColor(NumberAt(row, column), FChannelSize);
   return offsetRow ? OffsetRowColor : PlainCellColor;
+}
+
+std::vector<TExportSourceColumn> TDrawListModel::ExportColumns() const {
+  return ListExportColumns(ColumnCount, &ColumnHeader, &ColumnWidth, &ColumnCentred);
+}
+
+std::string TDrawListModel::ExportCellText(std::int64_t row, int column) const {
+  return row >= 0 && row < RowCount() ? CellText(static_cast<int>(row), column) : std::string();
+}
+
+std::int64_t TDrawListModel::ExportSelectedCount() const { return FSelection ? FSelection->SelectedCount() : 0; }
+
+std::int64_t TDrawListModel::ExportNextSelected(std::int64_t after) const {
+  return FSelection ? FSelection->Next(after) : -1;
 }
 
 }  // namespace numvex

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "support/export_table.h"
+
 namespace numvex {
 
 class TDrawsArchive;
+class TRowSelection;
 
 /// Background of the row of the newest considered draw.
 constexpr std::uint32_t OffsetRowColor = 0xFFAAAA;
@@ -15,7 +18,7 @@ constexpr std::uint32_t PlainCellColor = 0xFFFFFF;
 
 /// Row r shows the draw at index High − r. Columns: 0 "Тираж", 1..6 the numbers, 7 "E",
 /// 8 "S" (sum of the six), 9 "Дата тиража".
-class TDrawListModel {
+class TDrawListModel : public TExportTable {
  public:
   static constexpr int ColumnCount = 10;
   static constexpr int FirstNumberColumn = 1;
@@ -44,12 +47,23 @@ class TDrawListModel {
   /// Channel size of the configuration, for the channel colours.
   void SetChannelSize(int size) { FChannelSize = size; }
 
+  /// The selection of the list's view, read by the export; none by default.
+  void SetSelection(const TRowSelection* selection) { FSelection = selection; }
+
+  std::vector<TExportSourceColumn> ExportColumns() const override;
+  std::int64_t ExportRowCount() const override { return RowCount(); }
+  std::string ExportCellText(std::int64_t row, int column) const override;
+  std::int64_t ExportSelectedCount() const override;
+  std::int64_t ExportNextSelected(std::int64_t after) const override;
+  std::string ExportControlName() const override { return "lvDraws"; }
+
  private:
   bool ValidRow(int row) const { return row >= 0 && row < RowCount(); }
   /// The number shown in number column c (1..6) of the row, sorted when the switch is on.
   int NumberAt(int row, int column) const;
 
   const TDrawsArchive& FArchive;
+  const TRowSelection* FSelection = nullptr;
   bool FSorted = false;
   bool FColored = true;
   int FChannelSize = 7;

@@ -16,6 +16,7 @@ namespace numvex {
 /// The switches given to the program.
 struct TStartSwitches {
   bool Restart = false;                          ///< wait for another instance of the same executable to end
+  std::optional<long> RestartPid;                ///< "--restart=PID": wait for that process alone
   bool LoadOnly = false;                         ///< download new draws at start, then end
   bool FullRecreate = false;                     ///< rebuild every full-set file, then end
   bool FullRefresh = false;                      ///< build the missing full-set files, then end
@@ -40,5 +41,13 @@ bool OtherInstanceRunning(const std::string& executableName);
 /// Waits while another instance runs: checks, lets pending events run for 100 ms (wait), at most
 /// 601 times. True when no other instance runs any more.
 bool WaitForOtherInstances(const std::string& executableName, const std::function<void()>& wait);
+
+/// Whether the process pid runs from an executable with that file name (a reused id of another
+/// program does not count).
+bool ProcessRunning(long pid, const std::string& executableName);
+/// The same wait for the one process that restarted this program.
+bool WaitForProcessEnd(long pid, const std::string& executableName, const std::function<void()>& wait);
+/// The arguments of a restarted program: these without any "restart" switch, plus "--restart=<pid>".
+std::vector<std::string> RestartArguments(const std::vector<std::string>& arguments, long pid);
 
 }  // namespace numvex

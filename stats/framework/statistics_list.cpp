@@ -122,6 +122,31 @@ int CompareColumnTexts(const std::string& a, const std::string& b) {
 
 const std::array<const char*, StatColumnCount>& TStatisticsList::ColumnCaptions() { return Captions; }
 
+TExportAlign TStatisticsList::ColumnAlign(int column) {
+  const auto c = static_cast<TStatColumn>(column);
+  if (c == TStatColumn::Value) return TExportAlign::Left;
+  if (c == TStatColumn::LastDraw || column >= static_cast<int>(TStatColumn::ExpectedPrd)) return TExportAlign::Centre;
+  return TExportAlign::Right;
+}
+
+std::vector<TExportSourceColumn> TStatisticsList::ExportColumns() const {
+  std::vector<TExportSourceColumn> columns;
+  for (int c = 0; c < StatColumnCount; ++c)
+    columns.push_back({Captions[static_cast<std::size_t>(c)], ColumnWidth(c), ColumnAlign(c)});
+  return columns;
+}
+
+std::string TStatisticsList::ExportCellText(std::int64_t row, int column) const {
+  if (row < 0 || row >= Count() || column < 0 || column >= StatColumnCount) return {};
+  return FLines[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(column)];
+}
+
+std::int64_t TStatisticsList::ExportNextSelected(std::int64_t after) const {
+  for (std::int64_t i = after < 0 ? 0 : after + 1; i < Count(); ++i)
+    if (FLines[static_cast<std::size_t>(i)].Selected) return i;
+  return -1;
+}
+
 void TStatisticsList::Refresh(const TStatList& list, const TStatMethod& method, TAnalysisWindow window,
                               TEvaluationOptions options, TPrefetchStore* store) {
   Clear();

@@ -10,6 +10,7 @@
 
 #include "core/NumvexUtils.h"
 #include "stats/framework/stat_evaluation.h"
+#include "support/export_table.h"
 
 namespace numvex {
 
@@ -69,9 +70,13 @@ std::array<std::string, StatColumnCount> StatLineTexts(const TCustomStat& stat, 
 int CompareColumnTexts(const std::string& a, const std::string& b);
 
 /// The engine model behind the statistics tab, the scenario steps and `numvex-cli stats`.
-class TStatisticsList {
+class TStatisticsList : public TExportTable {
  public:
   static const std::array<const char*, StatColumnCount>& ColumnCaptions();
+  /// "Значение" left, "Последний тираж" and the expectation columns centred, the other numbers right.
+  static TExportAlign ColumnAlign(int column);
+  /// Designed width in pixels.
+  static int ColumnWidth(int column) { return column == 0 ? 120 : 80; }
 
   /// Evaluates method over the window and fills one line per row, in the order of the result, with
   /// "Факт" from the draws after the window; then sorts by the current sort column.
@@ -103,6 +108,13 @@ class TStatisticsList {
   std::vector<std::string> SelectByTexts(const std::vector<std::string>& texts);
 
   TStatValues GetStatValues(int line) const;
+
+  std::vector<TExportSourceColumn> ExportColumns() const override;
+  std::int64_t ExportRowCount() const override { return Count(); }
+  std::string ExportCellText(std::int64_t row, int column) const override;
+  std::int64_t ExportSelectedCount() const override { return SelectedCount(); }
+  std::int64_t ExportNextSelected(std::int64_t after) const override;
+  std::string ExportControlName() const override { return "lvDrawsStat"; }
 
   /// Called after every change of the lines, their order or the selection.
   void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }

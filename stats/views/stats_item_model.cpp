@@ -13,10 +13,14 @@ namespace numvex {
 namespace {
 
 Qt::Alignment ColumnAlignment(int column) {
-  const auto c = static_cast<TStatColumn>(column);
-  if (c == TStatColumn::Value) return Qt::AlignLeft | Qt::AlignVCenter;
-  if (c == TStatColumn::LastDraw || column >= static_cast<int>(TStatColumn::ExpectedPrd))
-    return Qt::AlignHCenter | Qt::AlignVCenter;
+  switch (TStatisticsList::ColumnAlign(column)) {
+    case TExportAlign::Left:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+    case TExportAlign::Centre:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TExportAlign::Right:
+      break;
+  }
   return Qt::AlignRight | Qt::AlignVCenter;
 }
 

@@ -82,7 +82,7 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
   FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FList->setSortingEnabled(true);
   FList->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
-  for (int column = 0; column < 20; ++column) FList->setColumnWidth(column, column == 0 ? 120 : 80);
+  for (int column = 0; column < 20; ++column) FList->setColumnWidth(column, TStatisticsList::ColumnWidth(column));
   FList->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto separator = [this] {
     auto* action = new QAction(this);

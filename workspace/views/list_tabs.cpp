@@ -54,9 +54,13 @@ TDrawsTab::TDrawsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   FList->setObjectName("lvDraws");
   FList->SetModel(FModel);
   SetColumnWidths<TDrawListModel>(FList, TDrawListModel::ColumnCount);
+  // The export reads the rows the user selected in this view.
+  workspace.DrawList().SetSelection(&FList->Selection());
   layout->addWidget(FList);
   connect(FOffset, &QSpinBox::valueChanged, this, [this](int value) { FWorkspace.SetDrawsOffset(value); });
 }
+
+TDrawsTab::~TDrawsTab() { FWorkspace.DrawList().SetSelection(nullptr); }
 
 void TDrawsTab::AddButton(QWidget* button) { FTop->insertWidget(0, button); }
 

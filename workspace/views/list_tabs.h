@@ -24,6 +24,7 @@ class TDrawsTab : public QWidget {
   Q_OBJECT
  public:
   TDrawsTab(TWorkspace& workspace, QWidget* parent);
+  ~TDrawsTab() override;
   TVirtualListView* List() const { return FList; }
   TDrawsItemModel* Model() const { return FModel; }
   QSpinBox* OffsetField() const { return FOffset; }
