@@ -13,5 +13,5 @@ if [ "${NUMVEX_SKIP_SANITIZE:-0}" != 1 ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMVEX_SANITIZE=ON -DNUMVEX_WERROR=ON -DNUMVEX_WITH_VIEWS=OFF \
     -DNUMVEX_WITH_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$jobs" --target engine_tests
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(code_layout|cli_exit_codes|cli_download)$'
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(code_layout|cli_exit_codes|cli_download|ts_check_.*)$'
 fi
