@@ -36,7 +36,6 @@ int ImportCsvCommand(TCliContext& context, const std::vector<std::string>& args)
   const std::string& file = SingleArgument(args, "FILE");
   auto workspace = OpenWorkspace(context);
   const int added = workspace->ImportDraws(file);
-  if (added < 0) return 1;
   context.Out() << "imported: " << added << "\narchive: " << workspace->Archive().Count() << '\n';
   return ExitCode(context);
 }
@@ -44,7 +43,7 @@ int ImportCsvCommand(TCliContext& context, const std::vector<std::string>& args)
 int ExportCsvCommand(TCliContext& context, const std::vector<std::string>& args) {
   const std::string& file = SingleArgument(args, "FILE");
   auto workspace = OpenWorkspace(context);
-  if (!workspace->ExportDraws(file)) return 1;
+  workspace->ExportDraws(file);
   context.Out() << "exported: " << workspace->Archive().Count() << '\n';
   return 0;
 }
@@ -79,8 +78,7 @@ int GenCommand(TCliContext& context, const std::vector<std::string>& args) {
     }
   }
   GenerateCombs(workspace->Combs(), true, settings.Mode, settings.Params);
-  if (context.ErrorShown()) return 1;
-  if (!out.empty() && !SaveCombFile(workspace->Combs(), out)) return 1;
+  if (!out.empty()) SaveCombFile(workspace->Combs(), out);
   context.Out() << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }
@@ -147,7 +145,6 @@ int FilterCommand(TCliContext& context, const std::vector<std::string>& args) {
   TFilterCall call = ParseFilterCall(args);
   auto workspace = OpenWorkspace(context);
   FillStartingList(*workspace, call.In);
-  if (context.ErrorShown()) return 1;
   TFilterRun run{context, *workspace, call.LengthGiven ? call.Length : workspace->ReadLayoutInt("DrawsStatLen", 1000)};
   const TFilterLog& log = workspace->Combs().FilterLog();
   for (const auto& step : call.Steps) {
@@ -156,7 +153,7 @@ int FilterCommand(TCliContext& context, const std::vector<std::string>& args) {
     const TFilterLogRow& row = log.Rows().back();
     context.Out() << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
   }
-  if (!call.Out.empty() && !SaveCombFile(workspace->Combs(), call.Out)) return 1;
+  if (!call.Out.empty()) SaveCombFile(workspace->Combs(), call.Out);
   context.Out() << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }

@@ -115,42 +115,27 @@ std::string DrawCsvLine(const TDrawRec& draw) {
 
 int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
   TBusyScope busy(archive.Host());
-  archive.Host().ShowStatus(Format("Импорт тиражей из файла \"%s\"...", {file.string()}));
+  TStatusScope status(archive.Host(), Format("Импорт тиражей из файла \"%s\"...", {file.string()}));
   int added = 0;
-  try {
-    for (const std::string& line : TextLines(DecodeText(ReadWholeFile(file)))) {
-      if (Trim(line).empty()) continue;
-      TDrawRec draw;
-      if (!DrawFromCsvFields(SplitCsvFields(line), archive.Count(), draw)) continue;
-      if (draw.Number <= 0 || archive.FindDrawIndex(draw.Number) >= 0) continue;
-      archive.Append(draw);
-      ++added;
-    }
-  } catch (const std::exception& e) {
-    archive.Host().ShowError(e.what());
-    archive.Host().ShowStatus("");
-    return -1;
+  for (const std::string& line : TextLines(DecodeText(ReadWholeFile(file)))) {
+    if (Trim(line).empty()) continue;
+    TDrawRec draw;
+    if (!DrawFromCsvFields(SplitCsvFields(line), archive.Count(), draw)) continue;
+    if (draw.Number <= 0 || archive.FindDrawIndex(draw.Number) >= 0) continue;
+    archive.Append(draw);
+    ++added;
   }
   archive.Save();
-  archive.Host().ShowStatus("");
   return added;
 }
 
-bool ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file) {
+void ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file) {
   TBusyScope busy(archive.Host());
-  archive.Host().ShowStatus(Format("Экспорт тиражей в файл \"%s\"...", {file.string()}));
-  bool written = true;
-  try {
-    std::string text;
-    text.reserve(archive.Draws().size() * 40);
-    for (const TDrawRec& draw : archive.Draws()) text += DrawCsvLine(draw) + "\r\n";
-    SafeWriteFile(file, text);
-  } catch (const std::exception& e) {
-    archive.Host().ShowError(e.what());
-    written = false;
-  }
-  archive.Host().ShowStatus("");
-  return written;
+  TStatusScope status(archive.Host(), Format("Экспорт тиражей в файл \"%s\"...", {file.string()}));
+  std::string text;
+  text.reserve(archive.Draws().size() * 40);
+  for (const TDrawRec& draw : archive.Draws()) text += DrawCsvLine(draw) + "\r\n";
+  SafeWriteFile(file, text);
 }
 
 }  // namespace numvex

@@ -29,10 +29,10 @@ std::string DrawCsvLine(const TDrawRec& draw);
 
 /// Appends the draws of the file whose numbers are above 0 and not yet in the archive, in file
 /// order, then saves the archive. Returns the number of draws added; a file that cannot be read
-/// is reported and gives −1.
+/// throws its TFileError, a failed save its TUserError.
 int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file);
 
-/// Writes the whole archive, oldest first, lines ended by CR LF. A failure is reported; false then.
-bool ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file);
+/// Writes the whole archive, oldest first, lines ended by CR LF; throws TFileError.
+void ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file);
 
 }  // namespace numvex

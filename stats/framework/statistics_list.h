@@ -10,6 +10,7 @@
 
 #include "core/NumvexUtils.h"
 #include "stats/framework/stat_evaluation.h"
+#include "support/notifier.h"
 
 namespace numvex {
 
@@ -74,9 +75,9 @@ class TStatisticsList {
   static const std::array<const char*, StatColumnCount>& ColumnCaptions();
 
   /// Evaluates method over the window and fills one line per row, in the order of the result, with
-  /// "Факт" from the draws after the window; then sorts by the current sort column.
+  /// "Факт" from the draws after the window and the weights given; then sorts by the current sort column.
   void Refresh(const TStatList& list, const TStatMethod& method, TAnalysisWindow window, TEvaluationOptions options,
-               TPrefetchStore* store);
+               TPrefetchStore* store, const TWeights& weights);
   /// Fills the lines from an evaluation done by the caller's instance.
   void Fill(TCustomStat& stat, TStatEvaluation evaluation, const TWeights& weights, bool sorted);
   void Clear();
@@ -104,17 +105,22 @@ class TStatisticsList {
 
   TStatValues GetStatValues(int line) const;
 
-  /// Called after every change of the lines, their order or the selection.
-  void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }
+  /// Tells the listener of every change of the lines or their order (while subscribed).
+  [[nodiscard]] TSubscription OnChanged(std::function<void()> listener) {
+    return FChanged.Subscribe(std::move(listener));
+  }
+  /// Tells the listener of every change of the selection.
+  [[nodiscard]] TSubscription OnSelectionChanged(std::function<void()> listener) {
+    return FSelectionChanged.Subscribe(std::move(listener));
+  }
 
  private:
-  void Changed() const;
-
   std::vector<TStatLine> FLines;
   TStatEvaluation FEvaluation;
   int FSortColumn = 1;
   bool FSortAscending = true;
-  std::function<void()> FOnChanged;
+  TNotifier FChanged;
+  TNotifier FSelectionChanged;
 };
 
 }  // namespace numvex

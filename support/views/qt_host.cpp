@@ -43,9 +43,8 @@ bool IsQuestion(TMessageKind kind) { return kind == TMessageKind::Question || ki
 TQtHost::TQtHost() = default;
 TQtHost::~TQtHost() = default;
 
-void TQtHost::ShowStatus(std::string_view text) {
-  FStatusText = ToQt(text);
-  if (FStatusSink) FStatusSink(FStatusText);
+void TQtHost::StatusShown(std::string_view text) {
+  if (FStatusSink) FStatusSink(ToQt(text));
   ProcessEvents();
 }
 

@@ -1,6 +1,7 @@
 // Paths of the test data and temporary folders for the tests and benchmarks.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -30,5 +31,16 @@ class TTempDir {
 /// Whole file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
+/// The text of what an engine operation throws (its user's message); "" when it succeeds.
+template <class TOperation>
+std::string ThrownText(TOperation&& operation) {
+  try {
+    operation();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "";
+}
 
 }  // namespace numvex::testing

@@ -100,7 +100,7 @@ TEST_F(TDrawCsvRobustness, ExportOfDamagedRecordsImportsEveryDraw) {
       draws[i].Number = static_cast<std::int32_t>(i + 1);
       Archive.Append(draws[i]);
     }
-    ASSERT_TRUE(ExportDrawsCsv(Archive, Dir / "out.csv"));
+    ASSERT_NO_THROW(ExportDrawsCsv(Archive, Dir / "out.csv"));
     TDrawsArchive restored(Host, Dir / "restored.ldr");
     EXPECT_EQ(ImportDrawsCsv(restored, Dir / "out.csv"), Archive.Count());
     for (int i = 0; i < restored.Count() && i < Archive.Count(); ++i) {

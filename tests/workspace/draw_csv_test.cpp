@@ -80,7 +80,7 @@ TEST_F(TDrawCsvTest, ImportSkipsKnownNumbersZeroNumbersAndOtherForms) {
 TEST_F(TDrawCsvTest, RealArchiveExportsAndImportsUnchanged) {
   ImportRealArchive();
   EXPECT_EQ(ImportDrawsCsv(Archive, testing::RealDrawsCsv()), 0);  // the second import adds nothing
-  ASSERT_TRUE(ExportDrawsCsv(Archive, Dir / "out.csv"));
+  ASSERT_NO_THROW(ExportDrawsCsv(Archive, Dir / "out.csv"));
   const std::string text = ReadFileBytes(Dir / "out.csv");
   EXPECT_EQ(text.substr(0, 33), "1;\"1955-10-09\";13;41;3;23;12;16;0");
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
@@ -93,11 +93,10 @@ TEST_F(TDrawCsvTest, RealArchiveExportsAndImportsUnchanged) {
 
 TEST_F(TDrawCsvTest, UnreadableFileIsReportedAndChangesNothing) {
   FillArchive(Archive, {1, 2});
-  EXPECT_EQ(ImportDrawsCsv(Archive, Dir / "missing.csv"), -1);
+  EXPECT_NE(ThrownText([&] { ImportDrawsCsv(Archive, Dir / "missing.csv"); }), "");
   EXPECT_EQ(Archive.Count(), 2);
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);
-  EXPECT_FALSE(ExportDrawsCsv(Archive, Dir / "no-folder" / "out.csv"));
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 2u);
+  EXPECT_NE(ThrownText([&] { ExportDrawsCsv(Archive, Dir / "no-folder" / "out.csv"); }), "");
+  EXPECT_TRUE(Host.Messages().empty());
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_EQ(Host.LastStatus(), "");
 }

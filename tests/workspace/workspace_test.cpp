@@ -11,9 +11,10 @@ struct TWorkspaceTest : ::testing::Test {
   TWorkspace Workspace{Host, TDataFolder(Dir.Path())};
   int Refreshes = 0;
   int ForcedRefreshes = 0;
+  TSubscription Views;
 
   void SetUp() override {
-    Workspace.OnRefreshViews([this](bool force) { ++(force ? ForcedRefreshes : Refreshes); });
+    Views = Workspace.OnRefreshViews([this](bool force) { ++(force ? ForcedRefreshes : Refreshes); });
   }
 };
 
@@ -40,10 +41,24 @@ TEST_F(TWorkspaceTest, FirstStartGivesTheFullSetAndEveryCommandEndsIdle) {
   EXPECT_EQ(Workspace.CombsCopy(), "01 02 03 04 05 06\n");
   Workspace.CombsDeleteSelected();
   EXPECT_EQ(Workspace.Combs().CombCount(), 6);
-  Workspace.CombsPaste("1 2 3 4 5");
+  EXPECT_EQ(ThrownText([&] { Workspace.CombsPaste("1 2 3 4 5"); }), "Некорректная комбинация: \"1 2 3 4 5\"!");
   EXPECT_EQ(Workspace.Combs().CombCount(), 6);
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_EQ(Host.LastStatus(), "");
+}
+
+/// A draw whose archive file cannot be written is no silent success: the failure reaches the caller,
+/// the views show the archive in memory, and the busy state is back where it was.
+TEST_F(TWorkspaceTest, AnAddedDrawThatCannotBeSavedFails) {
+  std::filesystem::create_directory(Workspace.Archive().File());  // a folder where the file should be
+  EXPECT_EQ(ThrownText([&] {
+              Workspace.AddDraw(MakeDraw(1, {1, 2, 3, 4, 5, 6}));
+            }).rfind("Ошибка записи в файл тиражей!\r\r", 0),
+            0u);
+  EXPECT_EQ(Workspace.Archive().Count(), 1);
+  EXPECT_EQ(Refreshes, 1);
+  EXPECT_EQ(Host.BusyCount(), 0);
+  EXPECT_TRUE(Host.Messages().empty());
 }
 
 TEST_F(TWorkspaceTest, GenerationSettingsAreSavedOnRequest) {

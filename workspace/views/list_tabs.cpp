@@ -56,6 +56,7 @@ TDrawsTab::TDrawsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   SetColumnWidths<TDrawListModel>(FList, TDrawListModel::ColumnCount);
   layout->addWidget(FList);
   connect(FOffset, &QSpinBox::valueChanged, this, [this](int value) { FWorkspace.SetDrawsOffset(value); });
+  FArchiveChanged = workspace.Archive().OnChanged([this] { Refresh(); });
 }
 
 void TDrawsTab::AddButton(QWidget* button) { FTop->insertWidget(0, button); }
@@ -118,6 +119,8 @@ TCombsTab::TCombsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   FSplitter->setStretchFactor(0, 1);
   layout->addWidget(FSplitter);
   connect(FExclude, &QSpinBox::valueChanged, this, [this](int value) { FWorkspace.SetDrawsExclude(value); });
+  FCombsChanged = workspace.Combs().OnChanged([this] { FModel->Refresh(); });
+  FFiltersChanged = workspace.Combs().FilterLog().OnChanged([this] { FFiltersModel->Refresh(); });
 }
 
 void TCombsTab::SetExcludeAction(QAction* action) {

@@ -10,7 +10,7 @@
 namespace numvex::testing {
 namespace {
 
-constexpr int ChannelGroup = 3;
+constexpr TStatGroup ChannelGroup = TStatGroup::Channels;
 
 /// A registry whose channel size is set before it is built.
 struct TChannelFixture : TStatFixture {
@@ -111,7 +111,7 @@ TEST(ChannelStats, SettingsOutsideTheDialogRangesAreClamped) {
   TIniFile ini;
   ini.LoadFromText("[GLOBAL]\nChannelSize=0\nMatrixCols=0\nMatrixSegments=0000000000\n");
   TStatFixture fixture;
-  fixture.List.LoadSettings(ini);
+  LoadStatSettings(ini, fixture.List.Config);
   EXPECT_EQ(fixture.List.Config.ChannelSize, 3);
   EXPECT_EQ(fixture.List.Config.MatrixCols, 1);
   EXPECT_EQ(fixture.List.Config.MatrixSegments[0], 1);
@@ -131,8 +131,8 @@ TEST(ChannelStats, NumbersOutsideTheRangeHaveNoChannel) {
   const auto stat = fixture.Create("CHAN");
   TStatDrawArray selected(1);
   selected[0].Key = {0, 0, 0, 0};
-  EXPECT_TRUE(stat->Matches(MakeComb({0, 1, 2, 3, 4, 5}), selected, 0, false, false));
-  EXPECT_FALSE(stat->Matches(MakeComb({1, 2, 3, 4, 5, 6}), selected, 0, false, false));
+  EXPECT_TRUE(MatchesOne(*stat, MakeComb({0, 1, 2, 3, 4, 5}), selected, 0, false, false));
+  EXPECT_FALSE(MatchesOne(*stat, MakeComb({1, 2, 3, 4, 5, 6}), selected, 0, false, false));
 }
 
 TEST(ChannelStats, MatchesAgreeWithRowsForOddSizes) {

@@ -10,7 +10,7 @@
 namespace numvex::testing {
 namespace {
 
-constexpr int MatrixGroup = 4;
+constexpr TStatGroup MatrixGroup = TStatGroup::Matrix;
 
 /// A registry whose matrix columns are set before it is built.
 struct TMatrixFixture : TStatFixture {

@@ -110,8 +110,8 @@ TEST(TstPosExt, NeverMatches) {
   const TCombsArray combs = {MakeComb({1, 2, 3, 4, 5, 6}), MakeComb({7, 8, 9, 10, 11, 12})};
   const auto rows = f.EvaluateAll("POE1").Rows;
   TCombsArray out(combs.size());
-  EXPECT_EQ(FilterPass(*stat, combs, out.data(), rows, 0, false, false), 0);
-  EXPECT_EQ(FilterPass(*stat, combs, out.data(), rows, 0, false, true), 2);
+  EXPECT_EQ(FilterPass(*stat, combs, out.data(), {rows, 0, false, false}), 0);
+  EXPECT_EQ(FilterPass(*stat, combs, out.data(), {rows, 0, false, true}), 2);
   EXPECT_FALSE(f.Method("POE1").StatClass.HasNorm());
 }
 

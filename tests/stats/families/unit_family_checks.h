@@ -38,15 +38,16 @@ inline TStatDrawArray DrawRows(TCustomStat& stat, int index) {
   TStatRowSet rows;
   TRunState runState;
   TLastValueArray lastValues;
-  stat.AddDrawRows(index, index, false, rows, runState, lastValues);
+  TDrawWalk walk{index, false, rows, runState, lastValues};
+  stat.AddDrawRows(index, walk);
   return rows.Rows();
 }
 
 /// The codes of the registered methods of a group.
-inline std::vector<std::string> GroupCodes(const TStatList& list, int group) {
+inline std::vector<std::string> GroupCodes(const TStatList& list, TStatGroup group) {
   std::vector<std::string> codes;
-  for (const auto& method : list.Methods)
-    if (method->StatClass.Group == group) codes.push_back(method->Code());
+  for (int i = 0; i < list.Count(); ++i)
+    if (list.Item(i).StatClass.Group == group) codes.push_back(list.Item(i).Code());
   return codes;
 }
 
@@ -78,7 +79,7 @@ inline void ExpectMatchesAgreeWithRows(const TStatFixture& fixture, const std::s
     const bool expected =
         std::any_of(drawRows[static_cast<std::size_t>(i)].begin(), drawRows[static_cast<std::size_t>(i)].end(),
                     [&](const TStatDrawRec& row) { return chosen.count(row.Key) > 0; });
-    ASSERT_EQ(stat->Matches(comb, selected, 0, false, false), expected) << CombToText(comb);
+    ASSERT_EQ(MatchesOne(*stat, comb, selected, 0, false, false), expected) << CombToText(comb);
     if (expected) expectedKept.push_back(comb);
     if (auto* graph = dynamic_cast<TCustomGraphStat*>(stat.get())) {
       ASSERT_EQ(drawRows[static_cast<std::size_t>(i)].size(), 1u);
@@ -86,13 +87,13 @@ inline void ExpectMatchesAgreeWithRows(const TStatFixture& fixture, const std::s
     }
   }
   std::vector<TCombRec> kept(combs.size());
-  const std::int64_t keptCount = FilterPass(*stat, combs, kept.data(), selected, 0, false, false);
+  const std::int64_t keptCount = FilterPass(*stat, combs, kept.data(), {selected, 0, false, false});
   kept.resize(static_cast<std::size_t>(keptCount));
   EXPECT_EQ(kept, expectedKept);
 }
 
 /// Every method of the group, on the fixture's draws.
-inline void ExpectGroupConsistent(const TStatFixture& fixture, int group) {
+inline void ExpectGroupConsistent(const TStatFixture& fixture, TStatGroup group) {
   const auto codes = GroupCodes(fixture.List, group);
   ASSERT_FALSE(codes.empty());
   for (const auto& code : codes) ExpectMatchesAgreeWithRows(fixture, code);

@@ -99,7 +99,9 @@ class TStatisticsListTest : public ::testing::Test {
   TStatisticsListTest()
       : F({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {1, 2, 3, 7, 8, 9}), MakeDraw(3, {1, 10, 11, 12, 13, 14}),
            MakeDraw(4, {1, 2, 20, 21, 22, 23})}) {}
-  void RefreshEven(int offset) { Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, offset, 10), {}, nullptr); }
+  void RefreshEven(int offset) {
+    Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, offset, 10), {}, nullptr, F.List.Config.Weights);
+  }
   TStatFixture F;
   TStatisticsList Lines;
 };
