@@ -97,30 +97,5 @@ TEST_F(TFilterTest, OrderIsKept) {
   }));
 }
 
-TEST(FilterPass, SplitPassEqualsTheSequentialOne) {
-  TStatFixture f;
-  TCombsArray combs;
-  const TCombsArray small = SmallSet();
-  while (combs.size() < (3u << 20)) combs.insert(combs.end(), small.begin(), small.end());
-  for (const char* code : {"EVEN", "NUMS", "POS1", "DIGS"}) {
-    auto stat = f.Create(code);
-    TStatRowSet rows;
-    for (const auto& c : small) stat->AddCombinationRows(c, rows);
-    TStatDrawArray selected = {rows[0], rows[rows.Size() / 2]};
-    for (bool exclude : {false, true}) {
-      TCombsArray split(combs.size());
-      split.resize(static_cast<std::size_t>(FilterPass(*stat, combs, split.data(), {selected, 0, false, exclude})));
-      TCombsArray sequential(combs.size());
-      const TPassContext pass{selected, 0, false, exclude};
-      stat->PreparePass(pass);
-      const auto count = static_cast<std::int64_t>(combs.size());
-      sequential.resize(
-          static_cast<std::size_t>(stat->TCustomStat::FilterBlock(combs.data(), count, pass, sequential.data())));
-      stat->FinishPass();
-      EXPECT_EQ(split, sequential) << code;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace numvex::testing

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "stats/framework/statistics_list.h"
+#include "stats/framework/statistics_session.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
 #include "support/ini_file.h"
-#include "stats/framework/statistics_session.h"
 #include "workspace/views/list_item_models.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/window_run.h"
