@@ -17,7 +17,7 @@ if [ "${NUMVEX_SKIP_SANITIZE:-0}" != 1 ]; then
   ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$jobs" \
     -E '^(code_layout|cli_exit_codes|parallel_tests)$'
   # The filter passes and full-set builds split across threads, under ThreadSanitizer.
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUMVEX_SANITIZE_THREAD=ON -DNUMVEX_WERROR=ON \
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMVEX_SANITIZE_THREAD=ON -DNUMVEX_WERROR=ON \
     -DNUMVEX_WITH_VIEWS=OFF -DNUMVEX_WITH_BENCH=OFF >/dev/null
   cmake --build build-tsan -j"$jobs" --target parallel_tests
   TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^parallel_tests$'

@@ -11,6 +11,8 @@ namespace numvex::testing {
 std::filesystem::path SharedDataDir();
 /// The real draw history in the program's draw CSV form.
 std::filesystem::path RealDrawsCsv();
+/// The number of draws it holds (its lines that are not blank).
+int RealDrawCount();
 /// Small fixtures of the repository (tests/data).
 std::filesystem::path TestDataDir();
 

@@ -76,7 +76,7 @@ void TStatsTabTest::initTestCase() {
   FRun->Window->show();
   FRun->Window->Initialise();
   FRun->Window->Workspace().ImportDraws(numvex::testing::RealDrawsCsv());
-  QCOMPARE(FRun->Window->Workspace().Archive().Count(), 5060);
+  QCOMPARE(FRun->Window->Workspace().Archive().Count(), numvex::testing::RealDrawCount());
 }
 
 void TStatsTabTest::cleanupTestCase() {

@@ -158,7 +158,7 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   run.Window->Initialise();
   run.NextFile = QString::fromStdString(numvex::testing::RealDrawsCsv().string());
   run.Trigger("DrawsImport");
-  QCOMPARE(run.Window->Workspace().Archive().Count(), 5060);
+  QCOMPARE(run.Window->Workspace().Archive().Count(), numvex::testing::RealDrawCount());
 
   TStatsTab* stats = run.Window->StatsTab();
   QAbstractItemModelTester statsModel(stats->Model());
@@ -252,7 +252,7 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   again.Window->Initialise();
   QApplication::processEvents();
   qInfo("start with the real archive: %lld ms, resident memory %ld kB", start.elapsed(), ResidentKb());
-  QCOMPARE(again.Window->Workspace().Archive().Count(), 5060);
+  QCOMPARE(again.Window->Workspace().Archive().Count(), numvex::testing::RealDrawCount());
 }
 
 void TMainWindowTest::ActionsFollowTheBusyState() {
