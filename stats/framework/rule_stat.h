@@ -189,7 +189,7 @@ class TRuleStatCore : public TPreparedPassStat<TRuleStatCore<TBase, TRule>, TBas
     if constexpr (requires { typename TRule::TSelection; }) {
       return FRule.Test(selection, nums);
     } else {
-      return selection.Has(static_cast<std::int64_t>(FRule.Value(nums)));
+      return selection.Has(static_cast<std::int32_t>(FRule.Value(nums)));
     }
   }
   auto Prefix(const TSelection& selection, const std::uint8_t* nums) const requires requires(const TRule& rule) {

@@ -50,7 +50,7 @@ class TByteSet {
   void Add(std::int64_t v) {
     if (v >= 0 && v < 256) FMembers[static_cast<std::size_t>(v)] = 1;
   }
-  bool Has(std::int64_t v) const { return v >= 0 && v < 256 && FMembers[static_cast<std::size_t>(v)] != 0; }
+  bool Has(std::int32_t v) const { return static_cast<std::uint32_t>(v) < 256 && FMembers[static_cast<std::uint32_t>(v)] != 0; }
   /// Unchecked test of a byte value: 1 or 0.
   std::uint8_t HasByte(std::uint8_t v) const { return FMembers[v]; }
 
@@ -66,12 +66,13 @@ class TBitSet {
  public:
   void Add(std::int64_t v) {
     if (v < Min || v > Max) return;
-    const auto u = static_cast<std::uint64_t>(v - Min);
+    const auto u = static_cast<std::uint32_t>(v - Min);
     FWords[u >> 6] |= std::uint64_t{1} << (u & 63);
   }
-  bool Has(std::int64_t v) const {
-    const auto u = static_cast<std::uint64_t>(v - Min);
-    return u <= static_cast<std::uint64_t>(Max - Min) && ((FWords[u >> 6] >> (u & 63)) & 1u) != 0;
+  /// Values of a combination fit 32 bits, so the test stays in 32-bit arithmetic.
+  bool Has(std::int32_t v) const {
+    const std::uint32_t u = static_cast<std::uint32_t>(v) - static_cast<std::uint32_t>(Min);
+    return u <= static_cast<std::uint32_t>(Max - Min) && ((FWords[u >> 6] >> (u & 63)) & 1u) != 0;
   }
 
  private:

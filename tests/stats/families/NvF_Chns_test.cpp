@@ -163,7 +163,7 @@ TEST(ChannelStats, FullSetCountsMatchClosedForms) {
     EXPECT_EQ(chn2.at({static_cast<std::uint16_t>(k), 0, 0, 0}), Binomial(8, k) * Binomial(41, 6 - k)) << k;
 
   std::map<int, std::int64_t> distinct;
-  ForEachFullSetComb([&](const TCombRec& comb) {
+  ForEachCombination([&](const TCombRec& comb) {
     std::uint32_t used = 0;
     for (std::uint8_t n : comb.Nums) used |= 1u << ChannelOf(n, 8);
     ++distinct[std::popcount(used)];

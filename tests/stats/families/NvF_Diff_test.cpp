@@ -155,7 +155,7 @@ TEST(DiffFullSet, LargestAndEqualGapsMatchAPlainEnumeration) {
   std::map<int, int> largest, equal;
   std::map<std::pair<int, int>, int> pairs;
   int byLargest[49] = {}, byEqual[6] = {}, byPair[49][6] = {};
-  testing::ForEachLexicographicComb([&](const TCombRec& c) {
+  ForEachCombination([&](const TCombRec& c) {
     const std::uint8_t* n = c.Nums;
     int gap[5], most = 0, same = 0;
     for (int k = 0; k < 5; ++k) gap[k] = n[k + 1] - n[k], most = std::max(most, gap[k]);

@@ -107,26 +107,6 @@ inline std::map<TStatKey, std::int64_t> FullSetCounts(const TStatFixture& fixtur
   return counts;
 }
 
-/// Calls f(comb) for all 13 983 816 combinations.
-template <class F>
-void ForEachFullSetComb(F f) {
-  TCombRec c;
-  for (int a = 1; a <= BallCount - 5; ++a)
-    for (int b = a + 1; b <= BallCount - 4; ++b)
-      for (int d = b + 1; d <= BallCount - 3; ++d)
-        for (int e = d + 1; e <= BallCount - 2; ++e)
-          for (int g = e + 1; g <= BallCount - 1; ++g)
-            for (int h = g + 1; h <= BallCount; ++h) {
-              c.Nums[0] = static_cast<std::uint8_t>(a);
-              c.Nums[1] = static_cast<std::uint8_t>(b);
-              c.Nums[2] = static_cast<std::uint8_t>(d);
-              c.Nums[3] = static_cast<std::uint8_t>(e);
-              c.Nums[4] = static_cast<std::uint8_t>(g);
-              c.Nums[5] = static_cast<std::uint8_t>(h);
-              f(c);
-            }
-}
-
 /// The value texts of rows, in order.
 inline std::vector<std::string> RowTexts(const TCustomStat& stat, const TStatDrawArray& rows) {
   std::vector<std::string> texts;

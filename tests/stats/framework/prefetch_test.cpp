@@ -66,7 +66,7 @@ TEST(ComputeFullSet, SplitBuildEqualsTheSequentialOne) {
 std::string ReferenceFullSetBytes(TCustomStat& stat) {
   TStatDrawArray rows;
   TStatRowSet one;
-  testing::ForEachLexicographicComb([&](const TCombRec& c) {
+  ForEachCombination([&](const TCombRec& c) {
     one.Clear();
     stat.AddCombinationRows(c, one);
     for (const auto& row : one.Rows()) MergeStatRow(rows, row, false);

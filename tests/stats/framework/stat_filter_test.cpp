@@ -37,7 +37,7 @@ class TMemoryTarget : public TFilterTarget {
 /// Every combination of 1..12 (924 of them), in lexicographic order.
 TCombsArray SmallSet() {
   TCombsArray combs;
-  ForEachLexicographicComb([&combs](const TCombRec& c) { combs.push_back(c); }, 12);
+  ForEachCombination([&combs](const TCombRec& c) { combs.push_back(c); }, 1, LastFirstNumber(12), 12);
   return combs;
 }
 

@@ -210,7 +210,7 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   const int pairs = value[1].toInt() - 1;
   const int cols = TConfigData{}.MatrixCols;
   std::int64_t expected = 0;
-  numvex::testing::ForEachLexicographicComb([&](const TCombRec& c) {
+  ForEachCombination([&](const TCombRec& c) {
     int found = 0;
     for (int i = 0; i < DrawSize; ++i)
       for (int j = i + 1; j < DrawSize; ++j) {
