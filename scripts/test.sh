@@ -9,13 +9,11 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMVEX_WERROR=ON >/dev
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 if [ "${NUMVEX_SKIP_SANITIZE:-0}" != 1 ]; then
-  # The engine and window tests once more under AddressSanitizer and UndefinedBehaviorSanitizer. Leaks
-  # are not looked for: the libraries under the windows keep their caches to the end of the process.
+  # The engine and window tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DNUMVEX_SANITIZE=ON \
     -DNUMVEX_WERROR=ON -DNUMVEX_WITH_BENCH=OFF >/dev/null
-  cmake --build build-asan -j"$jobs"
-  ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$jobs" \
-    -E '^(code_layout|cli_exit_codes|parallel_tests)$'
+  cmake --build build-asan -j"$jobs" --target test_programs
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(code_layout|cli_exit_codes|parallel_tests)$'
   # The filter passes and full-set builds split across threads, under ThreadSanitizer.
   cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" \
     -DNUMVEX_SANITIZE_THREAD=ON -DNUMVEX_WERROR=ON -DNUMVEX_WITH_VIEWS=OFF -DNUMVEX_WITH_BENCH=OFF >/dev/null

@@ -50,7 +50,9 @@ class TByteSet {
   void Add(std::int64_t v) {
     if (v >= 0 && v < 256) FMembers[static_cast<std::size_t>(v)] = 1;
   }
-  bool Has(std::int32_t v) const { return static_cast<std::uint32_t>(v) < 256 && FMembers[static_cast<std::uint32_t>(v)] != 0; }
+  bool Has(std::int32_t v) const {
+    return static_cast<std::uint32_t>(v) < 256 && FMembers[static_cast<std::uint32_t>(v)] != 0;
+  }
   /// Unchecked test of a byte value: 1 or 0.
   std::uint8_t HasByte(std::uint8_t v) const { return FMembers[v]; }
 

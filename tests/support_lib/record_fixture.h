@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/NumvexUtils.h"
-#include "core/comb_enumeration.h"
 #include "core/PrjConst.h"
+#include "core/comb_enumeration.h"
 
 namespace numvex::testing {
 

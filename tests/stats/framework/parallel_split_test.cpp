@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "core/comb_enumeration.h"
 #include "stats/framework/prefetch.h"
@@ -20,8 +21,20 @@
 namespace numvex::testing {
 namespace {
 
+/// An archive of 2 000 random draws: the splits need no real history (this program builds without the
+/// workspace, for a short ThreadSanitizer build).
 const TStatFixture& RealFixture() {
-  static const TStatFixture fixture(LoadRealDraws());
+  static const TStatFixture fixture = [] {
+    TDrawsArray draws;
+    const TCombsArray combs = RandomCombSample(1955, 2000);
+    for (std::size_t i = 0; i < combs.size(); ++i) {
+      TDrawRec draw;
+      draw.Number = static_cast<std::int32_t>(i + 1);
+      for (int k = 0; k < DrawSize; ++k) draw.Nums[k] = combs[i].Nums[k];
+      draws.push_back(draw);
+    }
+    return TStatFixture(draws);
+  }();
   return fixture;
 }
 
@@ -78,7 +91,10 @@ TEST(FilterPass, ASplitPassKeepsWhatTheSequentialOneKeeps) {
   const TStatFixture& f = RealFixture();
   const TCombsArray combs = LongList();
   const int count = static_cast<int>(f.Draws.size());
-  ASSERT_GT(SplitParts(*f.Create("EVEN"), static_cast<std::int64_t>(combs.size()), 1 << 20), 0);
+  // On a machine of several cores the pass is split indeed.
+  if (std::thread::hardware_concurrency() >= 2) {
+    EXPECT_GE(SplitParts(*f.Create("EVEN"), static_cast<std::int64_t>(combs.size()), 1 << 20), 2);
+  }
   for (const char* code : {"EVEN", "NUMS", "DIFO", "S2T3", "SUMV", "COLV", "COLA", "KCS3"}) {
     const auto window = AnalysisWindow(count, 0, 60);
     const TStatEvaluation evaluation = EvaluateMethod(f.List, f.Method(code), window, {}, nullptr);
