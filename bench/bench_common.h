@@ -70,7 +70,7 @@ void TimeFullSetPasses(benchmark::State& state, TStatForPass&& statForPass, cons
   std::int64_t kept = 0;
   for (auto _ : state) {
     TCustomStat& stat = statForPass();
-    kept = FilterPass(stat, source, target.data(), selected, last, false, false);
+    kept = FilterPass(stat, source, target.data(), {selected, last, false, false});
     benchmark::DoNotOptimize(kept);
     benchmark::DoNotOptimize(target.data());
   }

@@ -38,17 +38,18 @@ BENCHMARK(BM_FilterPassShuffled)->Arg(1)->Arg(3)->Arg(7)->Arg(10)->Arg(11)->Unit
 /// Every full-set distribution of one family's "N" members (group 3, 4 or 5).
 void BM_FamilyFullSets(benchmark::State& state) {
   auto& f = SegmentedArchive();
-  const int group = static_cast<int>(state.range(0));
+  const auto group = static_cast<TStatGroup>(state.range(0));
   int members = 0;
   for (auto _ : state) {
     members = 0;
-    for (const auto& method : f.List.Methods) {
-      if (method->StatClass.Group != group || !method->StatClass.HasNorm()) continue;
-      benchmark::DoNotOptimize(ComputeFullSet(f.List, *method));
+    for (int i = 0; i < f.List.Count(); ++i) {
+      const TStatMethod& method = f.List.Item(i);
+      if (method.StatClass.Group != group || !method.StatClass.HasNorm()) continue;
+      benchmark::DoNotOptimize(ComputeFullSet(f.List, method));
       ++members;
     }
   }
-  state.SetLabel(group == 3 ? "channels" : group == 4 ? "matrix" : "segments");
+  state.SetLabel(std::string(GroupShortName(group)));
   state.counters["members"] = members;
 }
 BENCHMARK(BM_FamilyFullSets)->DenseRange(3, 5)->Unit(benchmark::kMillisecond)->Iterations(1);

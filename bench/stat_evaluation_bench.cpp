@@ -11,7 +11,8 @@ void BM_StatsNumsWholeArchive(benchmark::State& state) {
   const int count = DrawCount(fixture);
   TStatisticsList lines;
   for (auto _ : state) {
-    lines.Refresh(fixture.List, fixture.Method("NUMS"), AnalysisWindow(count, 100, count), {}, nullptr);
+    lines.Refresh(fixture.List, fixture.Method("NUMS"), AnalysisWindow(count, 100, count), {}, nullptr,
+                  fixture.List.Config.Weights);
     benchmark::DoNotOptimize(lines.Count());
   }
   state.counters["draws"] = count;

@@ -10,7 +10,6 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
-#include "workspace/main_layout.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
@@ -63,7 +62,7 @@ TRatingsList::TRatingsList(TWorkspace& workspace, const TStatList& registry, TRa
   FMode = mode >= 0 && mode <= 2 ? static_cast<TEfficiencyMode>(mode) : TEfficiencyMode::Absolute;
   int column = FRatings.SortColumn();
   bool descending = FRatings.SortDescending();
-  if (ReadSortType(workspace.Layout(), MainLayoutSection, RatingsListName, column, descending))
+  if (workspace.LayoutStore().ReadSortType(RatingsListName, column, descending))
     FRatings.SetSort(column, descending);
   FRatings.OnSaved([this] {
     FSelection.Resize(RowCount());
@@ -191,7 +190,7 @@ void TRatingsList::Sort(int column, bool descending) {
     host.ShowStatus("Сортировка рейтинга...");
     if (column != FRatings.SortColumn() || descending != FRatings.SortDescending()) {
       FRatings.SetSort(column, descending);
-      WriteSortType(FWorkspace.Layout(), MainLayoutSection, RatingsListName, column, descending);
+      FWorkspace.LayoutStore().WriteSortType(RatingsListName, column, descending);
       WithMessage("Ошибка записи параметров программы!\r\r%s", [&] { FWorkspace.Layout().Flush(); });
     }
     FRatings.Sort(TChanceLine(FRegistry.Config));

@@ -42,11 +42,13 @@ void WriteStandardOutput(TCliContext& context, std::string_view text) {
   if (!context.Out()) throw std::runtime_error("numvex-cli: standard output could not be written");
 }
 
-bool WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file) {
-  if (file.empty()) return true;
-  if (!IsStandardOutput(file)) return SaveCombFile(combs, file);
-  WriteStandardOutput(context, CombFileText(combs.Data(), combs.CombCount()));
-  return true;
+void WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file) {
+  if (file.empty()) return;
+  if (IsStandardOutput(file)) {
+    WriteStandardOutput(context, CombFileText(combs.Data(), combs.CombCount()));
+  } else {
+    SaveCombFile(combs, file);
+  }
 }
 
 namespace {
@@ -61,8 +63,6 @@ int ImportCsvCommand(TCliContext& context, const std::vector<std::string>& args)
   context.LockDataFolder();
   auto workspace = OpenWorkspace(context);
   const int added = workspace->ImportDraws(file);
-  // Counts only once the archive is saved.
-  if (added < 0) return 1;
   context.Out() << "imported: " << added << "\narchive: " << workspace->Archive().Count() << '\n';
   return ExitCode(context);
 }
@@ -72,8 +72,8 @@ int ExportCsvCommand(TCliContext& context, const std::vector<std::string>& args)
   auto workspace = OpenWorkspace(context);
   if (IsStandardOutput(file)) {
     WriteStandardOutput(context, DrawsCsvText(workspace->Archive().Draws()));
-  } else if (!workspace->ExportDraws(file)) {
-    return 1;
+  } else {
+    workspace->ExportDraws(file);
   }
   SummaryStream(context, file) << "exported: " << workspace->Archive().Count() << '\n';
   return 0;
@@ -114,7 +114,7 @@ int GenCommand(TCliContext& context, const std::vector<std::string>& args) {
                               params.value_or(workspace->Generation().Params)};
   GenerateCombs(workspace->Combs(), true, settings.Mode, settings.Params);
   if (context.ErrorShown()) return 1;
-  if (!WriteCombinations(context, workspace->Combs(), out)) return 1;
+  WriteCombinations(context, workspace->Combs(), out);
   SummaryStream(context, out) << "combinations: " << workspace->Combs().CombCount() << '\n';
   return 0;
 }

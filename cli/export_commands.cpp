@@ -10,7 +10,7 @@
 #include "support/xlsx_export.h"
 #include "workspace/comb_file.h"
 #include "workspace/comb_generation.h"
-#include "workspace/statistics_session.h"
+#include "stats/framework/statistics_session.h"
 
 namespace numvex::cli {
 
@@ -79,17 +79,16 @@ int ExportXlsxCommand(TCliContext& context, const std::vector<std::string>& args
   if (call.List == "combs") {
     if (call.In.empty()) {
       GenerateCombs(workspace->Combs(), false, workspace->Generation().Mode, workspace->Generation().Params);
-    } else if (!LoadCombFile(workspace->Combs(), call.In)) {
-      return 1;
+    } else {
+      LoadCombFile(workspace->Combs(), call.In);
     }
     workspace->CombListModel().ListChanged();
     return Export(context, *workspace, workspace->CombListModel(), "Комбинации", call.Folder);
   }
   TStatisticsSession session(*workspace);
   session.Setup();
-  const int method = session.Registry().IndexOfCode(call.Code);
-  if (method < 0) throw TUsageError("unknown method \"" + call.Code + "\"");
-  session.Refresh(true, method, call.Length > 0 ? call.Length : workspace->ReadLayoutInt("DrawsStatLen", 1000));
+  if (session.Registry().IndexOfCode(call.Code) < 0) throw TUsageError("unknown method \"" + call.Code + "\"");
+  session.Refresh(true, call.Code, call.Length > 0 ? call.Length : workspace->ReadLayoutInt("DrawsStatLen", 1000));
   return Export(context, *workspace, session.Lines(), "Статистика", call.Folder);
 }
 

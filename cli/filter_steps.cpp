@@ -67,7 +67,8 @@ bool RunFilterCall(TCliContext& context, TWorkspace& workspace, const TFilterCal
     const TFilterLogRow& row = log.Rows().back();
     summary << row.Name << '\t' << row.Values << '\t' << row.Count << '\n';
   }
-  return WriteCombinations(context, workspace.Combs(), call.Out);
+  WriteCombinations(context, workspace.Combs(), call.Out);
+  return true;
 }
 
 std::vector<TFilterStepKind> FilterStepKinds() {

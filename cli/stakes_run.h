@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/workspace_session.h"
 #include "stats/framework/NumvexFilters.h"
+#include "stats/framework/stat_config.h"
 #include "support/exclusive_lock.h"
 
 namespace numvex::cli {
@@ -17,7 +18,7 @@ namespace numvex::cli {
 /// prices and prizes.
 struct TStakesRun {
   explicit TStakesRun(TCliContext& context) : Lock(context.LockDataFolder()), Workspace(OpenWorkspace(context)) {
-    Registry.LoadSettings(Workspace->Settings());
+    LoadStatSettings(Workspace->Settings(), Registry.Config);
     Betting = std::make_unique<TBettingSession>(*Workspace, Registry);
     if (!Betting->Start(Lock)) throw std::runtime_error(ExclusiveAccessMessage);
   }

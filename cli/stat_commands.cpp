@@ -9,27 +9,18 @@
 #include "cli/filter_steps.h"
 #include "cli/workspace_session.h"
 #include "stats/framework/prefetch.h"
+#include "stats/framework/statistics_session.h"
 #include "support/format.h"
-#include "workspace/statistics_session.h"
 
 namespace numvex::cli {
 
 namespace {
 
-/// The flag letters of the method's AllFlags, in bit order.
-std::string FlagText(const TStatMethod& method) {
-  std::string letters;
-  const TStatFlags flags = method.StatClass.AllFlags();
-  for (std::size_t bit = 0; bit < FlagLetters.size(); ++bit)
-    if ((flags >> bit) & 1u) letters += FlagLetters[bit];
-  return letters;
-}
-
-/// The registry index of a method code; a wrong call when no method has it.
-int MethodIndex(const TStatList& list, const std::string& code) {
-  const int index = list.IndexOfCode(code);
-  if (index < 0) throw TUsageError("unknown method \"" + code + "\"");
-  return index;
+/// The method of a code; a wrong call when no method has it.
+const TStatMethod& MethodOf(const TStatList& list, const std::string& code) {
+  const TStatMethod* method = list.Find(code);
+  if (method == nullptr) throw TUsageError("unknown method \"" + code + "\"");
+  return *method;
 }
 
 /// The registry of the data folder, as the desktop program sets it up.
@@ -47,8 +38,9 @@ int MethodsCommand(TCliContext& context, const std::vector<std::string>& args) {
   const TStatList& list = run.Session.Registry();
   for (int i = 0; i < list.Count(); ++i) {
     const TStatMethod& method = list.Item(i);
-    context.Out() << method.Code() << '\t' << int{method.StatClass.Group} << '\t' << FlagText(method) << '\t'
-                  << method.FullCaption() << '\n';
+    context.Out() << method.Code() << '\t' << GroupNumber(method.StatClass.Group) << '\t'
+                  << FlagLetters(method.StatClass.AllFlags()) << '\t' << run.Session.Preferences().FullCaption(method)
+                  << '\n';
   }
   return 0;
 }
@@ -72,11 +64,11 @@ int StatsCommand(TCliContext& context, const std::vector<std::string>& args) {
   }
   if (code.empty()) throw TUsageError("stats: a method code is missing");
   TStatsRun run(context);
-  const int method = MethodIndex(run.Session.Registry(), code);
+  const TStatMethod& method = MethodOf(run.Session.Registry(), code);
   const bool compare = context.Options().Compare || run.Workspace->ReadLayoutBool("PrefetchsEnabled", false);
   if (compare) context.LockDataFolder();  // missing full-set files are built into the data folder
   run.Session.SetCompare(compare);
-  run.Session.Refresh(true, method, run.StatLength(length));
+  run.Session.Refresh(true, method.Code(), run.StatLength(length));
   TStatisticsList& lines = run.Session.Lines();
   lines.Sort(-1, true);
   std::array<std::string, StatColumnCount> header;
@@ -105,20 +97,19 @@ int PrefetchCommand(TCliContext& context, const std::vector<std::string>& args) 
   context.LockDataFolder();
   TStatsRun run(context);
   const TStatList& list = run.Session.Registry();
-  std::vector<int> methods;
+  std::vector<const TStatMethod*> methods;
   for (int i = 0; all && i < list.Count(); ++i)
-    if (list.HasNorm(i)) methods.push_back(i);
+    if (list.HasNorm(i)) methods.push_back(&list.Item(i));
   for (const auto& code : codes) {
-    const int i = MethodIndex(list, code);
-    if (!list.HasNorm(i)) throw TUsageError("prefetch: method " + list.Item(i).Code() + " has no full-set comparison");
-    methods.push_back(i);
+    const TStatMethod& method = MethodOf(list, code);
+    if (!method.StatClass.HasNorm())
+      throw TUsageError("prefetch: method " + method.Code() + " has no full-set comparison");
+    methods.push_back(&method);
   }
   TPrefetchStore store(list, run.Workspace->DataFolder().PrefetchFolder(), context.Host());
-  for (int i : methods) {
-    const TStatMethod& method = list.Item(i);
-    const auto data = force ? store.Build(method) : store.Open(method);
-    if (!data) return 1;
-    context.Out() << method.Code() << '\t' << store.FilePath(method).string() << '\t' << data->Records.size() << '\n';
+  for (const TStatMethod* method : methods) {
+    const auto data = force ? store.Build(*method) : store.Open(*method);
+    context.Out() << method->Code() << '\t' << store.FilePath(*method).string() << '\t' << data->Records.size() << '\n';
   }
   return ExitCode(context);
 }
@@ -133,8 +124,8 @@ class TValuesStep : public TFilterStep {
   void Apply(TFilterRun& run) override {
     TStatisticsSession session(run.Workspace);
     session.Setup();
-    const int method = MethodIndex(session.Registry(), FCode);
-    session.Refresh(true, method, run.WindowLength);
+    const TStatMethod& method = MethodOf(session.Registry(), FCode);
+    session.Refresh(true, method.Code(), run.WindowLength);
     const auto missing = session.Lines().SelectByTexts(SplitValues());
     if (!missing.empty()) throw std::runtime_error("no such value: \"" + missing.front() + "\" (" + FCode + ")");
     session.FilterSelected(FExclude);

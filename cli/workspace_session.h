@@ -27,7 +27,7 @@ std::ostream& SummaryStream(TCliContext& context, const std::string& resultFile)
 /// A result that goes to standard output; a reader that went away is a failure of the command.
 void WriteStandardOutput(TCliContext& context, std::string_view text);
 /// Writes the combination list to the file or, for "-", to standard output; nothing for an empty
-/// name; false after a reported failure.
-bool WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file);
+/// name; throws what the write throws.
+void WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file);
 
 }  // namespace numvex::cli

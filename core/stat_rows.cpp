@@ -51,9 +51,10 @@ void MergeIntoExisting(TStatDrawRec& found, const TStatDrawRec& row, bool trackG
     found.Depth = row.Depth;
   }
   if (trackGaps && row.LastDraw > 0 && found.PrevDraw > 0) {
-    const std::int64_t gap = std::llabs(std::int64_t{found.PrevDraw} - row.LastDraw);
-    if (gap < found.PeriodMin || found.PeriodMin == 0) found.PeriodMin = static_cast<std::uint16_t>(gap);
-    if (gap > found.PeriodMax || found.PeriodMax == 0) found.PeriodMax = static_cast<std::uint16_t>(gap);
+    // The gap is cut to the 16 bits of the fields first, then compared with what they hold.
+    const auto gap = static_cast<std::uint16_t>(std::llabs(std::int64_t{found.PrevDraw} - row.LastDraw));
+    if (gap < found.PeriodMin || found.PeriodMin == 0) found.PeriodMin = gap;
+    if (gap > found.PeriodMax || found.PeriodMax == 0) found.PeriodMax = gap;
   }
   found.PrevDraw = row.LastDraw;
 }

@@ -123,7 +123,7 @@ TDownloadResult TDrawDownload::DownloadDraws() {
     if (added > 0) {
       result.Added += added;
       // The draw is saved before anything else can fail, so it is never lost.
-      if (!FWorkspace.Archive().Save()) break;
+      FWorkspace.Archive().Save();
       FWorkspace.RefreshViews(false);
     }
     FFetcher.SaveProxyIfChanged();

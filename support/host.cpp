@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "support/errors.h"
 #include "support/format.h"
 
 namespace numvex {
@@ -48,15 +49,26 @@ bool THost::ConfirmDelete(int count) {
   return Message(TMessageKind::DeleteQuestion, text, false);
 }
 
-void RunCommandGuarded(THost& host, const std::function<void()>& command) {
+void THost::ShowStatus(std::string_view text) {
+  FStatusText = text;
+  StatusShown(text);
+}
+
+bool RunCommandGuarded(THost& host, const std::function<void()>& command) {
   const int busy = host.BusyCount();
+  bool done = true;
   try {
     command();
+  } catch (const TUserRefusal&) {
+    host.ShowStatus("");
+    done = false;
   } catch (const std::exception& error) {
     host.ShowStatus("");
     host.ShowError(error.what());
+    done = false;
   }
   while (host.BusyCount() > busy) host.EndBusy();
+  return done;
 }
 
 void THost::ProgressOpen(std::string_view text, int maximum, bool cancelVisible) {

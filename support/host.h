@@ -31,7 +31,9 @@ class THost {
   virtual ~THost() = default;
 
   /// Puts text into the status panel and lets the window repaint.
-  virtual void ShowStatus(std::string_view text) = 0;
+  void ShowStatus(std::string_view text);
+  /// The text the status panel shows.
+  const std::string& StatusText() const { return FStatusText; }
 
   /// Busy state: a nesting counter; the window shows the busy cursor above zero.
   void BeginBusy();
@@ -72,6 +74,8 @@ class THost {
   virtual void ProcessEvents() = 0;
 
  protected:
+  /// Window side of ShowStatus.
+  virtual void StatusShown(std::string_view text) = 0;
   /// Called when the counter leaves or reaches zero.
   virtual void BusyChanged(bool busy) { (void)busy; }
   /// Window side of the progress operations; the state above is kept here.
@@ -81,6 +85,7 @@ class THost {
   void SetProgressCancelled() { FProgressCancelled = true; }
 
  private:
+  std::string FStatusText;
   int FBusyCount = 0;
   bool FProgressOpen = false;
   bool FProgressCancelled = false;
@@ -89,9 +94,25 @@ class THost {
   std::string FProgressText;
 };
 
-/// Runs a user command at its error boundary: an exception becomes an error box with its text, the
-/// status text is cleared, and the busy state the command began is ended, so the host is as before.
-void RunCommandGuarded(THost& host, const std::function<void()>& command);
+/// Runs a user command at its error boundary, the one place where the window turns a failure into
+/// the user's message: an exception becomes an error box with its text (a TUserRefusal ends the command
+/// silently), the status text is cleared, and the busy state the command began is ended, so the host
+/// is as before. False when the command failed.
+bool RunCommandGuarded(THost& host, const std::function<void()>& command);
+
+/// Shows a status text for a scope and brings the text before it back on the way out (also when the
+/// scope leaves by an exception), so steps inside a command may show their own texts.
+class TStatusScope {
+ public:
+  TStatusScope(THost& host, std::string_view text) : FHost(host), FBefore(host.StatusText()) { FHost.ShowStatus(text); }
+  ~TStatusScope() { FHost.ShowStatus(FBefore); }
+  TStatusScope(const TStatusScope&) = delete;
+  TStatusScope& operator=(const TStatusScope&) = delete;
+
+ private:
+  THost& FHost;
+  std::string FBefore;
+};
 
 /// Brackets a scope with BeginBusy/EndBusy, also when it leaves by an exception.
 class TBusyScope {
@@ -100,18 +121,6 @@ class TBusyScope {
   ~TBusyScope() { FHost.EndBusy(); }
   TBusyScope(const TBusyScope&) = delete;
   TBusyScope& operator=(const TBusyScope&) = delete;
-
- private:
-  THost& FHost;
-};
-
-/// Shows a status text for a scope and clears it on the way out, also by an exception.
-class TStatusScope {
- public:
-  TStatusScope(THost& host, std::string_view text) : FHost(host) { FHost.ShowStatus(text); }
-  ~TStatusScope() { FHost.ShowStatus(""); }
-  TStatusScope(const TStatusScope&) = delete;
-  TStatusScope& operator=(const TStatusScope&) = delete;
 
  private:
   THost& FHost;

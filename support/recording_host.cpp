@@ -9,7 +9,7 @@ namespace {
 constexpr size_t MaxStatusRecords = 100000;
 }  // namespace
 
-void TRecordingHost::ShowStatus(std::string_view text) {
+void TRecordingHost::StatusShown(std::string_view text) {
   FLastStatus = text;
   if (FStatusTexts.size() < MaxStatusRecords) FStatusTexts.emplace_back(text);
   if (FOnStatus) FOnStatus(FLastStatus);

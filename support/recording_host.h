@@ -22,7 +22,6 @@ struct TRecordedMessage {
 /// Used by the tests and the command-line tool.
 class TRecordingHost : public THost {
  public:
-  void ShowStatus(std::string_view text) override;
   bool Message(TMessageKind kind, std::string_view text, bool defaultYes) override;
   void ShowWait(std::string_view text) override;
   void SetWaitText(std::string_view text) override;
@@ -51,6 +50,7 @@ class TRecordingHost : public THost {
   void ClearRecords();
 
  protected:
+  void StatusShown(std::string_view text) override;
   void ProgressShown(std::string_view text, int maximum, bool cancelVisible) override;
   void ProgressChanged(std::string_view text, int position) override;
   void ProgressHidden() override {}

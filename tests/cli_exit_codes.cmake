@@ -1,4 +1,5 @@
-# Checks the exit codes and streams of numvex-cli: usage and version succeed, a wrong call exits with 2.
+# Checks the exit codes and streams of numvex-cli: usage and version succeed, a wrong call exits with 2,
+# and an offset at or beyond the archive leaves an empty window.
 function(run_cli expected_code expected_out expected_err)
   execute_process(COMMAND ${CLI} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected_code)
@@ -25,3 +26,19 @@ run_cli(2 "^$" "stakes: unknown subcommand.*Usage" stakes delete-all)
 run_cli(2 "^$" "stakes add: a combination is missing.*Usage" stakes add --draws 2)
 run_cli(2 "^$" "--draws.*Usage" stakes add 1,2,3,4,5,6 --draws 0)
 run_cli(2 "^$" "--mode.*Usage" ratings --mode 3)
+
+# An offset beyond the archive gives an empty window: stats prints its header only, filter finds no value.
+set(data "${DATA}")
+file(REMOVE_RECURSE "${data}")
+file(MAKE_DIRECTORY "${data}")
+execute_process(COMMAND ${CLI} --data-dir ${data} import-csv ${HISTORY} OUTPUT_VARIABLE imported RESULT_VARIABLE code)
+string(REGEX MATCH "archive: ([0-9]+)" found "${imported}")
+if(NOT code EQUAL 0 OR NOT found)
+  message(FATAL_ERROR "numvex-cli import-csv failed: ${imported}")
+endif()
+set(count ${CMAKE_MATCH_1})
+math(EXPR newest_only "${count} - 1")
+run_cli(0 "^Значение\tКоличество[^\n]*\n$" "^$" --data-dir ${data} --offset ${count} stats EVEN --len 10)
+run_cli(0 "^Значение[^\n]*\n.*\n.*\n" "^$" --data-dir ${data} --offset ${newest_only} stats EVEN --len 10)
+run_cli(1 "^$" "no such value: \"3:3\" \\(EVEN\\)" --data-dir ${data} --offset ${count} filter --len 10 --keep EVEN 3:3)
+file(REMOVE_RECURSE "${data}")

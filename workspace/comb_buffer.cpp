@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "support/errors.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
@@ -33,7 +34,7 @@ void InPercentSteps(THost& host, std::int64_t count, std::string_view progressTe
 void TCombBuffer::WriteCombBuffer(const TCombList& combs, int a, int b) {
   if (FKey == std::pair{a, b}) return;
   THost& host = combs.Host();
-  host.ShowStatus("Создание буфера комбинаций...");
+  TStatusScope status(host, "Создание буфера комбинаций...");
   try {
     SafeWriteFile(FFile, [&](std::ostream& out) {
       InPercentSteps(host, combs.CombCount(), "Создание буфера комбинаций ( завершено %.0f %% )...",
@@ -43,18 +44,16 @@ void TCombBuffer::WriteCombBuffer(const TCombList& combs, int a, int b) {
     });
     FKey = {a, b};
   } catch (const std::exception& e) {
-    host.ShowError(Format("Ошибка создания буфера комбинаций!\r\r%s", {e.what()}));
     FKey = NoKey;
+    throw TUserError(Format("Ошибка создания буфера комбинаций!\r\r%s", {e.what()}));
   }
-  host.ShowStatus("");
 }
 
 bool TCombBuffer::ReadCombBuffer(TCombList& combs, int a, int b) {
   std::error_code error;
   if (FKey != std::pair{a, b} || FKey == NoKey || !std::filesystem::exists(FFile, error)) return false;
   THost& host = combs.Host();
-  host.ShowStatus("Загрузка буфера комбинаций...");
-  bool loaded = true;
+  TStatusScope status(host, "Загрузка буфера комбинаций...");
   try {
     std::ifstream in(FFile, std::ios::binary);
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(FFile));
@@ -68,12 +67,11 @@ bool TCombBuffer::ReadCombBuffer(TCombList& combs, int a, int b) {
   } catch (const std::exception& e) {
     // Never leave a half-read list: an empty one is honest.
     combs.SetCombCount(0);
-    host.ShowError(Format("Ошибка загрузки буфера комбинаций!\r\r%s", {e.what()}));
-    loaded = false;
+    combs.UpdateCombList();
+    throw TUserError(Format("Ошибка загрузки буфера комбинаций!\r\r%s", {e.what()}));
   }
   combs.UpdateCombList();
-  host.ShowStatus("");
-  return loaded;
+  return true;
 }
 
 void TCombBuffer::DeleteCombBuffer() {

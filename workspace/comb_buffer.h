@@ -18,9 +18,11 @@ class TCombBuffer {
   const std::filesystem::path& File() const { return FFile; }
   std::pair<int, int> Key() const { return FKey; }
 
-  /// Writes the list under the key; nothing when the key is the current one.
+  /// Writes the list under the key; nothing when the key is the current one. A failure forgets the key
+  /// and throws TUserError "Ошибка создания буфера комбинаций!".
   void WriteCombBuffer(const TCombList& combs, int a, int b);
-  /// Reads the list back when the key is the current one and the file exists.
+  /// Reads the list back when the key is the current one and the file exists; false when it is not.
+  /// A failure empties the list and throws TUserError "Ошибка загрузки буфера комбинаций!".
   bool ReadCombBuffer(TCombList& combs, int a, int b);
   /// Forgets the key and deletes the file (a failure to delete is ignored).
   void DeleteCombBuffer();

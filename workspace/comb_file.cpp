@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/draw_helpers.h"
+#include "support/errors.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
@@ -81,7 +82,7 @@ bool ParseCombFileLine(std::string_view line, TCombRec& comb) {
   return true;
 }
 
-bool LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
+void LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
   combs.SetCombCount(0);
   try {
     const std::string text = ReadWholeFile(file);
@@ -90,29 +91,24 @@ bool LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
       if (ParseCombFileLine(line, comb)) combs.Append(comb);
     });
   } catch (const std::exception& e) {
-    combs.Host().ShowError(Format("Ошибка чтения файла \"%s\"!\r\r%s", {file.string(), e.what()}));
-    return false;
+    throw TUserError(Format("Ошибка чтения файла \"%s\"!\r\r%s", {file.string(), e.what()}));
   }
-  return true;
 }
 
-bool SaveCombFile(const TCombList& combs, const std::filesystem::path& file) {
+void SaveCombFile(const TCombList& combs, const std::filesystem::path& file) {
   try {
     SafeWriteFile(file, CombFileText(combs.Data(), combs.CombCount()));
   } catch (const std::exception& e) {
-    combs.Host().ShowError(Format("Ошибка записи в файл \"%s\"!\r\r%s", {file.string(), e.what()}));
-    return false;
+    throw TUserError(Format("Ошибка записи в файл \"%s\"!\r\r%s", {file.string(), e.what()}));
   }
-  return true;
 }
 
 std::string CombsClipboardText(const TCombList& combs, const TRowSelection& selection) {
   TBusyScope busy(combs.Host());
-  combs.Host().ShowStatus(PleaseWait);
+  TStatusScope status(combs.Host(), PleaseWait);
   std::string text;
   for (std::int64_t row = selection.First(); row >= 0 && row < combs.CombCount(); row = selection.Next(row))
     text += CombToPaddedText(combs[row]) + '\n';
-  combs.Host().ShowStatus("");
   return text;
 }
 
@@ -128,31 +124,24 @@ std::vector<std::string_view> ClipboardLines(std::string_view text) {
   return lines;
 }
 
-bool PasteCombs(TCombList& combs, std::string_view text) {
+void PasteCombs(TCombList& combs, std::string_view text) {
   THost& host = combs.Host();
   TBusyScope busy(host);
-  host.ShowStatus(PleaseWait);
+  TStatusScope status(host, PleaseWait);
   const std::vector<std::string_view> lines = ClipboardLines(text);
-  bool pasted = false;
-  if (!lines.empty()) {
-    combs.SaveUndo(false);
-    combs.SetCombCount(static_cast<std::int64_t>(lines.size()));
-    pasted = true;
-    for (std::size_t i = 0; i < lines.size() && pasted; ++i) {
-      try {
-        combs.Data()[i] = ParseComb(lines[i]);
-      } catch (const std::exception& e) {
-        host.ShowError(e.what());
-        combs.RestoreUndo(true);
-        pasted = false;
-      }
-    }
-    if (pasted) combs.FilterLog().ClearFilterLog();
-    combs.DropUndo();
-    combs.UpdateCombList();
+  if (lines.empty()) return;
+  combs.SaveUndo(false);
+  combs.SetCombCount(static_cast<std::int64_t>(lines.size()));
+  try {
+    for (std::size_t i = 0; i < lines.size(); ++i) combs.Data()[i] = ParseComb(lines[i]);
+  } catch (...) {
+    // A line that is no combination: the list before the paste comes back.
+    combs.RestoreUndo(true);
+    throw;
   }
-  host.ShowStatus("");
-  return pasted;
+  combs.FilterLog().ClearFilterLog();
+  combs.DropUndo();
+  combs.UpdateCombList();
 }
 
 }  // namespace numvex

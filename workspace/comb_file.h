@@ -22,12 +22,11 @@ std::string CombFileText(const TCombRec* combs, std::int64_t count);
 /// Parses one line of a combination file; false for a line that is skipped.
 bool ParseCombFileLine(std::string_view line, TCombRec& comb);
 
-/// Replaces the list by the combinations of the file. A failure is reported
-/// ("Ошибка чтения файла \"%s\"!") and gives false.
-bool LoadCombFile(TCombList& combs, const std::filesystem::path& file);
-/// Writes the list to the file (safe rewrite). A failure is reported ("Ошибка записи в файл \"%s\"!")
-/// and gives false.
-bool SaveCombFile(const TCombList& combs, const std::filesystem::path& file);
+/// Replaces the list by the combinations of the file. A failure throws TUserError
+/// ("Ошибка чтения файла \"%s\"!"); the list then holds what was read.
+void LoadCombFile(TCombList& combs, const std::filesystem::path& file);
+/// Writes the list to the file (safe rewrite). A failure throws TUserError ("Ошибка записи в файл \"%s\"!").
+void SaveCombFile(const TCombList& combs, const std::filesystem::path& file);
 
 /// The text "Копировать в буфер" puts on the clipboard: the selected rows in list order, each as
 /// "01 05 12 23 34 49" followed by a line break.
@@ -36,9 +35,9 @@ std::string CombsClipboardText(const TCombList& combs, const TRowSelection& sele
 /// Lines of a clipboard text: split at CR LF, CR or LF; a final line break adds no empty line.
 std::vector<std::string_view> ClipboardLines(std::string_view text);
 
-/// "Вставить из буфера": replaces the list by the lines of text, all or nothing. The first line
-/// that is not a combination is reported and the old list comes back. True when the list was
-/// replaced.
-bool PasteCombs(TCombList& combs, std::string_view text);
+/// "Вставить из буфера": replaces the list by the lines of text, all or nothing. At the first line
+/// that is not a combination the old list comes back and its TParseError passes on. An empty text
+/// changes nothing.
+void PasteCombs(TCombList& combs, std::string_view text);
 
 }  // namespace numvex

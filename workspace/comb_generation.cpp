@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/comb_generation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
 #include "core/PrjConst.h"
+#include "core/comb_enumeration.h"
+#include "support/errors.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/ini_file.h"
 #include "workspace/comb_file.h"
 #include "workspace/comb_list.h"
 #include "workspace/number_text.h"
@@ -21,6 +25,8 @@ const std::array<std::string_view, 5> GenModeTexts = {
 };
 
 namespace {
+
+constexpr const char* GlobalSection = "GLOBAL";
 
 using TMask = std::uint64_t;
 
@@ -48,27 +54,25 @@ bool Keeps(int mode, TMask comb, TMask user) {
   }
 }
 
-// All 6-subsets of 1..49 in lexicographic order, the last position fastest; the first number's
-// loop lets the window breathe once per value.
+// All 6-subsets of 1..49 in lexicographic order, the last position fastest; the window breathes
+// once per first number.
 void Enumerate(TCombList& combs, int mode, TMask user) {
   combs.ReserveCombs(FullSetSize, 0);
   TCombRec* out = combs.Data();
   std::int64_t count = 0;
-  constexpr int N = BallCount;
-  for (int a = 1; a <= N - 5; ++a) {
+  const bool everyOne = mode < 1 || mode > 3;
+  const auto keep = [&](const TCombRec& comb) {
+    const TMask mask = Bit(comb.Nums[0]) | Bit(comb.Nums[1]) | Bit(comb.Nums[2]) | Bit(comb.Nums[3]) |
+                       Bit(comb.Nums[4]) | Bit(comb.Nums[5]);
+    if (Keeps(mode, mask, user)) out[count++] = comb;
+  };
+  for (int first = 1; first <= LastFirstNumber(); ++first) {
     combs.Host().ProcessEvents();
-    for (int b = a + 1; b <= N - 4; ++b)
-      for (int c = b + 1; c <= N - 3; ++c)
-        for (int d = c + 1; d <= N - 2; ++d) {
-          const TMask m4 = Bit(a) | Bit(b) | Bit(c) | Bit(d);
-          for (int e = d + 1; e <= N - 1; ++e)
-            for (int f = e + 1; f <= N; ++f) {
-              if (!Keeps(mode, m4 | Bit(e) | Bit(f), user)) continue;
-              out[count++] =
-                  TCombRec{{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
-                            static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e), static_cast<std::uint8_t>(f)}};
-            }
-        }
+    if (everyOne) {
+      ForEachCombination([&](const TCombRec& comb) { out[count++] = comb; }, first, first);
+    } else {
+      ForEachCombination(keep, first, first);
+    }
   }
   combs.SetCombCount(count);
 }
@@ -89,13 +93,29 @@ std::array<bool, 256> ParseUserNumbers(std::string_view params) {
   return numbers;
 }
 
+TGenSettings ReadGenSettings(const TIniFile& settings) {
+  TGenSettings generation;
+  // The mode is a byte; modes above 4 generate the full set.
+  generation.Mode = std::clamp(settings.ReadInteger(GlobalSection, "CombsGenerateMode", 0), 0, 255);
+  generation.Params = settings.ReadString(GlobalSection, "CombsGenerateParameters", "").substr(0, GenParamsMaxLength);
+  return generation;
+}
+
+void WriteGenSettings(TIniFile& settings, const TGenSettings& generation) {
+  settings.WriteInteger(GlobalSection, "CombsGenerateMode", std::clamp(generation.Mode, 0, 255));
+  settings.WriteString(GlobalSection, "CombsGenerateParameters", generation.Params.substr(0, GenParamsMaxLength));
+  settings.Flush();
+}
+
 void GenerateCombs(TCombList& combs, bool showStatus, int mode, std::string_view params) {
   THost& host = combs.Host();
   std::optional<TBusyScope> busy;
+  std::optional<TStatusScope> status;
   if (showStatus) {
     busy.emplace(host);
-    host.ShowStatus("Генерация возможных комбинаций...");
+    status.emplace(host, "Генерация возможных комбинаций...");
   }
+  std::string failure;
   try {
     combs.SetCombCount(0);
     if (mode == static_cast<int>(TGenMode::FromFile)) {
@@ -104,16 +124,17 @@ void GenerateCombs(TCombList& combs, bool showStatus, int mode, std::string_view
       const bool usesNumbers = mode >= 1 && mode <= 3;
       Enumerate(combs, mode, usesNumbers ? UserMask(params) : 0);
     }
-    if (showStatus) {
-      combs.FilterLog().ClearFilterLog();
-      combs.UpdateCombList();
-      combs.ReserveUndo(combs.CombCount(), 0);
-    }
+  } catch (const TUserError& e) {
+    failure = e.what();  // a file that could not be read says so itself
   } catch (const std::exception& e) {
-    host.ShowError(Format("Ошибка генерации файла комбинаций!\r\r%s", {e.what()}));
-    combs.UpdateCombList();
+    failure = Format("Ошибка генерации файла комбинаций!\r\r%s", {e.what()});
   }
-  if (showStatus) host.ShowStatus("");
+  if (showStatus && failure.empty()) {
+    combs.FilterLog().ClearFilterLog();
+    combs.ReserveUndo(combs.CombCount(), 0);
+  }
+  combs.UpdateCombList();
+  if (!failure.empty()) throw TUserError(failure);
 }
 
 }  // namespace numvex

@@ -9,6 +9,7 @@
 namespace numvex {
 
 class TCombList;
+class TIniFile;
 
 /// The generation modes of the generation dialog.
 enum class TGenMode : int {
@@ -28,6 +29,12 @@ struct TGenSettings {
   std::string Params;  ///< the user's numbers, or the file name in mode 4; at most 255 characters
 };
 constexpr std::size_t GenParamsMaxLength = 255;
+
+/// The keys "CombsGenerateMode" (a byte) and "CombsGenerateParameters" (cut to 255 characters) of the
+/// section GLOBAL of the settings file; missing keys read as mode 0 without parameters.
+TGenSettings ReadGenSettings(const TIniFile& settings);
+/// Writes both keys and the file.
+void WriteGenSettings(TIniFile& settings, const TGenSettings& generation);
 
 /// The user's numbers: pieces of text split at "," and ";", each read as an integer; 0..255 enter.
 std::array<bool, 256> ParseUserNumbers(std::string_view params);

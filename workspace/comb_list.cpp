@@ -22,23 +22,14 @@ void GrowTo(TCombStorage& array, std::int64_t n) {
 }
 
 // With showStatus, one busy bracket and a status text for the copy; both end with the step.
-class TStatusStep {
- public:
-  TStatusStep(THost& host, bool showStatus, std::string_view text) : FHost(host), FShown(showStatus) {
-    if (!FShown) return;
-    FBusy.emplace(FHost);
-    FHost.ShowStatus(text);
+struct TStatusStep {
+  TStatusStep(THost& host, bool showStatus, std::string_view text) {
+    if (!showStatus) return;
+    Busy.emplace(host);
+    Status.emplace(host, text);
   }
-  ~TStatusStep() {
-    if (FShown) FHost.ShowStatus("");
-  }
-  TStatusStep(const TStatusStep&) = delete;
-  TStatusStep& operator=(const TStatusStep&) = delete;
-
- private:
-  THost& FHost;
-  bool FShown;
-  std::optional<TBusyScope> FBusy;
+  std::optional<TBusyScope> Busy;
+  std::optional<TStatusScope> Status;
 };
 
 }  // namespace
@@ -110,6 +101,16 @@ void TCombList::EndReduction(bool exclusion, std::string_view name, std::string_
   UpdateCombList();
 }
 
+std::span<const TCombRec> TCombList::BeginFilter() {
+  BeginReduction();
+  return {FUndo.data(), static_cast<std::size_t>(FUndoCount)};
+}
+
+void TCombList::EndFilter(std::int64_t kept) {
+  FCount = std::clamp<std::int64_t>(kept, 0, FUndoCount);
+  UpdateCombList();
+}
+
 void TCombList::AddFilterLog(bool exclusion, std::string_view name, std::string_view values) {
   FFilterLog.AddFilterLog(exclusion, name, values, FCount);
 }
@@ -120,9 +121,7 @@ bool TCombList::FindComb(const TCombRec& comb) const {
   return std::find(FCombs.begin(), FCombs.begin() + FCount, comb) != FCombs.begin() + FCount;
 }
 
-void TCombList::UpdateCombList() {
-  if (FOnChanged) FOnChanged();
-}
+void TCombList::UpdateCombList() { FChanged.Notify(); }
 
 std::string TCombList::CountPanelText() const { return Format("Комбинаций: %d", {static_cast<long long>(FCount)}); }
 

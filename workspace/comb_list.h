@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/NumvexUtils.h"
+#include "stats/framework/stat_filter.h"
+#include "support/notifier.h"
 #include "workspace/filter_log.h"
 
 namespace numvex {
@@ -49,7 +51,8 @@ using TCombStorage = std::vector<TCombRec, TUnclearedAllocator<TCombRec>>;
 ///   BeginReduction();                          // undo point, the list emptied (capacity kept)
 ///   for each entry of Undo(): if it passes, Keep(entry);   // order is preserved
 ///   EndReduction(exclusion, name, values);     // applied-filters row, change reported
-class TCombList {
+/// Filter passes reduce the list through the same undo point as its TFilterTarget.
+class TCombList : public TFilterTarget {
  public:
   explicit TCombList(THost& host);
 
@@ -86,10 +89,15 @@ class TCombList {
   void Keep(const TCombRec& comb) { FCombs[static_cast<std::size_t>(FCount++)] = comb; }
   void EndReduction(bool exclusion, std::string_view name, std::string_view values);
 
+  // The filter target: BeginReduction, the kept entries written in place, their count, the change reported.
+  std::span<const TCombRec> BeginFilter() override;
+  TCombRec* FilterStorage() override { return FCombs.data(); }
+  void EndFilter(std::int64_t kept) override;
+
   TFilterLog& FilterLog() { return FFilterLog; }
   const TFilterLog& FilterLog() const { return FFilterLog; }
   /// Appends an applied-filters row with the current count.
-  void AddFilterLog(bool exclusion, std::string_view name, std::string_view values);
+  void AddFilterLog(bool exclusion, std::string_view name, std::string_view values) override;
   void AddUndoLog();
 
   /// Whether the same six numbers in the same order are among the entries.
@@ -97,7 +105,9 @@ class TCombList {
 
   /// Reports that the count or the entries changed (the view sets its row count, panel 3).
   void UpdateCombList();
-  void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }
+  [[nodiscard]] TSubscription OnChanged(std::function<void()> listener) {
+    return FChanged.Subscribe(std::move(listener));
+  }
   /// Status panel 3.
   std::string CountPanelText() const;
 
@@ -110,7 +120,7 @@ class TCombList {
   std::int64_t FCount = 0;
   std::int64_t FUndoCount = 0;
   TFilterLog FFilterLog;
-  std::function<void()> FOnChanged;
+  TNotifier FChanged;
 };
 
 }  // namespace numvex

@@ -30,7 +30,7 @@ void ExcludeLastDraws(TCombList& combs, const TDrawsArchive& archive, int n) {
   THost& host = combs.Host();
   combs.BeginReduction();
   TBusyScope busy(host);
-  host.ShowStatus(Format("Удаление из списка комбинаций %d последних тиражей...", {n}));
+  TStatusScope status(host, Format("Удаление из списка комбинаций %d последних тиражей...", {n}));
   const TDrawKeySet window(LastDraws(archive, n));
   const TCombRec* undo = combs.UndoData();
   const std::int64_t total = combs.UndoCount();
@@ -43,14 +43,13 @@ void ExcludeLastDraws(TCombList& combs, const TDrawsArchive& archive, int n) {
                            {n, static_cast<long double>(end) * 100 / total}));
   }
   combs.EndReduction(true, LastDrawsLogName, std::to_string(n));
-  host.ShowStatus("");
 }
 
 void DeleteSelectedCombs(TCombList& combs, TRowSelection& selection) {
   THost& host = combs.Host();
   combs.BeginReduction();
   TBusyScope busy(host);
-  host.ShowStatus("Удаление выделенных комбинаций...");
+  TStatusScope status(host, "Удаление выделенных комбинаций...");
   const std::int64_t selected = selection.SelectedCount();
   const TCombRec* undo = combs.UndoData();
   for (std::int64_t i = 0; i < combs.UndoCount(); ++i)
@@ -58,7 +57,6 @@ void DeleteSelectedCombs(TCombList& combs, TRowSelection& selection) {
   combs.AddFilterLog(true, SelectedCombsLogName, std::to_string(selected));
   selection.Clear();
   combs.UpdateCombList();
-  host.ShowStatus("");
 }
 
 std::vector<std::string> FindCombInDraws(const TDrawsArray& draws, const TCombRec& comb) {

@@ -169,16 +169,13 @@ TCsvImportResult AppendDrawsCsv(TDrawsArchive& archive, std::string_view text, c
 TCsvImportResult ImportDrawsFromCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
   THost& host = archive.Host();
   TBusyScope busy(host);
-  host.ShowStatus(Format("Импорт тиражей из файла \"%s\"...", {file.string()}));
   TCsvImportResult result;
-  try {
+  {
+    TStatusScope status(host, Format("Импорт тиражей из файла \"%s\"...", {file.string()}));
     result = AppendDrawsCsv(archive, DecodeText(ReadWholeFile(file)), file.string());
-  } catch (...) {
-    host.ShowStatus("");
-    throw;
+    archive.Save();
   }
-  result.Saved = archive.Save();
-  host.ShowStatus(result.Saved ? ImportStatusText(result) : "");
+  host.ShowStatus(ImportStatusText(result));
   return result;
 }
 
@@ -203,12 +200,9 @@ std::string DrawsCsvText(const TDrawsArray& draws) {
 int ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& file) {
   THost& host = archive.Host();
   TBusyScope busy(host);
-  host.ShowStatus(Format("Экспорт тиражей в файл \"%s\"...", {file.string()}));
-  try {
+  {
+    TStatusScope status(host, Format("Экспорт тиражей в файл \"%s\"...", {file.string()}));
     SafeWriteFile(file, DrawsCsvText(archive.Draws()));
-  } catch (...) {
-    host.ShowStatus("");
-    throw;
   }
   host.ShowStatus(ExportStatusText(archive.Count()));
   return archive.Count();

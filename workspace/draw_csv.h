@@ -34,7 +34,6 @@ struct TCsvImportResult {
   int Present = 0;          ///< draws whose number the archive held already (also from an earlier line)
   int Unread = 0;           ///< non-blank lines that gave no draw: another field count, or no number above 0
   std::string FirstUnread;  ///< the first of those lines
-  bool Saved = false;       ///< the archive file was written afterwards
 };
 
 /// A draw file with lines of which not a single one is a draw. The text says so, shows the first
@@ -51,7 +50,7 @@ TCsvImportResult AppendDrawsCsv(TDrawsArchive& archive, std::string_view text, c
 
 /// "Импорт из CSV-файла": reads the file, appends its new draws, saves the archive and shows what
 /// it did as the status text. Throws TFileError for a file that cannot be read and TCsvFormatError
-/// for one without a single draw; a failed save is reported by the archive (Saved is then false).
+/// for one without a single draw, and the archive's TUserError when it cannot be saved.
 TCsvImportResult ImportDrawsFromCsv(TDrawsArchive& archive, const std::filesystem::path& file);
 /// The number of draws that ImportDrawsFromCsv added.
 int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file);

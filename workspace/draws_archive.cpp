@@ -9,6 +9,7 @@
 #include "core/dates.h"
 #include "core/draw_helpers.h"
 #include "core/record_io.h"
+#include "support/errors.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
@@ -33,40 +34,35 @@ void TDrawsArchive::Load() {
   FReadFailed = false;  // a missing file holds nothing to lose
   std::error_code missing;
   if (!std::filesystem::exists(FFile, missing)) return;
-  {
-    TBusyScope busy(FHost);
-    FHost.ShowStatus("Загрузка файла тиражей...");
-    try {
-      FDraws = DecodeRecords<TDrawRec>(ReadWholeFile(FFile));
-    } catch (const std::exception& e) {
-      FReadFailed = true;
-      FHost.ShowError(Format("Ошибка чтения файла тиражей!\r\r%s", {e.what()}));
-    }
-    ClampOffset();
-    NotifyChanged();
-    FHost.ShowStatus("");
+  TBusyScope busy(FHost);
+  TStatusScope status(FHost, "Загрузка файла тиражей...");
+  std::string failure;
+  try {
+    FDraws = DecodeRecords<TDrawRec>(ReadWholeFile(FFile));
+  } catch (const std::exception& e) {
+    FReadFailed = true;
+    failure = Format("Ошибка чтения файла тиражей!\r\r%s", {e.what()});
   }
+  ClampOffset();
+  NotifyChanged();
+  if (!failure.empty()) throw TUserError(failure);
 }
 
-bool TDrawsArchive::Save() {
-  bool saved = true;
-  {
-    TBusyScope busy(FHost);
-    FHost.ShowStatus("Сохранение файла тиражей...");
-    try {
-      if (FReadFailed)
-        throw std::runtime_error(
-            "Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.");
-      SafeWriteFile(FFile, EncodeRecords(FDraws));
-    } catch (const std::exception& e) {
-      FHost.ShowError(Format("Ошибка записи в файл тиражей!\r\r%s", {e.what()}));
-      saved = false;
-    }
-    ClampOffset();
-    NotifyChanged();
-    FHost.ShowStatus("");
+void TDrawsArchive::Save() {
+  TBusyScope busy(FHost);
+  TStatusScope status(FHost, "Сохранение файла тиражей...");
+  std::string failure;
+  try {
+    if (FReadFailed)
+      throw std::runtime_error(
+          "Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.");
+    SafeWriteFile(FFile, EncodeRecords(FDraws));
+  } catch (const std::exception& e) {
+    failure = Format("Ошибка записи в файл тиражей!\r\r%s", {e.what()});
   }
-  return saved;
+  ClampOffset();
+  NotifyChanged();
+  if (!failure.empty()) throw TUserError(failure);
 }
 
 void TDrawsArchive::Clear() {
@@ -76,8 +72,7 @@ void TDrawsArchive::Clear() {
 
 bool TDrawsArchive::SetDrawsOffset(int offset) {
   const int old = FDrawsOffset;
-  FDrawsOffset = offset;
-  ClampOffset();
+  FDrawsOffset = offset < 0 ? 0 : offset;
   if (FDrawsOffset == old) return false;
   NotifyChanged();
   return true;
@@ -89,9 +84,7 @@ void TDrawsArchive::ClampOffset() {
   if (FDrawsOffset < 0) FDrawsOffset = 0;
 }
 
-void TDrawsArchive::NotifyChanged() {
-  if (FOnChanged) FOnChanged();
-}
+void TDrawsArchive::NotifyChanged() { FChanged.Notify(); }
 
 int TDrawsArchive::NextDrawNumber(int offset) const {
   if (Empty()) return 1;

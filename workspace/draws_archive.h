@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/NumvexUtils.h"
+#include "support/notifier.h"
 
 namespace numvex {
 
@@ -31,18 +32,19 @@ class TDrawsArchive {
   const std::filesystem::path& File() const { return FFile; }
   THost& Host() const { return FHost; }
 
-  /// Reads the archive file; a missing file leaves the archive empty. Errors are reported, and what
-  /// was read stays.
+  /// Reads the archive file; a missing file leaves the archive empty. A failed read throws
+  /// TUserError "Ошибка чтения файла тиражей!" once the change is reported; what was read stays.
   void Load();
-  /// Writes the whole archive file (safe rewrite), then reports the change. Errors are reported;
-  /// returns false when the file could not be written. After a failed read nothing is written: the
-  /// draws in memory may be only part of the file, and writing them would lose the rest.
-  bool Save();
+  /// Writes the whole archive file (safe rewrite), then reports the change. A failed write throws
+  /// TUserError "Ошибка записи в файл тиражей!". After a failed read nothing is written: the draws in
+  /// memory may be only part of the file, and writing them would lose the rest.
+  void Save();
   void Clear();
 
-  /// The list row of the newest draw the analysis considers; always within 0..max(0, Count − 1).
+  /// The list row of the newest draw the analysis considers. An offset at or beyond Count leaves no
+  /// draw to analyse (loading and saving bring it back within 0..max(0, Count − 1)).
   int DrawsOffset() const { return FDrawsOffset; }
-  /// Stores the offset clamped to its range; false when nothing changed.
+  /// Stores the offset (a negative one as 0); false when nothing changed.
   bool SetDrawsOffset(int offset);
   /// Array index of the newest considered draw (High − DrawsOffset); −1 for an empty archive.
   int AnalysisIndex() const { return High() - FDrawsOffset; }
@@ -68,7 +70,9 @@ class TDrawsArchive {
   void DeleteDrawAt(int index);
 
   /// Called after every save and every offset change (the window refreshes its list and panels).
-  void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }
+  [[nodiscard]] TSubscription OnChanged(std::function<void()> listener) {
+    return FChanged.Subscribe(std::move(listener));
+  }
 
   /// Status panel texts 0, 1 and 2.
   std::string CountPanelText() const;
@@ -86,7 +90,7 @@ class TDrawsArchive {
   TDrawsArray FDraws;
   int FDrawsOffset = 0;
   bool FReadFailed = false;
-  std::function<void()> FOnChanged;
+  TNotifier FChanged;
 };
 
 }  // namespace numvex

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/notifier.h"
+
 namespace numvex {
 
 /// What a row of the applied-filters list stands for (the view shows one icon per kind).
@@ -40,16 +42,16 @@ class TFilterLog {
   /// Column texts of a row for the view: 0 name, 1 values, 2 count.
   std::string CellText(int row, int column) const;
 
-  void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }
+  [[nodiscard]] TSubscription OnChanged(std::function<void()> listener) {
+    return FChanged.Subscribe(std::move(listener));
+  }
 
  private:
   void Append(TFilterLogRow row);
-  void Notify() const {
-    if (FOnChanged) FOnChanged();
-  }
+  void Notify() const { FChanged.Notify(); }
 
   std::vector<TFilterLogRow> FRows;
-  std::function<void()> FOnChanged;
+  TNotifier FChanged;
 };
 
 }  // namespace numvex

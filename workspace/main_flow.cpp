@@ -75,8 +75,8 @@ void OfferShippedHistory(TWorkspace& workspace, const std::filesystem::path& his
   if (!workspace.Archive().Empty() || workspace.Archive().ReadFailed()) return;
   const std::optional<std::string> question = HistoryOfferQuestion(historyFile);
   if (!question || !workspace.Host().AskYesNo(*question, true)) return;
-  workspace.ImportDraws(historyFile);
-  if (commands.RefreshViews) commands.RefreshViews(true);
+  const bool imported = RunCommandGuarded(workspace.Host(), [&] { workspace.ImportDraws(historyFile); });
+  if (imported && commands.RefreshViews) commands.RefreshViews(true);
 }
 
 void AskDownload(TWorkspace& workspace, const TMainLayout& layout, const TStartupCommands& commands) {
@@ -94,18 +94,20 @@ TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, co
                                  const TStartupCommands& commands) {
   THost& host = workspace.Host();
   try {
-    host.ShowStatus("Инициализация...");
-    workspace.PrepareLists();
-    // Nothing is read or written in the data folder before its exclusive use is ours.
-    if (!lock.Acquire(workspace.DataFolder().ProgramFile(".lsk"))) {
-      host.ShowStatus("");
-      host.ShowError(ExclusiveAccessMessage);
-      return TStartupResult::Quit;
+    {
+      TStatusScope status(host, "Инициализация...");
+      workspace.PrepareLists();
+      // Nothing is read or written in the data folder before its exclusive use is ours.
+      if (!lock.Acquire(workspace.DataFolder().ProgramFile(".lsk"))) {
+        host.ShowError(ExclusiveAccessMessage);
+        return TStartupResult::Quit;
+      }
+      workspace.DataFolder().RemoveStaleTemporaryFiles();
+      // An archive that cannot be read is reported, and the list is generated all the same.
+      RunCommandGuarded(host, [&] { workspace.LoadArchive(); });
+      RunCommandGuarded(host, [&] { workspace.GenerateStartList(); });
+      if (commands.RefreshViews) commands.RefreshViews(true);
     }
-    workspace.DataFolder().RemoveStaleTemporaryFiles();
-    workspace.LoadData();
-    if (commands.RefreshViews) commands.RefreshViews(true);
-    host.ShowStatus("");
     if (!RunBatchSwitches(switches, layout, commands)) return TStartupResult::Quit;
     OfferShippedHistory(workspace, historyFile, commands);
     AskDownload(workspace, layout, commands);

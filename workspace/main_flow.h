@@ -48,7 +48,8 @@ enum class TStartupResult {
 
 /// The initialisation tick: exclusive use of the data folder, the archive and the combination list,
 /// the batch switches, the offer of the shipped history for an empty archive and the download
-/// question. Any failure is reported as "Ошибка инициализации программы!".
+/// question. The archive and the list report their own failures and the start-up goes on; any other
+/// failure is reported as "Ошибка инициализации программы!". The commands guard themselves.
 TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, const TStartSwitches& switches,
                                  const TMainLayout& layout, const std::filesystem::path& historyFile,
                                  const TStartupCommands& commands);

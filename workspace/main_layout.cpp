@@ -80,10 +80,6 @@ std::string ResolutionKey(std::string_view key, int width, int height) {
   return Format("%s_%dx%d", {key, width, height});
 }
 
-std::string ColumnKey(std::string_view list, std::size_t column) {
-  return Format("%s.Column%d", {list, static_cast<int>(column)});
-}
-
 }  // namespace
 
 TMainLayout ReadMainLayout(const TIniFile& ini, std::string_view section, const TMainLayout& designed) {
@@ -159,31 +155,6 @@ void WriteWindowPlacement(TIniFile& ini, std::string_view section, const TWindow
   ini.WriteString(section, "NormPos", FourIntsText(placement.NormPos));
   ini.WriteString(section, ResolutionKey("MinMaxPos", screenWidth, screenHeight), FourIntsText(placement.MinMaxPos));
   ini.WriteString(section, ResolutionKey("NormPos", screenWidth, screenHeight), FourIntsText(placement.NormPos));
-}
-
-void ReadColumnWidths(const TIniFile& ini, std::string_view section, std::string_view list, std::vector<int>& widths) {
-  for (std::size_t i = 0; i < widths.size(); ++i)
-    widths[i] = std::clamp(ini.ReadInteger(section, ColumnKey(list, i), widths[i]), 0, 10000);
-}
-
-void WriteColumnWidths(TIniFile& ini, std::string_view section, std::string_view list, const std::vector<int>& widths) {
-  for (std::size_t i = 0; i < widths.size(); ++i) ini.WriteInteger(section, ColumnKey(list, i), widths[i]);
-}
-
-bool ReadSortType(const TIniFile& ini, std::string_view section, std::string_view list, int& column, bool& descending) {
-  const std::string text = ini.ReadString(section, Format("%s.SortType", {list}), "");
-  const auto comma = text.find(',');
-  if (comma == std::string::npos) return false;
-  char* end = nullptr;
-  const long c = std::strtol(text.c_str(), &end, 10);
-  if (end != text.c_str() + comma) return false;
-  column = static_cast<int>(std::clamp<long>(c, 0, 1000));
-  descending = std::atoi(text.c_str() + comma + 1) != 0;
-  return true;
-}
-
-void WriteSortType(TIniFile& ini, std::string_view section, std::string_view list, int column, bool descending) {
-  ini.WriteString(section, Format("%s.SortType", {list}), Format("%d,%d", {column, descending ? 1 : 0}));
 }
 
 }  // namespace numvex

@@ -83,11 +83,4 @@ void WriteWindowPlacement(TIniFile& ini, std::string_view section, const TWindow
 /// Four integers separated by blanks or commas; none when fewer than four read.
 std::optional<std::array<int, 4>> ParseFourInts(std::string_view text);
 
-/// Column widths "%s.Column%d": widths keeps its value for a missing key.
-void ReadColumnWidths(const TIniFile& ini, std::string_view section, std::string_view list, std::vector<int>& widths);
-void WriteColumnWidths(TIniFile& ini, std::string_view section, std::string_view list, const std::vector<int>& widths);
-/// Sort column and direction "%s.SortType" ("%d,%d"); false when missing or malformed.
-bool ReadSortType(const TIniFile& ini, std::string_view section, std::string_view list, int& column, bool& descending);
-void WriteSortType(TIniFile& ini, std::string_view section, std::string_view list, int column, bool descending);
-
 }  // namespace numvex

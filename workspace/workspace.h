@@ -10,8 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "stats/framework/stat_context.h"
 #include "support/data_folder.h"
 #include "support/ini_file.h"
+#include "support/layout_section.h"
+#include "support/notifier.h"
 #include "workspace/comb_buffer.h"
 #include "workspace/comb_generation.h"
 #include "workspace/comb_list.h"
@@ -27,25 +30,27 @@ class THost;
 constexpr const char* MainLayoutSection = "TFormMain";
 
 /// Composes the subsystems of the main window; the desktop window, the command-line tool and the
-/// scenarios drive it. Each command brackets itself with the busy state and reports its errors
-/// through the host; the busy counter is back where it was after every command.
-class TWorkspace {
+/// scenarios drive it, and it is the statistics engine's view of the program (TStatContext).
+/// Commands report a failure by throwing; the caller's boundary guard shows it. Each command
+/// brackets itself with the busy state, which is back where it was after it, also on failure.
+class TWorkspace : public TStatContext {
  public:
   TWorkspace(THost& host, TDataFolder folder);
-  ~TWorkspace();
+  ~TWorkspace() override;
   TWorkspace(const TWorkspace&) = delete;
   TWorkspace& operator=(const TWorkspace&) = delete;
 
-  THost& Host() const { return FHost; }
-  const TDataFolder& DataFolder() const { return FDataFolder; }
+  THost& Host() const override { return FHost; }
+  const TDataFolder& DataFolder() const override { return FDataFolder; }
   /// The settings file "Numvex_6aus49.ini" and the layout file "Numvex_6aus49.frm".
-  TIniFile& Settings() { return FSettings; }
+  TIniFile& Settings() override { return FSettings; }
   TIniFile& Layout() { return FLayout; }
   /// The messages of a settings or layout file that exists but could not be read ("Ошибка чтения
   /// файла конфигурации!", "Ошибка загрузки параметров программы!"); none when it was read. The
   /// program goes on with the defaults and writes neither file over.
   std::optional<std::string> SettingsReadError() const;
   std::optional<std::string> LayoutReadError() const;
+  TLayoutSection& LayoutStore() override { return FLayoutStore; }
 
   TDrawsArchive& Archive() { return FArchive; }
   const TDrawsArchive& Archive() const { return FArchive; }
@@ -55,28 +60,39 @@ class TWorkspace {
   TDrawListModel& DrawList() { return FDrawList; }
   TCombListModel& CombListModel() { return FCombListModel; }
 
-  /// Layout file access in the main window's section.
-  bool ReadLayoutBool(std::string_view key, bool defaultValue) const;
-  int ReadLayoutInt(std::string_view key, int defaultValue) const;
-  void WriteLayoutBool(std::string_view key, bool value);
-  void WriteLayoutInt(std::string_view key, int value);
+  // What the statistics engine reads.
+  const TDrawsArray& Draws() const override { return FArchive.Draws(); }
+  int DrawsOffset() const override { return FArchive.DrawsOffset(); }
+  bool SortedDraws() const override { return FDrawList.SortedDraws(); }
+  TFilterTarget& FilterTarget() override { return FCombs; }
+  std::int64_t CombCount() const override { return FCombs.CombCount(); }
+
+  /// Layout file access in the main window's section; a write reaches the file at once.
+  bool ReadLayoutBool(std::string_view key, bool defaultValue) const {
+    return FLayoutStore.ReadBool(key, defaultValue);
+  }
+  int ReadLayoutInt(std::string_view key, int defaultValue) const { return FLayoutStore.ReadInt(key, defaultValue); }
+  void WriteLayoutBool(std::string_view key, bool value) { FLayoutStore.WriteBool(key, value); }
+  void WriteLayoutInt(std::string_view key, int value) { FLayoutStore.WriteInt(key, value); }
 
   /// The saved generation settings (settings file "GLOBAL").
   const TGenSettings& Generation() const { return FGeneration; }
-  void LoadGeneration();
+  void LoadGeneration() { FGeneration = ReadGenSettings(FSettings); }
   /// Stores mode and params (cut to 255 characters) and writes them to the settings file.
   void SaveGeneration(int mode, std::string_view params);
 
   /// Start-up: sizes both combination arrays to the full set, sets the offset to 0, loads the
   /// archive and generates the list with the saved generation settings.
   void Initialise();
-  /// The two halves of Initialise, for a caller that takes the exclusive use in between: the
-  /// first writes nothing, the second loads the archive and generates the list.
+  /// The steps of Initialise, for a caller that takes the exclusive use in between and reports each
+  /// step's failure on its own: the first writes nothing, the others read the archive and generate
+  /// the list.
   void PrepareLists();
-  void LoadData();
+  void LoadArchive() { FArchive.Load(); }
+  void GenerateStartList();
 
   // Draw archive commands.
-  /// Sets the offset (clamped); the views refresh when it changed.
+  /// Sets the offset; the views refresh when it changed.
   void SetDrawsOffset(int offset);
   /// Appends a draw as the newest one and saves the archive.
   void AddDraw(const TDrawRec& draw);
@@ -86,15 +102,13 @@ class TWorkspace {
   /// False when the user said No.
   bool DeleteDrawRows(std::vector<int> rows);
   /// "SortedDraws" and "ColorDraws"; persist writes the layout key at once.
-  bool SortedDraws() const { return FDrawList.SortedDraws(); }
   void SetSortedDraws(bool sorted, bool persist);
   void SetColorDraws(bool colored);
   void SetColorCombs(bool colored);
-  /// "Импорт из CSV-файла" and "Экспорт в CSV-файл", with the busy state; the status text tells
-  /// what they did, an error box why they failed. The number of draws added, −1 after a failure
-  /// (also when the archive could not be saved); whether the file was written.
+  /// "Импорт из CSV-файла" (the number of draws added) and "Экспорт в CSV-файл", with the busy state;
+  /// the status text tells what they did. Failures throw for the command's guard.
   int ImportDraws(const std::filesystem::path& file);
-  bool ExportDraws(const std::filesystem::path& file);
+  void ExportDraws(const std::filesystem::path& file);
 
   // Combination list commands.
   /// "Генерировать": undo point, then generation (the undo survives only a failed generation).
@@ -118,8 +132,10 @@ class TWorkspace {
   int DrawsExclude() const { return FDrawsExclude; }
   void SetDrawsExclude(int n) { FDrawsExclude = n < 0 ? 0 : n; }
 
-  /// Called when the analysis views must refresh (force: recompute even when inputs look equal).
-  void OnRefreshViews(std::function<void(bool force)> callback) { FOnRefreshViews = std::move(callback); }
+  /// Tells the listener when the analysis views must refresh (force: recompute even when inputs look equal).
+  [[nodiscard]] TSubscription OnRefreshViews(std::function<void(bool force)> listener) {
+    return FRefreshViews.Subscribe(std::move(listener));
+  }
   void RefreshViews(bool force);
 
   /// Writes the layout keys owned here ("DrawsExclude") at window destruction.
@@ -127,11 +143,15 @@ class TWorkspace {
 
  private:
   void ReadLayoutOptions();
+  /// Saves the archive and refreshes the views, which show the archive in memory also when its file
+  /// could not be written (the failure then passes on).
+  void SaveArchive(bool forceViews);
 
   THost& FHost;
   TDataFolder FDataFolder;
   TIniFile FSettings;
   TIniFile FLayout;
+  TLayoutSection FLayoutStore;
   TDrawsArchive FArchive;
   TCombList FCombs;
   TCombBuffer FCombBuffer;
@@ -139,7 +159,8 @@ class TWorkspace {
   TCombListModel FCombListModel;
   TGenSettings FGeneration;
   int FDrawsExclude = 0;
-  std::function<void(bool)> FOnRefreshViews;
+  TNotifierOf<bool> FRefreshViews;
+  TSubscription FCombsChanged;
 };
 
 }  // namespace numvex

@@ -18,7 +18,7 @@
 #include "stats/framework/NumvexFilters.h"
 #include "support/format.h"
 #include "support/host.h"
-#include "support/ini_file.h"
+#include "support/layout_section.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/main_layout.h"
@@ -169,12 +169,12 @@ void TRatingsTab::SelectionToEngine() {
   UpdateActions();
 }
 
-void TRatingsTab::ReadColumns(const TIniFile& ini, const char* section) {
-  ReadColumnWidths(FList->horizontalHeader(), ini, section, ListName);
+void TRatingsTab::ReadColumns(const TLayoutSection& layout) {
+  ReadColumnWidths(FList->horizontalHeader(), layout, ListName);
 }
 
-void TRatingsTab::WriteColumns(TIniFile& ini, const char* section) const {
-  WriteColumnWidths(FList->horizontalHeader(), ini, section, ListName);
+void TRatingsTab::WriteColumns(TLayoutSection& layout) const {
+  WriteColumnWidths(FList->horizontalHeader(), layout, ListName);
 }
 
 void TRatingsTab::Export() {

@@ -15,7 +15,7 @@ class QTableView;
 namespace numvex {
 
 class THost;
-class TIniFile;
+class TLayoutSection;
 class TBettingSession;
 class TRatingsItemModel;
 
@@ -42,8 +42,8 @@ class TRatingsTab : public QWidget {
   void Refresh();
   /// "Рейтинг: %d".
   QString PanelText() const;
-  void ReadColumns(const TIniFile& ini, const char* section);
-  void WriteColumns(TIniFile& ini, const char* section) const;
+  void ReadColumns(const TLayoutSection& layout);
+  void WriteColumns(TLayoutSection& layout) const;
   void SetGraphShower(TGraphShower shower) { FShowGraph = std::move(shower); }
   void SetFileChooser(TFileChooser chooser) { FChooseFile = std::move(chooser); }
 

@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <vector>
 
-#include "workspace/main_layout.h"
+#include "support/layout_section.h"
 
 namespace numvex {
 
@@ -21,18 +21,18 @@ void SetUpReportList(QTableView* list, const char* name) {
   list->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void ReadColumnWidths(QHeaderView* header, const TIniFile& ini, const char* section, const char* name) {
+void ReadColumnWidths(QHeaderView* header, const TLayoutSection& layout, const char* name) {
   std::vector<int> widths;
   for (int column = 0; column < header->count(); ++column) widths.push_back(header->sectionSize(column));
-  ReadColumnWidths(ini, section, name, widths);
+  layout.ReadColumnWidths(name, widths);
   for (int column = 0; column < header->count(); ++column)
     header->resizeSection(column, widths[static_cast<std::size_t>(column)]);
 }
 
-void WriteColumnWidths(const QHeaderView* header, TIniFile& ini, const char* section, const char* name) {
+void WriteColumnWidths(const QHeaderView* header, TLayoutSection& layout, const char* name) {
   std::vector<int> widths;
   for (int column = 0; column < header->count(); ++column) widths.push_back(header->sectionSize(column));
-  WriteColumnWidths(ini, section, name, widths);
+  layout.WriteColumnWidths(name, widths);
 }
 
 }  // namespace numvex

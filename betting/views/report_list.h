@@ -7,14 +7,14 @@ class QTableView;
 
 namespace numvex {
 
-class TIniFile;
+class TLayoutSection;
 
 /// Fixed row heights (set before the model, so the view never measures rows), no row header, whole
 /// rows selected, several at once, nothing edited.
 void SetUpReportList(QTableView* list, const char* name);
 
 /// Column widths "<name>.Column%d" of the section; a missing key keeps the width.
-void ReadColumnWidths(QHeaderView* header, const TIniFile& ini, const char* section, const char* name);
-void WriteColumnWidths(const QHeaderView* header, TIniFile& ini, const char* section, const char* name);
+void ReadColumnWidths(QHeaderView* header, const TLayoutSection& layout, const char* name);
+void WriteColumnWidths(const QHeaderView* header, TLayoutSection& layout, const char* name);
 
 }  // namespace numvex

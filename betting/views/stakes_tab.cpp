@@ -17,7 +17,7 @@
 #include "stats/framework/NumvexFilters.h"
 #include "support/format.h"
 #include "support/host.h"
-#include "support/ini_file.h"
+#include "support/layout_section.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/main_layout.h"
@@ -195,12 +195,12 @@ void TStakesTab::Refresh(bool moveToEnd) {
 
 QString TStakesTab::PanelText() const { return ToQt(Format("Ставок: %d", {FBetting.Stakes().Count()})); }
 
-void TStakesTab::ReadColumns(const TIniFile& ini, const char* section) {
-  ReadColumnWidths(FGrid->Header(), ini, section, GridName);
+void TStakesTab::ReadColumns(const TLayoutSection& layout) {
+  ReadColumnWidths(FGrid->Header(), layout, GridName);
 }
 
-void TStakesTab::WriteColumns(TIniFile& ini, const char* section) const {
-  WriteColumnWidths(FGrid->Header(), ini, section, GridName);
+void TStakesTab::WriteColumns(TLayoutSection& layout) const {
+  WriteColumnWidths(FGrid->Header(), layout, GridName);
 }
 
 void TStakesTab::StakeAdd() {

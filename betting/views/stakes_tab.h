@@ -14,7 +14,7 @@ class QAction;
 namespace numvex {
 
 class THost;
-class TIniFile;
+class TLayoutSection;
 class TBettingSession;
 class TStakesGrid;
 class TStakesItemModel;
@@ -47,8 +47,8 @@ class TStakesTab : public QWidget {
   /// "Ставок: %d".
   QString PanelText() const;
   /// Column widths of the grid ("sgStakes.Column%d").
-  void ReadColumns(const TIniFile& ini, const char* section);
-  void WriteColumns(TIniFile& ini, const char* section) const;
+  void ReadColumns(const TLayoutSection& layout);
+  void WriteColumns(TLayoutSection& layout) const;
   void SetGraphShower(TGraphShower shower) { FShowGraph = std::move(shower); }
 
   /// "Сделать ставку": the first selected combination of the list in the stake dialog.

@@ -10,46 +10,43 @@ namespace numvex {
 
 namespace {
 
-constexpr std::uint8_t ChannelGroup = 3;
+constexpr TStatGroup ChannelGroup = TStatGroup::Channels;
 
 TParamRange ChannelNumberParams(const TConfigData& config) { return UnitRange(ChannelLayout(config)); }
 
-template <TUnitMember Member, int Width = 0>
-constexpr TStatFactory Channels = &NewUnitStat<Member, &ChannelLayout, Width>;
-
 // clang-format off
 constexpr TStatClass ChannelTable[] = {
-    {.CodeFormat = "CHAN", .CaptionFormat = "Каналы", .Group = ChannelGroup, .Flags = FlagN,
-     .Create = Channels<TUnitMember::Units>},
+    {.CodeFormat = "CHAN", .CaptionFormat = "Каналы", .Group = ChannelGroup, .Flags = FlagN, .Config = UsesChannelSize,
+     .Create = New<TstUnits<&ChannelLayout>>},
     {.CodeFormat = "CHNV", .CaptionFormat = "Количество чисел в канале", .Group = ChannelGroup, .Flags = FlagN,
-     .IsNumeric = false, .Create = Channels<TUnitMember::Values>},
+     .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitValues<&ChannelLayout>>},
     {.CodeFormat = "CHNC", .CaptionFormat = "Количество каналов в тираже", .Group = ChannelGroup, .Flags = FlagN,
-     .HasGraph = true, .Create = Channels<TUnitMember::Count>},
+     .Config = UsesChannelSize, .Create = New<TstUnitCount<&ChannelLayout>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass ChannelCombinationTable[] = {
     {.CodeFormat = "KCM2", .CaptionFormat = "Сочетания из 2 каналов по всем числам тиража", .Group = ChannelGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Mix, 2>},
+     .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitMix<&ChannelLayout, 2>>},
     {.CodeFormat = "KCM3", .CaptionFormat = "Сочетания из 3 каналов по всем числам тиража", .Group = ChannelGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Mix, 3>},
+     .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitMix<&ChannelLayout, 3>>},
     {.CodeFormat = "KCM4", .CaptionFormat = "Сочетания из 4 каналов по всем числам тиража", .Group = ChannelGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Mix, 4>},
+     .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitMix<&ChannelLayout, 4>>},
     {.CodeFormat = "KCS2", .CaptionFormat = "Сочетания из 2 каналов по соседним числам", .Group = ChannelGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Run, 2>},
+     .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitRun<&ChannelLayout, 2>>},
     {.CodeFormat = "KCS3", .CaptionFormat = "Сочетания из 3 каналов по соседним числам", .Group = ChannelGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Run, 3>},
+     .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitRun<&ChannelLayout, 3>>},
     {.CodeFormat = "KCS4", .CaptionFormat = "Сочетания из 4 каналов по соседним числам", .Group = ChannelGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Channels<TUnitMember::Run, 4>},
+     .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitRun<&ChannelLayout, 4>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass ChannelNumberTable[] = {
     {.CodeFormat = "CHN%d", .CaptionFormat = "Количество чисел в %0:d канале", .HelpCode = "CHNx",
-     .Group = ChannelGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &ChannelNumberParams,
-     .Create = Channels<TUnitMember::UnitCount>},
+     .Group = ChannelGroup, .Flags = FlagN, .Config = UsesChannelSize, .HasParam = true,
+     .ParamsOf = &ChannelNumberParams, .Create = New<TstInUnitCount<&ChannelLayout>>},
 };
 // clang-format on
 

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/families/prepared_pass_stat.h"
-#include "stats/framework/stat_row_set.h"
+#include "stats/framework/rule_stat.h"
 #include "support/format.h"
 
 namespace numvex {
@@ -110,68 +109,39 @@ struct TLastGapChoice {
   }
 };
 
-/// A set of values 0..255 (every gap of byte numbers fits), the selected K0 words of a filter pass.
-class TValueSet {
- public:
-  void Add(std::uint32_t v) {
-    if (v < 256) FWords[v >> 6] |= std::uint64_t{1} << (v & 63);
-  }
-  bool Has(std::uint32_t v) const { return v < 256 && ((FWords[v >> 6] >> (v & 63)) & 1u) != 0; }
-
- private:
-  std::array<std::uint64_t, 4> FWords{};
-};
-
-TValueSet SelectedK0(const TStatDrawArray& selected) {
-  TValueSet set;
-  for (const auto& row : selected) set.Add(row.Key[0]);
-  return set;
-}
-
 // ---- Rules: the keys of six numbers and how a combination meets the selected rows ----
-// Each rule gives ForEachKey (the rows of a draw or combination, in order), TSelection with Select
-// (prepared once per pass) and Has (the combination test of Matches).
 
-/// A member with one value per six numbers, compared with the selected K0.
-template <int (*ValueOf)(const std::uint8_t*)>
+/// A graph member with one value per six numbers and the values Low..High pre-filled.
+template <int (*ValueOf)(const std::uint8_t*), int Low, int High>
 struct TOneValueRule {
-  static constexpr bool TracksEveryRow = true;
-  static constexpr bool HasCombinationRows = true;
   static int Value(const std::uint8_t* n) { return ValueOf(n); }
-  template <class TEmit>
-  static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
-    emit(TStatKey{static_cast<std::uint16_t>(ValueOf(n)), 0, 0, 0});
-  }
-  using TSelection = TValueSet;
-  static TSelection Select(const TStatDrawArray& selected) { return SelectedK0(selected); }
-  static bool Has(const TSelection& set, const std::uint8_t* n) {
-    return set.Has(static_cast<std::uint32_t>(ValueOf(n)));
-  }
+  static void Prefill(TStatRowSet& rows) { PrefillRange(rows, Low, High); }
 };
 
-/// Every gap, one row each; some gap equals a selected K0.
+/// DIFA: every gap, one row each (a draw tracks periods for its first row only); some gap equals a
+/// selected K0.
 struct TAllGapsRule {
-  static constexpr bool TracksEveryRow = false;
-  static constexpr bool HasCombinationRows = true;
+  static constexpr bool TrackFirstRowOnly = true;
   template <class TEmit>
   static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
     for (std::uint8_t gap : GapsOf(n)) emit(TStatKey{gap, 0, 0, 0});
   }
-  using TSelection = TValueSet;
-  static TSelection Select(const TStatDrawArray& selected) { return SelectedK0(selected); }
-  static bool Has(const TSelection& set, const std::uint8_t* n) {
+  static void Prefill(TStatRowSet& rows) { PrefillRange(rows, 1, GapMax); }
+  using TSelection = TByteSet;
+  static TByteSet Select(const TRulePass& pass) { return SelectedValues<TByteSet>(pass.Selected(), TKeyWords::K0); }
+  static bool Test(const TByteSet& set, const std::uint8_t* n) {
     const TGaps g = GapsOf(n);
-    return set.Has(g[0]) | set.Has(g[1]) | set.Has(g[2]) | set.Has(g[3]) | set.Has(g[4]);
+    return (set.HasByte(g[0]) | set.HasByte(g[1]) | set.HasByte(g[2]) | set.HasByte(g[3]) | set.HasByte(g[4])) != 0;
   }
 };
 
 /// DIFK: how many gaps share the most common value.
-struct TMostEqualGapsRule : TOneValueRule<&MostEqualGaps> {
+struct TMostEqualGapsRule : TOneValueRule<&MostEqualGaps, 1, GapCount> {
   struct TPrefix {
     TLastGapChoice Choice;
     bool WhenNew = false;
   };
-  static TPrefix Prefix(const TSelection& set, const std::uint8_t* n) {
+  static TPrefix Prefix(const TByteSet& set, const std::uint8_t* n) {
     const TFirstGaps first = CountFirstGaps(n);
     const int most = *std::max_element(first.Count.begin(), first.Count.end());
     TPrefix prefix{{first.Value}, set.Has(static_cast<std::uint32_t>(std::max(most, 1)))};
@@ -179,7 +149,7 @@ struct TMostEqualGapsRule : TOneValueRule<&MostEqualGaps> {
       prefix.Choice.Repeated[i] = set.Has(static_cast<std::uint32_t>(std::max(most, first.Count[i] + 1)));
     return prefix;
   }
-  static bool HasLast(const TSelection&, const TPrefix& prefix, const std::uint8_t* n) {
+  static bool TestLast(const TByteSet&, const TPrefix& prefix, const std::uint8_t* n) {
     return prefix.Choice.Pick(LastGap(n), prefix.WhenNew);
   }
 };
@@ -187,27 +157,28 @@ struct TMostEqualGapsRule : TOneValueRule<&MostEqualGaps> {
 /// Per gap value 0..255, bit c set when (value, c) is selected.
 using TGapCountBits = std::array<std::uint8_t, 256>;
 
-/// One row (v, number of gaps equal to v) per distinct gap value.
+/// DIFO: one row (v, number of gaps equal to v) per distinct gap value.
 struct TSameGapsRule {
-  static constexpr bool TracksEveryRow = true;
-  static constexpr bool HasCombinationRows = true;
   template <class TEmit>
   static void ForEachKey(const std::uint8_t* n, TEmit&& emit) {
     const TGapCounts counts = CountGaps(GapsOf(n));
     for (std::size_t i = 0; i < static_cast<std::size_t>(counts.Size); ++i)
       emit(TStatKey{counts.Value[i], counts.Count[i], 0, 0});
   }
+  static std::string Text(const TStatDrawRec& row) {
+    return Format("%0:d x %1:d", {static_cast<int>(row.Key[0]), static_cast<int>(row.Key[1])});
+  }
   using TSelection = TGapCountBits;
-  static TSelection Select(const TStatDrawArray& selected) {
+  static TSelection Select(const TRulePass& pass) {
     TGapCountBits bits{};
-    for (const auto& row : selected) {
+    for (const auto& row : pass.Selected()) {
       const auto& k = row.Key;
       if (k[0] < 256 && k[1] <= GapCount && k[2] == 0 && k[3] == 0) bits[k[0]] |= static_cast<std::uint8_t>(1u << k[1]);
     }
     return bits;
   }
   /// A repeated gap tests the same pair again, which changes nothing.
-  static bool Has(const TSelection& bits, const std::uint8_t* n) {
+  static bool Test(const TSelection& bits, const std::uint8_t* n) {
     const TGaps gaps = GapsOf(n);
     const auto counts = EqualCounts(gaps);
     unsigned found = 0;
@@ -238,17 +209,17 @@ struct TSameGapsRule {
     }
     return prefix;
   }
-  static bool HasLast(const TSelection& bits, const TPrefix& prefix, const std::uint8_t* n) {
+  static bool TestLast(const TSelection& bits, const TPrefix& prefix, const std::uint8_t* n) {
     const std::uint8_t last = LastGap(n);
     return prefix.Choice.Pick(last, prefix.Decided || ((bits[last] >> 1) & 1u) != 0);
   }
 };
 
-/// Windows of Width consecutive gaps, the gaps in K0.. and the unused words 0; draws only.
+/// KDS2..KDS4: windows of Width consecutive gaps, the gaps in K0.. and the unused words 0; draws only.
 template <int Width>
 struct TGapWindowRule {
-  static constexpr bool TracksEveryRow = false;
-  static constexpr bool HasCombinationRows = false;
+  static constexpr bool TrackFirstRowOnly = true;
+  static constexpr bool CombinationRows = false;
   static constexpr int WindowCount = GapCount - Width + 1;
 
   static TStatKey WindowKey(const TGaps& gaps, int first) {
@@ -269,10 +240,19 @@ struct TGapWindowRule {
     std::vector<std::uint64_t> Prefix;  ///< bit per index of a window's first gaps
     std::vector<std::uint64_t> Keys;    ///< the selected keys, packed and sorted
   };
-  static TSelection Select(const TStatDrawArray& selected) {
+  /// The used key words joined by ":".
+  static std::string Text(const TStatDrawRec& row) {
+    std::string text = std::to_string(row.Key[0]);
+    for (std::size_t w = 1; w < static_cast<std::size_t>(Width); ++w) {
+      text += ':';
+      text += std::to_string(row.Key[w]);
+    }
+    return text;
+  }
+  static TSelection Select(const TRulePass& pass) {
     TSelection selection;
     selection.Prefix.assign((std::size_t{PrefixMask} + 1) / 64 + 1, 0);
-    for (const auto& row : selected) {
+    for (const auto& row : pass.Selected()) {
       const TStatKey& key = row.Key;
       selection.Keys.push_back(PackKey(key));
       bool fits = true;
@@ -287,7 +267,7 @@ struct TGapWindowRule {
     std::sort(selection.Keys.begin(), selection.Keys.end());
     return selection;
   }
-  static bool Has(const TSelection& selection, const std::uint8_t* n) {
+  static bool Test(const TSelection& selection, const std::uint8_t* n) {
     const TGaps gaps = GapsOf(n);
     const TPackedGaps packed = PackGaps(gaps, GapCount);
     for (int first = 0; first < WindowCount; ++first)
@@ -316,7 +296,7 @@ struct TGapWindowRule {
     if constexpr (Width > PrefixGaps) prefix.Possible = !packed.Small || Screened(selection, prefix.Index & PrefixMask);
     return prefix;
   }
-  static bool HasLast(const TSelection& selection, const TPrefix& prefix, const std::uint8_t* n) {
+  static bool TestLast(const TSelection& selection, const TPrefix& prefix, const std::uint8_t* n) {
     if (prefix.Hit) return true;
     const std::uint32_t last = LastGap(n);
     if constexpr (Width <= PrefixGaps) {
@@ -354,157 +334,43 @@ struct TGapWindowRule {
   }
 };
 
-// ---- Family base ----
-
-/// The rows and the matching of a rule; the selection is prepared once per pass.
-template <class TBase, class TRule>
-class TDiffStat : public TPreparedPassStat<TDiffStat<TBase, TRule>, TBase, typename TRule::TSelection> {
- public:
-  using TPreparedPassStat<TDiffStat<TBase, TRule>, TBase, typename TRule::TSelection>::TPreparedPassStat;
-
-  /// A draw tracks periods for its first row only, unless the rule tracks every row.
-  void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
-    this->BeginDrawRow(index, last, sorted);
-    bool first = true;
-    TRule::ForEachKey(this->CurrentDraw.Nums, [&](const TStatKey& key) {
-      this->Row.Key = key;
-      rows.Merge(this->Row, first || TRule::TracksEveryRow);
-      first = false;
-    });
-  }
-  void AddCombinationRows(const TCombRec& comb, TStatRowSet& rows) override {
-    TCustomStat::AddCombinationRows(comb, rows);
-    if constexpr (TRule::HasCombinationRows) {
-      TRule::ForEachKey(comb.Nums, [&](const TStatKey& key) {
-        this->Row.Key = key;
-        rows.Merge(this->Row, false);
-      });
-    }
-  }
-  static typename TRule::TSelection Select(const TStatDrawArray& selected, int) { return TRule::Select(selected); }
-  static bool Test(const typename TRule::TSelection& selection, const std::uint8_t* nums) {
-    return TRule::Has(selection, nums);
-  }
-  static auto Prefix(const typename TRule::TSelection& selection, const std::uint8_t* nums) requires requires {
-    TRule::Prefix(selection, nums);
-  }
-  { return TRule::Prefix(selection, nums); }
-  template <class TPrefix>
-  static bool TestLast(const typename TRule::TSelection& selection, const TPrefix& prefix,
-                       const std::uint8_t* nums) requires requires {
-    TRule::HasLast(selection, prefix, nums);
-  }
-  { return TRule::HasLast(selection, prefix, nums); }
-};
-
-/// A graph member with one value per six numbers (TRule::Value) and the values Low..High pre-filled.
-template <class TRule, int Low, int High>
-class TGapValueStat final : public TDiffStat<TCustomGraphStat, TRule> {
- public:
-  using TDiffStat<TCustomGraphStat, TRule>::TDiffStat;
-  void InitRows(int last, TStatRowSet& rows) override {
-    TCustomStat::InitRows(last, rows);
-    this->PrefillRange(rows, Low, High);
-  }
-  int CombinationValue(const TCombRec& comb, int, int, bool) override { return TRule::Value(comb.Nums); }
-};
-
 // ---- The methods ----
 
-using TstDiffMax = TGapValueStat<TOneValueRule<&LargestGap>, 1, GapMax>;
-using TstMinMaxDiffs = TGapValueStat<TOneValueRule<&SpreadOf>, 1, GapMax>;
-using TstDiffSameCnt = TGapValueStat<TMostEqualGapsRule, 1, GapCount>;
-
-class TstDiffTotal final : public TDiffStat<TCustomNumbersStat, TAllGapsRule> {
- public:
-  using TDiffStat::TDiffStat;
-  void InitRows(int last, TStatRowSet& rows) override {
-    TCustomStat::InitRows(last, rows);
-    PrefillRange(rows, 1, GapMax);
-  }
-};
-
-class TstDiffSame final : public TDiffStat<TCustomStat, TSameGapsRule> {
- public:
-  using TDiffStat::TDiffStat;
-  std::string ValueText(const TStatDrawRec& row) const override {
-    return Format("%0:d x %1:d", {static_cast<int>(row.Key[0]), static_cast<int>(row.Key[1])});
-  }
-};
-
-/// KDS2..KDS4: the used key words joined by ":".
+using TstDiffMax = TRuleStat<TCustomGraphStat, TOneValueRule<&LargestGap, 1, GapMax>>;
+using TstMinMaxDiffs = TRuleStat<TCustomGraphStat, TOneValueRule<&SpreadOf, 1, GapMax>>;
+using TstDiffSameCnt = TRuleStat<TCustomGraphStat, TMostEqualGapsRule>;
+using TstDiffTotal = TRuleStat<TCustomNumbersStat, TAllGapsRule>;
+using TstDiffSame = TRuleStat<TCustomStat, TSameGapsRule>;
 template <int Width>
-class TstCombDiffSeq final : public TDiffStat<TCustomStat, TGapWindowRule<Width>> {
- public:
-  using TDiffStat<TCustomStat, TGapWindowRule<Width>>::TDiffStat;
-  std::string ValueText(const TStatDrawRec& row) const override {
-    std::string text = std::to_string(row.Key[0]);
-    for (std::size_t w = 1; w < static_cast<std::size_t>(Width); ++w) {
-      text += ':';
-      text += std::to_string(row.Key[w]);
-    }
-    return text;
-  }
-};
+using TstCombDiffSeq = TRuleStat<TCustomStat, TGapWindowRule<Width>>;
 
 // ---- Descriptors ----
 
-constexpr std::uint8_t DiffGroup = 2;
+constexpr TStatGroup DiffGroup = TStatGroup::Differences;
 
 // clang-format off
 constexpr TStatClass DiffTable[] = {
-    {.CodeFormat = "DIFA",
-     .CaptionFormat = "Все разности между соседними позициями",
-     .Group = DiffGroup,
-     .Flags = FlagS | FlagN,
-     .Create = &New<TstDiffTotal>},
-    {.CodeFormat = "DIFM",
-     .CaptionFormat = "Максимальная разность между соседними позициями",
-     .Group = DiffGroup,
-     .Flags = FlagS | FlagN,
-     .HasGraph = true,
-     .Create = &New<TstDiffMax>},
-    {.CodeFormat = "DIFD",
-     .CaptionFormat = "Разность между минимальным и максимальным числом",
-     .Group = DiffGroup,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstMinMaxDiffs>},
-    {.CodeFormat = "DIFO",
-     .CaptionFormat = "Одинаковые разности между соседними позициями",
-     .Group = DiffGroup,
-     .Flags = FlagS | FlagN,
-     .IsNumeric = false,
-     .Create = &New<TstDiffSame>},
-    {.CodeFormat = "DIFK",
-     .CaptionFormat = "Количество одинаковых разностей между соседними позициями",
-     .Group = DiffGroup,
-     .Flags = FlagS | FlagN,
-     .HasGraph = true,
-     .Create = &New<TstDiffSameCnt>},
+    {.CodeFormat = "DIFA", .CaptionFormat = "Все разности между соседними позициями", .Group = DiffGroup,
+     .Flags = FlagS | FlagN, .Create = New<TstDiffTotal>},
+    {.CodeFormat = "DIFM", .CaptionFormat = "Максимальная разность между соседними позициями", .Group = DiffGroup,
+     .Flags = FlagS | FlagN, .Create = New<TstDiffMax>},
+    {.CodeFormat = "DIFD", .CaptionFormat = "Разность между минимальным и максимальным числом", .Group = DiffGroup,
+     .Flags = FlagN, .Create = New<TstMinMaxDiffs>},
+    {.CodeFormat = "DIFO", .CaptionFormat = "Одинаковые разности между соседними позициями", .Group = DiffGroup,
+     .Flags = FlagS | FlagN, .IsNumeric = false, .Create = New<TstDiffSame>},
+    {.CodeFormat = "DIFK", .CaptionFormat = "Количество одинаковых разностей между соседними позициями",
+     .Group = DiffGroup, .Flags = FlagS | FlagN, .Create = New<TstDiffSameCnt>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass DiffSequenceTable[] = {
-    {.CodeFormat = "KDS2",
-     .CaptionFormat = "Сочетания из 2 разностей между числами",
-     .Group = DiffGroup,
-     .Flags = FlagS,
-     .IsNumeric = false,
-     .Create = &New<TstCombDiffSeq<2>>},
-    {.CodeFormat = "KDS3",
-     .CaptionFormat = "Сочетания из 3 разностей между числами",
-     .Group = DiffGroup,
-     .Flags = FlagS,
-     .IsNumeric = false,
-     .Create = &New<TstCombDiffSeq<3>>},
-    {.CodeFormat = "KDS4",
-     .CaptionFormat = "Сочетания из 4 разностей между числами",
-     .Group = DiffGroup,
-     .Flags = FlagS,
-     .IsNumeric = false,
-     .Create = &New<TstCombDiffSeq<4>>},
+    {.CodeFormat = "KDS2", .CaptionFormat = "Сочетания из 2 разностей между числами", .Group = DiffGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = New<TstCombDiffSeq<2>>},
+    {.CodeFormat = "KDS3", .CaptionFormat = "Сочетания из 3 разностей между числами", .Group = DiffGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = New<TstCombDiffSeq<3>>},
+    {.CodeFormat = "KDS4", .CaptionFormat = "Сочетания из 4 разностей между числами", .Group = DiffGroup,
+     .Flags = FlagS, .IsNumeric = false, .Create = New<TstCombDiffSeq<4>>},
 };
 // clang-format on
 

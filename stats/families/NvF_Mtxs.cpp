@@ -10,7 +10,7 @@ namespace numvex {
 
 namespace {
 
-constexpr std::uint8_t MatrixGroup = 4;
+constexpr TStatGroup MatrixGroup = TStatGroup::Matrix;
 
 /// Units by unitOf, the other coordinate by otherOf, for the columns of the configuration.
 TUnitLayout MatrixLayout(const TConfigData& config, bool byColumns) {
@@ -37,77 +37,72 @@ TUnitLayout MatrixLayout(const TConfigData& config, bool byColumns) {
 TParamRange ColumnParams(const TConfigData& config) { return UnitRange(ColumnLayout(config)); }
 TParamRange RowParams(const TConfigData& config) { return UnitRange(RowLayout(config)); }
 
-template <TUnitMember Member, int Width = 0>
-constexpr TStatFactory Columns = &NewUnitStat<Member, &ColumnLayout, Width>;
-template <TUnitMember Member, int Width = 0>
-constexpr TStatFactory Rows = &NewUnitStat<Member, &RowLayout, Width>;
-
 // clang-format off
 constexpr TStatClass MatrixTable[] = {
     {.CodeFormat = "COLS", .CaptionFormat = "Столбцы матрицы (не пустые)", .Group = MatrixGroup, .Flags = FlagN,
-     .Create = Columns<TUnitMember::Units>},
+     .Config = UsesMatrixCols, .Create = New<TstUnits<&ColumnLayout>>},
     {.CodeFormat = "ROWS", .CaptionFormat = "Строки матрицы (не пустые)", .Group = MatrixGroup, .Flags = FlagN,
-     .Create = Rows<TUnitMember::Units>},
-    {.CodeFormat = "COLV", .CaptionFormat = "Количество чисел в столбце матрицы", .Group = MatrixGroup,
-     .Flags = FlagN, .IsNumeric = false, .Create = Columns<TUnitMember::Values>},
-    {.CodeFormat = "ROWV", .CaptionFormat = "Количество чисел в строке матрицы", .Group = MatrixGroup,
-     .Flags = FlagN, .IsNumeric = false, .Create = Rows<TUnitMember::Values>},
+     .Config = UsesMatrixCols, .Create = New<TstUnits<&RowLayout>>},
+    {.CodeFormat = "COLV", .CaptionFormat = "Количество чисел в столбце матрицы", .Group = MatrixGroup, .Flags = FlagN,
+     .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitValues<&ColumnLayout>>},
+    {.CodeFormat = "ROWV", .CaptionFormat = "Количество чисел в строке матрицы", .Group = MatrixGroup, .Flags = FlagN,
+     .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitValues<&RowLayout>>},
     {.CodeFormat = "COLN", .CaptionFormat = "Количество не пустых столбцов в матрице", .Group = MatrixGroup,
-     .Flags = FlagN, .HasGraph = true, .Create = Columns<TUnitMember::Count>},
+     .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstUnitCount<&ColumnLayout>>},
     {.CodeFormat = "ROWN", .CaptionFormat = "Количество не пустых строк в матрице", .Group = MatrixGroup,
-     .Flags = FlagN, .HasGraph = true, .Create = Rows<TUnitMember::Count>},
+     .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstUnitCount<&RowLayout>>},
     {.CodeFormat = "COLM", .CaptionFormat = "Сочетания столбцов матрицы", .Group = MatrixGroup, .Flags = FlagN,
-     .Create = Columns<TUnitMember::Mask>},
+     .Config = UsesMatrixCols, .Create = New<TstUnitMask<&ColumnLayout>>},
     {.CodeFormat = "ROWM", .CaptionFormat = "Сочетания строк матрицы", .Group = MatrixGroup, .Flags = FlagN,
-     .Create = Rows<TUnitMember::Mask>},
-    {.CodeFormat = "COLA", .CaptionFormat = "Столбцы матрицы со смежными числами", .Group = MatrixGroup,
-     .Flags = FlagN, .Create = Columns<TUnitMember::Adjacent>},
-    {.CodeFormat = "ROWA", .CaptionFormat = "Строки матрицы со смежными числами", .Group = MatrixGroup,
-     .Flags = FlagN, .Create = Rows<TUnitMember::Adjacent>},
+     .Config = UsesMatrixCols, .Create = New<TstUnitMask<&RowLayout>>},
+    {.CodeFormat = "COLA", .CaptionFormat = "Столбцы матрицы со смежными числами", .Group = MatrixGroup, .Flags = FlagN,
+     .Config = UsesMatrixCols, .Create = New<TstAdjacent<&ColumnLayout>>},
+    {.CodeFormat = "ROWA", .CaptionFormat = "Строки матрицы со смежными числами", .Group = MatrixGroup, .Flags = FlagN,
+     .Config = UsesMatrixCols, .Create = New<TstAdjacent<&RowLayout>>},
     {.CodeFormat = "COLC", .CaptionFormat = "Количество столбцов матрицы со смежными числами", .Group = MatrixGroup,
-     .Flags = FlagN, .HasGraph = true, .Create = Columns<TUnitMember::AdjacentCount>},
+     .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstAdjacentCount<&ColumnLayout>>},
     {.CodeFormat = "ROWC", .CaptionFormat = "Количество строк матрицы со смежными числами", .Group = MatrixGroup,
-     .Flags = FlagN, .HasGraph = true, .Create = Rows<TUnitMember::AdjacentCount>},
+     .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstAdjacentCount<&RowLayout>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass MatrixCombinationTable[] = {
     {.CodeFormat = "KFM2", .CaptionFormat = "Сочетания из 2 столбцов по всем числам тиража", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Columns<TUnitMember::Mix, 2>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&ColumnLayout, 2>>},
     {.CodeFormat = "KFM3", .CaptionFormat = "Сочетания из 3 столбцов по всем числам тиража", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Columns<TUnitMember::Mix, 3>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&ColumnLayout, 3>>},
     {.CodeFormat = "KFM4", .CaptionFormat = "Сочетания из 4 столбцов по всем числам тиража", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Columns<TUnitMember::Mix, 4>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&ColumnLayout, 4>>},
     {.CodeFormat = "KFS2", .CaptionFormat = "Сочетания из 2 столбцов по соседним числам", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Columns<TUnitMember::Run, 2>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&ColumnLayout, 2>>},
     {.CodeFormat = "KFS3", .CaptionFormat = "Сочетания из 3 столбцов по соседним числам", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Columns<TUnitMember::Run, 3>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&ColumnLayout, 3>>},
     {.CodeFormat = "KFS4", .CaptionFormat = "Сочетания из 4 столбцов по соседним числам", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Columns<TUnitMember::Run, 4>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&ColumnLayout, 4>>},
     {.CodeFormat = "KRM2", .CaptionFormat = "Сочетания из 2 строк по всем числам тиража", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Rows<TUnitMember::Mix, 2>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&RowLayout, 2>>},
     {.CodeFormat = "KRM3", .CaptionFormat = "Сочетания из 3 строк по всем числам тиража", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Rows<TUnitMember::Mix, 3>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&RowLayout, 3>>},
     {.CodeFormat = "KRM4", .CaptionFormat = "Сочетания из 4 строк по всем числам тиража", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Rows<TUnitMember::Mix, 4>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&RowLayout, 4>>},
     {.CodeFormat = "KRS2", .CaptionFormat = "Сочетания из 2 строк по соседним числам", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Rows<TUnitMember::Run, 2>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&RowLayout, 2>>},
     {.CodeFormat = "KRS3", .CaptionFormat = "Сочетания из 3 строк по соседним числам", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Rows<TUnitMember::Run, 3>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&RowLayout, 3>>},
     {.CodeFormat = "KRS4", .CaptionFormat = "Сочетания из 4 строк по соседним числам", .Group = MatrixGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Rows<TUnitMember::Run, 4>},
+     .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&RowLayout, 4>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass MatrixNumberTable[] = {
     {.CodeFormat = "COL%d", .CaptionFormat = "Количество чисел в %0:d столбце матрицы", .HelpCode = "COLx",
-     .Group = MatrixGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &ColumnParams,
-     .Create = Columns<TUnitMember::UnitCount>},
+     .Group = MatrixGroup, .Flags = FlagN, .Config = UsesMatrixCols, .HasParam = true, .ParamsOf = &ColumnParams,
+     .Create = New<TstInUnitCount<&ColumnLayout>>},
     {.CodeFormat = "ROW%d", .CaptionFormat = "Количество чисел в %0:d строке матрицы", .HelpCode = "ROWx",
-     .Group = MatrixGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &RowParams,
-     .Create = Rows<TUnitMember::UnitCount>},
+     .Group = MatrixGroup, .Flags = FlagN, .Config = UsesMatrixCols, .HasParam = true, .ParamsOf = &RowParams,
+     .Create = New<TstInUnitCount<&RowLayout>>},
 };
 // clang-format on
 

@@ -10,46 +10,43 @@ namespace numvex {
 
 namespace {
 
-constexpr std::uint8_t SegmentGroup = 5;
+constexpr TStatGroup SegmentGroup = TStatGroup::Segments;
 
 TParamRange SegmentNumberParams(const TConfigData& config) { return UnitRange(SegmentLayout(config)); }
-
-template <TUnitMember Member, int Width = 0>
-constexpr TStatFactory Segments = &NewUnitStat<Member, &SegmentLayout, Width>;
 
 // clang-format off
 constexpr TStatClass SegmentTable[] = {
     {.CodeFormat = "SGMS", .CaptionFormat = "Сегменты матрицы", .Group = SegmentGroup, .Flags = FlagN,
-     .Create = Segments<TUnitMember::Units>},
+     .Config = UsesSegments, .Create = New<TstUnits<&SegmentLayout>>},
     {.CodeFormat = "SGMV", .CaptionFormat = "Количество чисел в сегменте матрицы", .Group = SegmentGroup,
-     .Flags = FlagN, .IsNumeric = false, .Create = Segments<TUnitMember::Values>},
+     .Flags = FlagN, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitValues<&SegmentLayout>>},
     {.CodeFormat = "SGMC", .CaptionFormat = "Количество не пустых сегментов в матрице", .Group = SegmentGroup,
-     .Flags = FlagN, .HasGraph = true, .Create = Segments<TUnitMember::Count>},
+     .Flags = FlagN, .Config = UsesSegments, .Create = New<TstUnitCount<&SegmentLayout>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass SegmentCombinationTable[] = {
     {.CodeFormat = "KGM2", .CaptionFormat = "Сочетания из 2 сегментов по всем числам тиража", .Group = SegmentGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Mix, 2>},
+     .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitMix<&SegmentLayout, 2>>},
     {.CodeFormat = "KGM3", .CaptionFormat = "Сочетания из 3 сегментов по всем числам тиража", .Group = SegmentGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Mix, 3>},
+     .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitMix<&SegmentLayout, 3>>},
     {.CodeFormat = "KGM4", .CaptionFormat = "Сочетания из 4 сегментов по всем числам тиража", .Group = SegmentGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Mix, 4>},
+     .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitMix<&SegmentLayout, 4>>},
     {.CodeFormat = "KGS2", .CaptionFormat = "Сочетания из 2 сегментов по соседним числам", .Group = SegmentGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Run, 2>},
+     .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitRun<&SegmentLayout, 2>>},
     {.CodeFormat = "KGS3", .CaptionFormat = "Сочетания из 3 сегментов по соседним числам", .Group = SegmentGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Run, 3>},
+     .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitRun<&SegmentLayout, 3>>},
     {.CodeFormat = "KGS4", .CaptionFormat = "Сочетания из 4 сегментов по соседним числам", .Group = SegmentGroup,
-     .Flags = FlagS, .IsNumeric = false, .Create = Segments<TUnitMember::Run, 4>},
+     .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitRun<&SegmentLayout, 4>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass SegmentNumberTable[] = {
     {.CodeFormat = "SGM%d", .CaptionFormat = "Количество чисел в %0:d сегменте матрицы", .HelpCode = "SGMx",
-     .Group = SegmentGroup, .Flags = FlagN, .HasGraph = true, .HasParam = true, .ParamsOf = &SegmentNumberParams,
-     .Create = Segments<TUnitMember::UnitCount>},
+     .Group = SegmentGroup, .Flags = FlagN, .Config = UsesSegments, .HasParam = true, .ParamsOf = &SegmentNumberParams,
+     .Create = New<TstInUnitCount<&SegmentLayout>>},
 };
 // clang-format on
 

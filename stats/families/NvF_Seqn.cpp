@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "stats/families/prepared_pass_stat.h"
+#include "stats/framework/rule_stat.h"
 
 namespace numvex {
 
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int StepCount = DrawSize - 1;  ///< neighbour steps between six numbers
 constexpr int StepMasks = 1 << StepCount;
-constexpr int SequenceGroup = 6;
+constexpr TStatGroup SequenceGroup = TStatGroup::Sequences;
 
 /// The runs that six numbers form, given which steps continue a run: bit k of a step mask is set
 /// when the number at position k + 2 continues the run of the number at position k + 1.
@@ -73,111 +73,79 @@ inline unsigned NeighbourSteps(const std::uint8_t* n) {
   return steps;
 }
 
-/// A set of values 0..7 (every value of the family lies in 0..6), bit v for the value v.
-using TValueBits = std::uint8_t;
-constexpr int ValueBitCount = 8;
-
-/// The selected K0 values; keys beyond the family's values can match nothing.
-TValueBits SelectedBits(const TStatDrawArray& selected) {
-  TValueBits bits = 0;
-  for (const auto& row : selected)
-    if (row.Key[0] < ValueBitCount) bits = static_cast<TValueBits>(bits | (1u << row.Key[0]));
-  return bits;
-}
-
 /// The values a member reads off a run shape, and the range it pre-fills.
-struct TLengthRule {  // every run's length
+struct TLengthValues {  // every run's length
   static constexpr int Lo = 1;
   static constexpr int Hi = DrawSize;
-  static constexpr std::span<const std::uint8_t> Values(const TRunShape& shape) {
-    return {shape.Lengths, shape.RunCount};
-  }
+  static constexpr std::span<const std::uint8_t> Of(const TRunShape& shape) { return {shape.Lengths, shape.RunCount}; }
 };
-struct TLongRunsRule {  // the number of runs of two or more numbers
+struct TLongRunsValues {  // the number of runs of two or more numbers
   static constexpr int Lo = 0;
   static constexpr int Hi = DrawSize / 2;
-  static constexpr std::span<const std::uint8_t> Values(const TRunShape& shape) { return {&shape.LongRuns, 1}; }
+  static constexpr std::span<const std::uint8_t> Of(const TRunShape& shape) { return {&shape.LongRuns, 1}; }
 };
-struct TLongestRule {  // the longest run
+struct TLongestValues {  // the longest run
   static constexpr int Lo = 1;
   static constexpr int Hi = DrawSize;
-  static constexpr std::span<const std::uint8_t> Values(const TRunShape& shape) { return {&shape.Longest, 1}; }
+  static constexpr std::span<const std::uint8_t> Of(const TRunShape& shape) { return {&shape.Longest, 1}; }
 };
 
 /// Per step mask, the set of values a member gives: what a filter pass compares.
-template <class TRule>
-constexpr std::array<TValueBits, StepMasks> MakeValueBits() {
-  std::array<TValueBits, StepMasks> bits{};
+template <class TValues>
+constexpr std::array<TSmallSet, StepMasks> MakeValueBits() {
+  std::array<TSmallSet, StepMasks> bits{};
   for (std::size_t steps = 0; steps < StepMasks; ++steps)
-    for (std::uint8_t value : TRule::Values(Shapes[steps]))
-      bits[steps] = static_cast<TValueBits>(bits[steps] | (1u << value));
+    for (std::uint8_t value : TValues::Of(Shapes[steps])) bits[steps] |= SmallBit(value);
   return bits;
 }
 
-/// A member whose rows come from the rising runs of the numbers in their order; a filter pass
-/// looks the combination's values up by its step mask.
-template <class TBase, class TRule>
-class TRunStat : public TPreparedPassStat<TRunStat<TBase, TRule>, TBase, TValueBits> {
- public:
-  using TPreparedPassStat<TRunStat<TBase, TRule>, TBase, TValueBits>::TPreparedPassStat;
-
-  void InitRows(int last, TStatRowSet& rows) override {
-    TCustomStat::InitRows(last, rows);
-    this->PrefillRange(rows, TRule::Lo, TRule::Hi);
+/// A member whose rows come from the rising runs of the numbers in their order; a filter pass looks
+/// the combination's values up by its step mask.
+template <class TValues>
+struct TRunRule {
+  static void Prefill(TStatRowSet& rows) { PrefillRange(rows, TValues::Lo, TValues::Hi); }
+  template <class TEmit>
+  static void ForEachKey(const std::uint8_t* nums, TEmit&& emit) {
+    for (std::uint8_t value : TValues::Of(Shapes[RisingSteps(nums)])) emit(TStatKey{value, 0, 0, 0});
   }
-  void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
-    this->BeginDrawRow(index, last, sorted);
-    MergeValues(rows, true, this->CurrentDraw.Nums);
-  }
-  void AddCombinationRows(const TCombRec& comb, TStatRowSet& rows) override {
-    TCustomStat::AddCombinationRows(comb, rows);
-    MergeValues(rows, false, comb.Nums);
-  }
-  static TValueBits Select(const TStatDrawArray& selected, int) { return SelectedBits(selected); }
-  static bool Test(TValueBits wanted, const std::uint8_t* nums) { return (Bits[RisingSteps(nums)] & wanted) != 0; }
+  using TSelection = TSmallSet;
+  static TSmallSet Select(const TRulePass& pass) { return SelectedSmall(pass.Selected()); }
+  static bool Test(TSmallSet wanted, const std::uint8_t* nums) { return (Bits[RisingSteps(nums)] & wanted) != 0; }
 
  private:
-  static constexpr std::array<TValueBits, StepMasks> Bits = MakeValueBits<TRule>();
-
-  void MergeValues(TStatRowSet& rows, bool trackGaps, const std::uint8_t* nums) {
-    for (std::uint8_t value : TRule::Values(Shapes[RisingSteps(nums)])) this->MergeKey(rows, trackGaps, value);
-  }
+  static constexpr std::array<TSmallSet, StepMasks> Bits = MakeValueBits<TValues>();
 };
 
 // ---- The methods ----
 
 /// SEQL: one row per run, so a draw with two runs of length 2 counts twice in row 2.
-using TstSequenceLen = TRunStat<TCustomNumbersStat, TLengthRule>;
+using TstSequenceLen = TRuleStat<TCustomNumbersStat, TRunRule<TLengthValues>>;
 
 /// SEQS; its graph counts falling steps too.
-class TstSequenceCnt final : public TRunStat<TCustomGraphStat, TLongRunsRule> {
- public:
-  using TRunStat::TRunStat;
-  int CombinationValue(const TCombRec& comb, int, int, bool) override {
-    return Shapes[NeighbourSteps(comb.Nums)].LongRuns;
-  }
+struct TLongRunsRule : TRunRule<TLongRunsValues> {
+  static int GraphValue(const std::uint8_t* nums) { return Shapes[NeighbourSteps(nums)].LongRuns; }
 };
+using TstSequenceCnt = TRuleStat<TCustomGraphStat, TLongRunsRule>;
 
 /// LENS; its graph counts falling steps too and shows 0 where no step continues a run.
-class TstSequenceLenMax final : public TRunStat<TCustomGraphStat, TLongestRule> {
- public:
-  using TRunStat::TRunStat;
-  int CombinationValue(const TCombRec& comb, int, int, bool) override {
-    const int longest = Shapes[NeighbourSteps(comb.Nums)].Longest;
+struct TLongestRule : TRunRule<TLongestValues> {
+  static int GraphValue(const std::uint8_t* nums) {
+    const int longest = Shapes[NeighbourSteps(nums)].Longest;
     return longest >= 2 ? longest : 0;
   }
 };
+using TstSequenceLenMax = TRuleStat<TCustomGraphStat, TLongestRule>;
 
 // ---- Descriptors ----
 
 // clang-format off
 constexpr TStatClass SequenceTable[] = {
     {.CodeFormat = "SEQL", .CaptionFormat = "Длина последовательности в тираже", .Group = SequenceGroup,
-     .Flags = FlagS | FlagN, .Create = &New<TstSequenceLen>},
+     .Flags = FlagS | FlagN, .Create = New<TstSequenceLen>},
     {.CodeFormat = "SEQS", .CaptionFormat = "Количество последовательностей в тираже", .Group = SequenceGroup,
-     .Flags = FlagS | FlagN, .HasGraph = true, .Create = &New<TstSequenceCnt>},
+     .Flags = FlagS | FlagN, .Create = New<TstSequenceCnt>},
     {.CodeFormat = "LENS", .CaptionFormat = "Макс. длина последовательности в тираже", .Group = SequenceGroup,
-     .Flags = FlagS | FlagN, .HasGraph = true, .Create = &New<TstSequenceLenMax>},
+     .Flags = FlagS | FlagN, .Create = New<TstSequenceLenMax>},
 };
 // clang-format on
 

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/families/NvF_Sums.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
 
-#include "stats/families/prepared_pass_stat.h"
+#include "stats/framework/rule_stat.h"
 #include "support/format.h"
 
 namespace numvex {
@@ -106,9 +107,7 @@ constexpr TSumRange RangeOf(int param) {
 
 /// A signed 32-bit value over K0 (low half) and K1, or over K2 (low half) and K3.
 inline std::int32_t LowValue(const TStatKey& key) { return static_cast<std::int32_t>(KeyLow32(key)); }
-inline std::int32_t HighValue(const TStatKey& key) {
-  return static_cast<std::int32_t>(key[2] | (std::uint32_t{key[3]} << 16));
-}
+inline std::int32_t HighValue(const TStatKey& key) { return static_cast<std::int32_t>(KeyHigh32(key)); }
 inline std::uint16_t LowWord(int v) { return static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) & 0xFFFF); }
 inline std::uint16_t HighWord(int v) { return static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) >> 16); }
 
@@ -125,144 +124,68 @@ std::string SignedText(const TStatDrawRec& row) { return std::to_string(LowValue
 
 /// The selected values of a filter pass: every value that six byte numbers can give (a sum, a sum
 /// change, a sign) lies in −2048..2047; selected values outside cannot match.
-class TSumSet {
+using TSumSet = TBitSet<-2048, 2047>;
+
+/// A member with one signed value per six numbers, shown and selected as a signed number.
+struct TSumValueRule {
+  using TValues = TSumSet;
+  static constexpr TKeyWords Words = TKeyWords::SignedLow32;
+  static std::string Text(const TStatDrawRec& row) { return SignedText(row); }
+};
+
+// ---- The methods with one value per six numbers ----
+
+struct TSumRule : TSumValueRule {
+  static int Value(const std::uint8_t* n) { return SumOf(n); }
+  static void Prefill(TStatRowSet& rows) { PrefillRange(rows, SumMin, SumMax); }
+};
+struct TEvenSumRule : TSumValueRule {
+  static int Value(const std::uint8_t* n) { return EvenSumOf(n); }
+};
+struct TPrimeSumRule : TSumValueRule {
+  static int Value(const std::uint8_t* n) { return PrimeSumOf(n); }
+};
+/// S2T3; a pass looks at the first five numbers once per run sharing them.
+struct TTriplesRule : TSumValueRule {
+  static int Value(const std::uint8_t* n) { return SumTriplesOf(n, TriplesPrefix(n)); }
+  static TTriplesPrefix Prefix(const TSumSet&, const std::uint8_t* n) { return TriplesPrefix(n); }
+  static bool TestLast(const TSumSet& set, const TTriplesPrefix& prefix, const std::uint8_t* n) {
+    return set.Has(SumTriplesOf(n, prefix));
+  }
+};
+
+/// SUM1..SUM3: 1 inside range Param, 0 outside. Selecting the range (K0 = 1) keeps the sums inside,
+/// whatever else is selected; selecting only "Остальные" keeps those outside.
+class TRangeRule {
  public:
-  void Add(std::int64_t v) {
-    if (v < -Offset || v >= Offset) return;
-    const auto u = static_cast<std::uint32_t>(v + Offset);
-    FBits[u >> 6] |= std::uint64_t{1} << (u & 63);
+  TRangeRule(const TStatList&, int param) : FRange(RangeOf(param)) {}
+  int Value(const std::uint8_t* n) const {
+    const int sum = SumOf(n);
+    return (sum >= FRange.Low && sum <= FRange.High) ? 1 : 0;
   }
-  bool Has(int v) const {
-    const auto u = static_cast<std::uint32_t>(v + Offset);
-    return u < 2 * Offset && ((FBits[u >> 6] >> (u & 63)) & 1u) != 0;
+  static void Prefill(TStatRowSet& rows) { PrefillRange(rows, 0, 1); }
+  std::string Text(const TStatDrawRec& row) const {
+    return row.Key[0] == 1 ? Format("%d-%d", {FRange.Low, FRange.High}) : std::string("Остальные");
   }
+  using TSelection = int;  ///< the value kept: 1 inside, 0 outside
+  static int Select(const TRulePass& pass) {
+    const auto& selected = pass.Selected();
+    return std::any_of(selected.begin(), selected.end(), [](const TStatDrawRec& row) { return row.Key[0] == 1; }) ? 1
+                                                                                                                  : 0;
+  }
+  bool Test(int kept, const std::uint8_t* n) const { return Value(n) == kept; }
 
  private:
-  static constexpr int Offset = 2048;
-  std::array<std::uint64_t, 2 * Offset / 64> FBits{};
+  TSumRange FRange;
 };
 
-// ---- Matching rules: a combination's value and the selected values it is compared with ----
+using TstSumValues = TRuleStat<TCustomGraphStat, TSumRule>;
+using TstSumRanges = TRuleStat<TCustomGraphStat, TRangeRule>;
+using TstSumEvenValues = TRuleStat<TCustomGraphStat, TEvenSumRule>;
+using TstSumPrimeValues = TRuleStat<TCustomGraphStat, TPrimeSumRule>;
+using TstSum2To3 = TRuleStat<TCustomGraphStat, TTriplesRule>;
 
-/// The sum, compared with K0K1.
-struct TSumRule {
-  static constexpr bool UsesReference = false;
-  static int Value(const std::uint8_t* n, int, int) { return SumOf(n); }
-  static void Select(TSumSet& set, const TStatDrawArray& selected) {
-    for (const auto& row : selected) set.Add(LowValue(row.Key));
-  }
-};
-
-/// Selected K0 words, for the members whose values are small counts or sums.
-struct TK0Selection {
-  static constexpr bool UsesReference = false;
-  static void Select(TSumSet& set, const TStatDrawArray& selected) {
-    for (const auto& row : selected) set.Add(row.Key[0]);
-  }
-};
-struct TEvenSumRule : TK0Selection {
-  static int Value(const std::uint8_t* n, int, int) { return EvenSumOf(n); }
-};
-struct TPrimeSumRule : TK0Selection {
-  static int Value(const std::uint8_t* n, int, int) { return PrimeSumOf(n); }
-};
-struct TTriplesRule : TK0Selection {
-  static int Value(const std::uint8_t* n, int, int) { return SumTriplesOf(n, TriplesPrefix(n)); }
-  static TTriplesPrefix Prefix(const std::uint8_t* n) { return TriplesPrefix(n); }
-  static int ValueWithPrefix(const TTriplesPrefix& prefix, const std::uint8_t* n) { return SumTriplesOf(n, prefix); }
-};
-
-/// 1 inside range Param, 0 outside. Selecting the range (K0 = 1) keeps the sums inside, whatever
-/// else is selected; selecting only "Остальные" keeps those outside.
-struct TRangeRule {
-  static constexpr bool UsesReference = false;
-  static int Value(const std::uint8_t* n, int param, int) {
-    const int sum = SumOf(n);
-    const TSumRange range = RangeOf(param);
-    return (sum >= range.Low && sum <= range.High) ? 1 : 0;
-  }
-  static void Select(TSumSet& set, const TStatDrawArray& selected) {
-    bool range = false;
-    for (const auto& row : selected) range = range || row.Key[0] == 1;
-    set.Add(range ? 1 : 0);
-  }
-};
-
-/// The sum, compared with the new sum (K2K3) of the selected changes.
-struct TNewSumRule {
-  static constexpr bool UsesReference = false;
-  static int Value(const std::uint8_t* n, int, int) { return SumOf(n); }
-  static void Select(TSumSet& set, const TStatDrawArray& selected) {
-    for (const auto& row : selected) set.Add(HighValue(row.Key));
-  }
-};
-
-/// The change from the reference draw's sum, compared with K0K1.
-struct TChangeRule : TSumRule {
-  static constexpr bool UsesReference = true;
-  static int Value(const std::uint8_t* n, int, int referenceSum) { return SumOf(n) - referenceSum; }
-};
-
-/// The sign of the change from the reference draw's sum, compared with K0K1.
-struct TTrendRule : TSumRule {
-  static constexpr bool UsesReference = true;
-  static int Value(const std::uint8_t* n, int, int referenceSum) { return Sign(SumOf(n) - referenceSum); }
-};
-
-// ---- Family bases ----
-
-/// What a filter pass compares with: the selected values, the reference draw's sum and the parameter.
-struct TSumPass {
-  TSumSet Selected;
-  int ReferenceSum = 0;
-  int Param = 0;
-};
-
-/// Matches of a rule, its selected values (and the reference draw's sum) prepared once per pass.
-template <class TBase, class TRule>
-class TSumMatchStat : public TPreparedPassStat<TSumMatchStat<TBase, TRule>, TBase, TSumPass> {
- public:
-  using TPreparedPassStat<TSumMatchStat<TBase, TRule>, TBase, TSumPass>::TPreparedPassStat;
-
-  /// The reference draw is the window's last draw; its sum does not depend on the order.
-  TSumPass Select(const TStatDrawArray& selected, int last) const {
-    TSumPass pass;
-    TRule::Select(pass.Selected, selected);
-    if constexpr (TRule::UsesReference) pass.ReferenceSum = SumOf(this->ReadDraw(last, false).Nums);
-    pass.Param = this->Param;
-    return pass;
-  }
-  static bool Test(const TSumPass& pass, const std::uint8_t* nums) {
-    return pass.Selected.Has(TRule::Value(nums, pass.Param, pass.ReferenceSum));
-  }
-  static auto Prefix(const TSumPass&, const std::uint8_t* nums) requires requires { TRule::Prefix(nums); }
-  { return TRule::Prefix(nums); }
-  template <class TPrefix>
-  static bool TestLast(const TSumPass& pass, const TPrefix& prefix, const std::uint8_t* nums) requires requires {
-    TRule::ValueWithPrefix(prefix, nums);
-  }
-  { return pass.Selected.Has(TRule::ValueWithPrefix(prefix, nums)); }
-};
-
-/// A member with one value per six numbers: one row per draw and per combination.
-template <class TRule>
-class TSumValueStat : public TSumMatchStat<TCustomGraphStat, TRule> {
- public:
-  using TSumMatchStat<TCustomGraphStat, TRule>::TSumMatchStat;
-
-  void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
-    this->BeginDrawRow(index, last, sorted);
-    this->MergeValue32(rows, true, static_cast<std::uint32_t>(TRule::Value(this->CurrentDraw.Nums, this->Param, 0)));
-  }
-  void AddCombinationRows(const TCombRec& comb, TStatRowSet& rows) override {
-    TCustomStat::AddCombinationRows(comb, rows);
-    this->MergeValue32(rows, false, static_cast<std::uint32_t>(TRule::Value(comb.Nums, this->Param, 0)));
-  }
-  int CombinationValue(const TCombRec& comb, int, int, bool) override {
-    return TRule::Value(comb.Nums, this->Param, 0);
-  }
-  std::string ValueText(const TStatDrawRec& row) const override { return SignedText(row); }
-};
+// ---- The dynamic methods: what followed sums like the reference draw's ----
 
 /// The sums a draw step of a dynamic member compares.
 struct TSumStep {
@@ -271,100 +194,84 @@ struct TSumStep {
   int Reference;  ///< S(R), the window's last draw
 };
 
-/// A dynamic member: draw rows describe what followed sums like the reference draw's; no
-/// combination rows.
-template <class TBase, class TRule>
-class TSumChangeStat : public TSumMatchStat<TBase, TRule> {
- public:
-  using TSumMatchStat<TBase, TRule>::TSumMatchStat;
+inline int PredecessorSum(const TRuleStep& step) { return SumOf(step.Read(step.Index - 1, false).Nums); }
 
- protected:
-  TSumStep BeginSumStep(int index, int last, bool sorted) {
-    this->BeginDrawRow(index, last, sorted);
-    return {SumOf(this->CurrentDraw.Nums), PredecessorSum(index), SumOf(this->ReferenceDraw.Nums)};
-  }
-  int PredecessorSum(int index) const { return SumOf(this->ReadDraw(index - 1, false).Nums); }
+inline TSumStep SumStepOf(const TRuleStep& step) {
+  return {SumOf(step.Member.CurrentDraw.Nums), PredecessorSum(step), SumOf(step.Member.ReferenceDraw.Nums)};
+}
+
+/// A selection compared with the reference draw's sum; the reference draw is the window's last draw
+/// and its sum does not depend on the order.
+struct TReferencedSums {
+  TSumSet Selected;
+  int ReferenceSum = 0;
+};
+inline TReferencedSums ReferencedSums(const TRulePass& pass) {
+  return {SelectedValues<TSumSet>(pass.Selected(), TKeyWords::SignedLow32),
+          SumOf(pass.Read(pass.Pass.Last, false).Nums)};
+}
+
+/// Dynamic members have draw rows only.
+struct TSumChangeRule {
+  static constexpr bool CombinationRows = false;
 };
 
-// ---- The methods ----
-
-class TstSumValues final : public TSumValueStat<TSumRule> {
- public:
-  using TSumValueStat::TSumValueStat;
-  void InitRows(int last, TStatRowSet& rows) override {
-    TCustomStat::InitRows(last, rows);
-    PrefillRange(rows, SumMin, SumMax);
+/// SUMC: the old and the new sum of draws whose predecessor had exactly the reference sum; a
+/// combination matches when its sum is a selected new sum.
+struct TExactChangeRule : TSumChangeRule {
+  template <class TEmit>
+  static void ForEachDrawKey(const TRuleStep& step, TEmit&& emit) {
+    const TSumStep sums = SumStepOf(step);
+    if (sums.Previous == sums.Reference)
+      emit(TStatKey{LowWord(sums.Previous), HighWord(sums.Previous), LowWord(sums.Current), HighWord(sums.Current)});
   }
-};
-
-class TstSumRanges final : public TSumValueStat<TRangeRule> {
- public:
-  using TSumValueStat::TSumValueStat;
-  void InitRows(int last, TStatRowSet& rows) override {
-    TCustomStat::InitRows(last, rows);
-    PrefillRange(rows, 0, 1);
-  }
-  std::string ValueText(const TStatDrawRec& row) const override {
-    const TSumRange range = RangeOf(Param);
-    return row.Key[0] == 1 ? Format("%d-%d", {range.Low, range.High}) : std::string("Остальные");
-  }
-};
-
-using TstSumEvenValues = TSumValueStat<TEvenSumRule>;
-using TstSumPrimeValues = TSumValueStat<TPrimeSumRule>;
-using TstSum2To3 = TSumValueStat<TTriplesRule>;
-
-/// The old and the new sum of draws whose predecessor had exactly the reference sum.
-class TstSumChange final : public TSumChangeStat<TCustomGraphStat, TNewSumRule> {
- public:
-  using TSumChangeStat::TSumChangeStat;
-  void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
-    const TSumStep step = BeginSumStep(index, last, sorted);
-    if (step.Previous != step.Reference) return;
-    MergeKey(rows, true, LowWord(step.Previous), HighWord(step.Previous), LowWord(step.Current),
-             HighWord(step.Current));
-  }
-  std::string ValueText(const TStatDrawRec& row) const override {
+  static std::string Text(const TStatDrawRec& row) {
     const int before = LowValue(row.Key);
     const int after = HighValue(row.Key);
     if (after < before) return Format("- %0:.2d : %1:d - %0:d = %2:d", {before - after, before, after});
     return Format("+%0:.2d : %1:d + %0:d = %2:d", {after - before, before, after});
   }
-  /// Each draw measured against its own predecessor.
-  int CombinationValue(const TCombRec& comb, int index, int, bool) override {
-    return SumOf(comb.Nums) - PredecessorSum(index);
+  using TSelection = TSumSet;
+  static TSumSet Select(const TRulePass& pass) {
+    return SelectedValues<TSumSet>(pass.Selected(), TKeyWords::SignedHigh32);
   }
+  static bool Test(const TSumSet& set, const std::uint8_t* n) { return set.Has(SumOf(n)); }
+  /// Each draw measured against its own predecessor.
+  static int GraphValue(const std::uint8_t* n, const TRuleStep& step) { return SumOf(n) - PredecessorSum(step); }
 };
 
-/// The change of the sum after draws whose predecessor's sum lay within ±SumBand of the reference sum.
-class TstSumChangeSome final : public TSumChangeStat<TCustomStat, TChangeRule> {
- public:
-  using TSumChangeStat::TSumChangeStat;
-  void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
-    const TSumStep step = BeginSumStep(index, last, sorted);
-    if (std::abs(step.Previous - step.Reference) > SumBand) return;
-    MergeValue32(rows, true, static_cast<std::uint32_t>(step.Current - step.Previous));
+/// SUMV: the change of the sum after draws whose predecessor's sum lay within ±SumBand of the
+/// reference sum; a combination matches when its change from the reference sum is selected.
+struct TBandChangeRule : TSumChangeRule {
+  template <class TEmit>
+  static void ForEachDrawKey(const TRuleStep& step, TEmit&& emit) {
+    const TSumStep sums = SumStepOf(step);
+    const auto change = static_cast<std::uint32_t>(sums.Current - sums.Previous);
+    if (std::abs(sums.Previous - sums.Reference) <= SumBand)
+      emit(TStatKey{static_cast<std::uint16_t>(change & 0xFFFF), static_cast<std::uint16_t>(change >> 16), 0, 0});
   }
-  std::string ValueText(const TStatDrawRec& row) const override {
+  static std::string Text(const TStatDrawRec& row) {
     const int v = LowValue(row.Key);
     return v < 0 ? Format("- %0:.2d", {-static_cast<long long>(v)}) : Format("+%0:.2d", {v});
   }
+  using TSelection = TReferencedSums;
+  static TReferencedSums Select(const TRulePass& pass) { return ReferencedSums(pass); }
+  static bool Test(const TReferencedSums& sums, const std::uint8_t* n) {
+    return sums.Selected.Has(SumOf(n) - sums.ReferenceSum);
+  }
 };
 
-/// The direction of the sum's change after draws whose predecessor had exactly the reference sum.
-class TstSumTrend final : public TSumChangeStat<TCustomGraphStat, TTrendRule> {
- public:
-  using TSumChangeStat::TSumChangeStat;
-  void InitRows(int last, TStatRowSet& rows) override {
-    TCustomStat::InitRows(last, rows);
-    PrefillValues(rows, {0, 1, -1});
+/// SUMT: the direction of the sum's change after draws whose predecessor had exactly the reference sum.
+struct TTrendRule : TSumChangeRule {
+  template <class TEmit>
+  static void ForEachDrawKey(const TRuleStep& step, TEmit&& emit) {
+    const TSumStep sums = SumStepOf(step);
+    const auto trend = static_cast<std::uint32_t>(Sign(sums.Current - sums.Previous));
+    if (sums.Previous == sums.Reference)
+      emit(TStatKey{static_cast<std::uint16_t>(trend & 0xFFFF), static_cast<std::uint16_t>(trend >> 16), 0, 0});
   }
-  void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState&, TLastValueArray&) override {
-    const TSumStep step = BeginSumStep(index, last, sorted);
-    if (step.Previous != step.Reference) return;
-    MergeValue32(rows, true, static_cast<std::uint32_t>(Sign(step.Current - step.Previous)));
-  }
-  std::string ValueText(const TStatDrawRec& row) const override {
+  static void Prefill(TStatRowSet& rows) { PrefillValues(rows, {0, 1, -1}); }
+  static std::string Text(const TStatDrawRec& row) {
     switch (LowValue(row.Key)) {
       case 1:
         return "+";
@@ -376,78 +283,54 @@ class TstSumTrend final : public TSumChangeStat<TCustomGraphStat, TTrendRule> {
         return SignedText(row);
     }
   }
-  int CombinationValue(const TCombRec& comb, int index, int, bool) override {
-    return Sign(SumOf(comb.Nums) - PredecessorSum(index));
+  using TSelection = TReferencedSums;
+  static TReferencedSums Select(const TRulePass& pass) { return ReferencedSums(pass); }
+  static bool Test(const TReferencedSums& sums, const std::uint8_t* n) {
+    return sums.Selected.Has(Sign(SumOf(n) - sums.ReferenceSum));
   }
+  static int GraphValue(const std::uint8_t* n, const TRuleStep& step) { return Sign(SumOf(n) - PredecessorSum(step)); }
 };
+
+using TstSumChange = TRuleStat<TCustomGraphStat, TExactChangeRule>;
+using TstSumChangeSome = TRuleStat<TCustomStat, TBandChangeRule>;
+using TstSumTrend = TRuleStat<TCustomGraphStat, TTrendRule>;
 
 // ---- Descriptors ----
 
-constexpr std::uint8_t SumGroup = 1;
+constexpr TStatGroup Sums = TStatGroup::Sums;
 
 /// SUM1..SUM3: one class, one descriptor per parameter, since each caption names its own fractions.
 constexpr TStatClass RangeClass(const char* caption, int param) {
   return {.CodeFormat = "SUM%d",
           .CaptionFormat = caption,
           .HelpCode = "SUMx",
-          .Group = SumGroup,
+          .Group = Sums,
           .Flags = FlagN,
-          .HasGraph = true,
           .IsNumeric = false,
           .HasParam = true,
           .Params = {param, param},
-          .Create = &New<TstSumRanges>};
+          .Create = New<TstSumRanges>};
 }
 
 // clang-format off
 constexpr TStatClass SumsTable[] = {
-    {.CodeFormat = "SUMS",
-     .CaptionFormat = "Сумма тиража: все значения",
-     .Group = SumGroup,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstSumValues>},
+    {.CodeFormat = "SUMS", .CaptionFormat = "Сумма тиража: все значения", .Group = Sums, .Flags = FlagN,
+     .Create = New<TstSumValues>},
     RangeClass("Сумма тиража: диапазон %d (1/3)", 1),
     RangeClass("Сумма тиража: диапазон %d (1/2)", 2),
     RangeClass("Сумма тиража: диапазон %d (2/3)", 3),
-    {.CodeFormat = "SUMC",
-     .CaptionFormat = "Сумма тиража: изменения (точно)",
-     .Group = SumGroup,
-     .Flags = FlagD,
-     .HasGraph = true,
-     .IsNumeric = false,
-     .Create = &New<TstSumChange>},
-    {.CodeFormat = "SUMV",
-     .CaptionFormat = "Сумма тиража: изменения (диапазон)",
-     .Group = SumGroup,
-     .Flags = FlagD,
-     .IsNumeric = false,
-     .Create = &New<TstSumChangeSome>},
-    {.CodeFormat = "SUMT",
-     .CaptionFormat = "Сумма тиража: направление изменения",
-     .Group = SumGroup,
-     .Flags = FlagD,
-     .HasGraph = true,
-     .IsNumeric = false,
-     .Create = &New<TstSumTrend>},
-    {.CodeFormat = "SUME",
-     .CaptionFormat = "Сумма тиража: только четные",
-     .Group = SumGroup,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstSumEvenValues>},
-    {.CodeFormat = "SUMP",
-     .CaptionFormat = "Сумма тиража: только простые",
-     .Group = SumGroup,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstSumPrimeValues>},
-    {.CodeFormat = "S2T3",
-     .CaptionFormat = "Сумма двух чисел тиража равна третьему числу",
-     .Group = SumGroup,
-     .Flags = FlagN,
-     .HasGraph = true,
-     .Create = &New<TstSum2To3>},
+    {.CodeFormat = "SUMC", .CaptionFormat = "Сумма тиража: изменения (точно)", .Group = Sums, .Flags = FlagD,
+     .IsNumeric = false, .Create = New<TstSumChange>},
+    {.CodeFormat = "SUMV", .CaptionFormat = "Сумма тиража: изменения (диапазон)", .Group = Sums, .Flags = FlagD,
+     .IsNumeric = false, .Create = New<TstSumChangeSome>},
+    {.CodeFormat = "SUMT", .CaptionFormat = "Сумма тиража: направление изменения", .Group = Sums, .Flags = FlagD,
+     .IsNumeric = false, .Create = New<TstSumTrend>},
+    {.CodeFormat = "SUME", .CaptionFormat = "Сумма тиража: только четные", .Group = Sums, .Flags = FlagN,
+     .Create = New<TstSumEvenValues>},
+    {.CodeFormat = "SUMP", .CaptionFormat = "Сумма тиража: только простые", .Group = Sums, .Flags = FlagN,
+     .Create = New<TstSumPrimeValues>},
+    {.CodeFormat = "S2T3", .CaptionFormat = "Сумма двух чисел тиража равна третьему числу", .Group = Sums,
+     .Flags = FlagN, .Create = New<TstSum2To3>},
 };
 // clang-format on
 

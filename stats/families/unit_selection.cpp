@@ -7,12 +7,6 @@
 
 namespace numvex {
 
-std::uint64_t SelectedK0(const TStatDrawArray& selected) {
-  std::uint64_t set = 0;
-  for (const auto& row : selected) set |= SmallBit(row.Key[0]);
-  return set;
-}
-
 TNumberHits NumberHits(const TUnitLayout& layout, std::uint64_t units) {
   TNumberHits hits{};
   for (std::size_t n = 0; n < hits.size(); ++n) hits[n] = HasSmall(units, layout.UnitOf[n]) ? 1 : 0;

@@ -7,7 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "stats/families/unit_stats.h"
+#include "stats/families/unit_layout.h"
+#include "stats/framework/value_sets.h"
 
 namespace numvex {
 
@@ -16,11 +17,8 @@ using TNumberHits = std::array<std::uint8_t, 256>;
 /// A 64-bit mask per byte value (per number).
 using TNumberMasks = std::array<std::uint64_t, 256>;
 
-/// The bit of unit (or value) v in a 64-bit set; 0 outside 0..63.
-constexpr std::uint64_t SmallBit(int v) { return v >= 0 && v < 64 ? std::uint64_t{1} << v : 0; }
 /// A unit's bit; units are 1..63, so 0 (no unit) has none.
 constexpr std::uint64_t UnitBit(int unit) { return unit >= 1 ? SmallBit(unit) : 0; }
-constexpr bool HasSmall(std::uint64_t set, int v) { return (set & SmallBit(v)) != 0; }
 
 /// The set bits of x, inline on every processor (std::popcount is a library call without POPCNT).
 constexpr int BitCount(std::uint64_t x) {
@@ -79,8 +77,6 @@ inline TFiveSet FiveSet(const std::uint8_t* n) {
   return five.Distinct ? TFiveSet{five.Bits, five.Bits | 1u} : TFiveSet{five.Bits};
 }
 
-/// The selected K0 values below 64 (K1..K3 not looked at).
-std::uint64_t SelectedK0(const TStatDrawArray& selected);
 /// Per number: 1 when its unit (0 for none) is in units.
 TNumberHits NumberHits(const TUnitLayout& layout, std::uint64_t units);
 /// Per number: the bit of its unit (none for no unit).

@@ -40,15 +40,22 @@ const TDrawsArray& EmptyArchive() {
   return empty;
 }
 
-/// A decimal integer with an optional sign and nothing else; 0 otherwise.
-int DecimalOrZero(std::string_view text) {
+}  // namespace
+
+int ParseDecimal(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return (text.empty() || error != std::errc() || end != text.data() + text.size()) ? 0 : value;
 }
 
-}  // namespace
+std::string FlagLetters(TStatFlags flags) {
+  static constexpr const char* Letters[] = {"S", "N", "D", "P", "G"};
+  std::string letters;
+  for (std::size_t bit = 0; bit < std::size(Letters); ++bit)
+    if (((flags >> bit) & 1u) != 0) letters += Letters[bit];
+  return letters;
+}
 
 std::string_view GroupCaption(int group) {
   return (group >= 0 && group < StatGroupCount) ? GroupNames[static_cast<std::size_t>(group)].Caption : "#ERROR#";
@@ -67,6 +74,10 @@ TParamRange TStatClass::ParamRange(const TConfigData& config) const {
   return ParamsOf != nullptr ? ParamsOf(config) : Params;
 }
 
+std::unique_ptr<TCustomStat> TStatClass::Make(const TStatList& list, int param) const {
+  return Create.Create(*this, list, param);
+}
+
 std::string TStatClass::CodeOf(int param) const { return Format(CodeFormat, {param}); }
 
 std::string TStatClass::CaptionOf(int param) const { return Format(CaptionFormat, {param}); }
@@ -82,7 +93,7 @@ TCustomStat::~TCustomStat() = default;
 
 std::string TCustomStat::Caption() const { return FClass.CaptionOf(Param); }
 
-int TCustomStat::ParseValue(std::string_view text) const { return DecimalOrZero(text); }
+int TCustomStat::ParseValue(std::string_view text) const { return ParseDecimal(text); }
 
 int TCustomStat::ParseNumericValue(std::string_view text) const { return FClass.IsNumeric ? ParseValue(text) : 0; }
 
@@ -120,19 +131,13 @@ void TCustomStat::BeginDrawRow(int index, int last, bool sorted) {
   Row.Count = 1;
 }
 
-void TCustomStat::AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState& runState,
-                              TLastValueArray& lastValues) {
-  (void)rows;
-  (void)runState;
-  (void)lastValues;
-  BeginDrawRow(index, last, sorted);
-}
+void TCustomStat::AddDrawRows(int index, TDrawWalk& walk) { BeginDrawRow(index, walk.Last, walk.Sorted); }
 
 void TCustomStat::MergeValue32(TStatRowSet& rows, bool trackGaps, std::uint32_t value) {
   MergeKey(rows, trackGaps, static_cast<std::uint16_t>(value & 0xFFFF), static_cast<std::uint16_t>(value >> 16));
 }
 
-void TCustomStat::PrefillRange(TStatRowSet& rows, int lo, int hi) {
+void PrefillRange(TStatRowSet& rows, int lo, int hi) {
   TStatDrawRec zero;
   for (int value = lo; value <= hi; ++value) {
     zero.Key = {static_cast<std::uint16_t>(value), 0, 0, 0};
@@ -145,10 +150,11 @@ int TCustomStat::NextOccurrence(const TStatDrawRec& row, int fromIndex, int last
   TRunState runState;
   TStatRowSet rows;
   TLastValueArray lastValues;
+  TDrawWalk walk{last, sorted, rows, runState, lastValues};
   for (int index = fromIndex; static_cast<std::size_t>(index) < Draws.size(); ++index) {
     rows.Clear();
     lastValues.clear();
-    AddDrawRows(index, last, sorted, rows, runState, lastValues);
+    AddDrawRows(index, walk);
     const std::int32_t found = rows.Find(row.Key);
     if (found >= 0) return rows[static_cast<std::size_t>(found)].LastDraw;
   }
@@ -170,12 +176,13 @@ std::vector<int> TCustomStat::NextOccurrences(const TStatDrawArray& rows, const 
   TRunState runState;
   TStatRowSet drawRows;
   TLastValueArray lastValues;
+  TDrawWalk walk{last, sorted, drawRows, runState, lastValues};
   std::size_t open = 0;
   for (const auto& entry : waiting) open += entry.second.size();
   for (int index = start; index < drawCount && open > 0; ++index) {
     drawRows.Clear();
     lastValues.clear();
-    AddDrawRows(index, last, sorted, drawRows, runState, lastValues);
+    AddDrawRows(index, walk);
     for (const auto& drawRow : drawRows.Rows()) {
       const auto found = waiting.find(PackKey(drawRow.Key));
       if (found == waiting.end()) continue;
@@ -191,20 +198,16 @@ std::vector<int> TCustomStat::NextOccurrences(const TStatDrawArray& rows, const 
   return facts;
 }
 
-void TCustomStat::PreparePass(const TStatDrawArray& selected, int last, bool sorted) {
-  (void)selected;
-  (void)last;
-  (void)sorted;
-}
+void TCustomStat::PreparePass(const TPassContext& pass) { (void)pass; }
 
 void TCustomStat::FinishPass() {}
 
-std::int64_t TCustomStat::FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected,
-                                      int last, bool sorted, bool exclude, TCombRec* out) {
+std::int64_t TCustomStat::FilterBlock(const TCombRec* combs, std::int64_t count, const TPassContext& pass,
+                                      TCombRec* out) {
   std::int64_t kept = 0;
   for (std::int64_t i = 0; i < count; ++i) {
     out[kept] = combs[i];
-    kept += Matches(combs[i], selected, last, sorted, exclude) != exclude ? 1 : 0;
+    kept += Matches(combs[i], pass) != pass.Exclude ? 1 : 0;
   }
   return kept;
 }
@@ -224,7 +227,7 @@ std::string TCustomRatioStat::ValueText(const TStatDrawRec& row) const {
   return std::to_string(k) + ":" + std::to_string(DrawSize - k);
 }
 
-int TCustomRatioStat::ParseValue(std::string_view text) const { return DecimalOrZero(text.substr(0, text.find(':'))); }
+int TCustomRatioStat::ParseValue(std::string_view text) const { return ParseDecimal(text.substr(0, text.find(':'))); }
 
 std::string TCustomMaskStat::ValueText(const TStatDrawRec& row) const {
   const std::uint32_t mask = KeyLow32(row.Key);

@@ -1,4 +1,4 @@
-// The statistic method: its class descriptor, the base class TCustomStat and the intermediate bases.
+// The statistic method: the base class TCustomStat, the intermediate bases and the factory of a class.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -7,75 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/NumvexUtils.h"
+#include "stats/framework/stat_class.h"
 #include "stats/framework/stat_row_set.h"
 
 namespace numvex {
-
-class TStatList;
-class TCustomStat;
-struct TStatClass;
-
-/// Method flags, a byte set shown as letters after the method name.
-using TStatFlags = std::uint8_t;
-constexpr TStatFlags FlagS = 0x01;  ///< the value depends on the order of the six numbers
-constexpr TStatFlags FlagN = 0x02;  ///< values can be compared with the full set of combinations
-constexpr TStatFlags FlagD = 0x04;  ///< dynamic: the value depends on another (reference) draw
-constexpr TStatFlags FlagP = 0x08;  ///< a period method
-constexpr TStatFlags FlagG = 0x10;  ///< has a graph; never stored, added by AllFlags
-/// The letters of the flag bits 0..4, in bit order.
-constexpr std::array<const char*, 5> FlagLetters = {"S", "N", "D", "P", "G"};
-
-constexpr int StatGroupCount = 13;
-/// Caption of a method group ("#ERROR#" outside 0..12) and its short name ("" outside).
-std::string_view GroupCaption(int group);
-std::string_view GroupShortName(int group);
-/// Format("{ %1:s } %0:s", [caption, short name]).
-std::string GroupDisplayCaption(int group);
-
-/// Inclusive parameter range; Hi < Lo registers no method.
-struct TParamRange {
-  int Lo = 0;
-  int Hi = 0;
-};
-
-/// Creates an instance of a method class with a parameter, reading the registry's archive and configuration.
-using TStatFactory = std::unique_ptr<TCustomStat> (*)(const TStatClass& statClass, const TStatList& list, int param);
-/// A parameter range that follows the configuration (channel count, matrix columns, segment ids).
-using TParamRangeOf = TParamRange (*)(const TConfigData& config);
-
-/// The class operations of one method class, asked without an instance. One constant per class;
-/// families list them in a constexpr table with designated initialisers.
-struct TStatClass {
-  const char* CodeFormat = "";     ///< the code, with one "%d" for the parameter when it has one
-  const char* CaptionFormat = "";  ///< the caption, with "%0:d" or "%d" for the parameter
-  const char* HelpCode = nullptr;  ///< generic code of a parameterised method ("POSx"); CodeFormat when null
-  std::uint8_t Group = 0;          ///< 0..12
-  TStatFlags Flags = 0;            ///< bits 0..3
-  bool HasGraph = false;           ///< true for descendants of TCustomGraphStat
-  bool IsNumeric = true;           ///< a value text can be read back into a number
-  bool HasParam = false;
-  TParamRange Params = {};           ///< fixed parameter range
-  TParamRangeOf ParamsOf = nullptr;  ///< range from the configuration; replaces Params when set
-  bool Available = true;             ///< a class answering false is not registered
-  bool Listed = true;                ///< the method lists show only listed methods
-  TStatFactory Create = nullptr;
-
-  TStatFlags AllFlags() const { return HasGraph ? static_cast<TStatFlags>(Flags | FlagG) : Flags; }
-  bool HasNorm() const { return (Flags & FlagN) != 0; }
-  TParamRange ParamRange(const TConfigData& config) const;
-  std::string CodeOf(int param) const;
-  std::string CaptionOf(int param) const;
-  std::string HelpCodeOf(int param) const;
-};
-
-/// The factory of a method class T (constructor T(statClass, list, param)).
-template <class T>
-std::unique_ptr<TCustomStat> New(const TStatClass& statClass, const TStatList& list, int param) {
-  return std::make_unique<T>(statClass, list, param);
-}
 
 /// One run record per value 1..49 (series methods); zeroed before the first draw of an evaluation.
 struct TRunRec {
@@ -86,6 +25,25 @@ struct TRunRec {
 struct TRunState {
   std::array<TRunRec, BallCount> Runs{};
   void Clear() { Runs = {}; }
+};
+
+/// A walk over draws (an evaluation, or the search of the next occurrences): what every draw step reads
+/// and the state it carries from draw to draw.
+struct TDrawWalk {
+  int Last = -1;        ///< the window's last draw, the reference of dynamic methods
+  bool Sorted = false;  ///< "SortedDraws": the numbers of a draw are taken ascending
+  TStatRowSet& Rows;    ///< the rows being merged
+  TRunState& RunState;
+  TLastValueArray& LastValues;
+};
+
+/// What every filter pass hands its method: the selected rows, the window's last draw (the reference
+/// of dynamic methods), the "SortedDraws" switch and whether the pass removes what matches.
+struct TPassContext {
+  const TStatDrawArray& Selected;
+  int Last = 0;
+  bool Sorted = false;
+  bool Exclude = false;
 };
 
 /// The base of every statistic method. An instance serves one evaluation, one filter pass, one graph
@@ -99,6 +57,8 @@ class TCustomStat {
 
   const TStatClass& Class() const { return FClass; }
   const TStatList& List() const { return FList; }
+  /// A fresh instance of the same class and parameter (another thread's share of a pass).
+  std::unique_ptr<TCustomStat> Clone() const { return FClass.Make(FList, Param); }
 
   /// CaptionOf (Param) of the class.
   virtual std::string Caption() const;
@@ -114,36 +74,35 @@ class TCustomStat {
   virtual void LoadDraws(int index, int refIndex, bool sorted);
   /// Clears Row and sets Row.Count := 1; methods then merge one row per value of the combination.
   virtual void AddCombinationRows(const TCombRec& comb, TStatRowSet& rows);
-  /// Loads the draw and prepares Row (see BeginDrawRow); methods then merge one row per value.
-  virtual void AddDrawRows(int index, int last, bool sorted, TStatRowSet& rows, TRunState& runState,
-                           TLastValueArray& lastValues);
+  /// Loads the draw and prepares Row (see BeginDrawRow); methods then merge one row per value into walk.Rows.
+  virtual void AddDrawRows(int index, TDrawWalk& walk);
   /// Draw number of the first draw from fromIndex on that yields row's key, or −1.
   virtual int NextOccurrence(const TStatDrawRec& row, int fromIndex, int last, bool sorted);
-  /// True when the combination has one of the selected values.
-  virtual bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int last, bool sorted, bool exclude) = 0;
-
-  // Operations added for fast passes; the defaults keep the plain behaviour.
-
-  /// Prepares what Matches needs (selected keys, reference draw) once before a filter pass.
-  virtual void PreparePass(const TStatDrawArray& selected, int last, bool sorted);
-  /// Drops what PreparePass prepared, after the last Matches of the pass.
-  virtual void FinishPass();
-  /// Filters count combinations of a prepared pass into out (kept when Matches differs from exclude);
-  /// returns how many were kept. out may be written up to count entries.
-  virtual std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                                   bool sorted, bool exclude, TCombRec* out);
-  /// True when FilterBlock may run on several threads at once on one prepared instance, and separate
-  /// instances may add combination rows at the same time.
-  virtual bool CanSplitPass() const { return false; }
   /// NextOccurrence for many rows at once; fromIndexes[i] belongs to rows[i]. The default walks the
   /// draws once, which is exact when a draw's rows do not depend on the run state or the last values;
   /// methods whose rows do (series, periods) override it to call NextOccurrence per row.
   virtual std::vector<int> NextOccurrences(const TStatDrawArray& rows, const std::vector<int>& fromIndexes, int last,
                                            bool sorted);
+  /// True when the combination has one of the selected values.
+  virtual bool Matches(const TCombRec& comb, const TPassContext& pass) = 0;
 
- protected:
+  // Operations added for fast passes; the defaults keep the plain behaviour.
+
+  /// Prepares what Matches needs (selected keys, reference draw) once before a filter pass.
+  virtual void PreparePass(const TPassContext& pass);
+  /// Drops what PreparePass prepared, after the last Matches of the pass.
+  virtual void FinishPass();
+  /// Filters count combinations of a prepared pass into out (kept when Matches differs from
+  /// pass.Exclude); returns how many were kept. out may be written up to count entries.
+  virtual std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TPassContext& pass, TCombRec* out);
+  /// True when several instances of the method may filter parts of one list, or add combination rows,
+  /// at the same time (see parallel_split.h).
+  virtual bool CanSplitPass() const { return false; }
+
   /// The draw at index (all zero outside the archive), its numbers ascending when sorted.
   TDrawRec ReadDraw(int index, bool sorted) const;
+
+ protected:
   /// LoadDraws, then Row all zero except LastDraw = PrevDraw = the draw's number,
   /// Depth = last − index + 1 and Count = 1.
   void BeginDrawRow(int index, int last, bool sorted);
@@ -155,8 +114,6 @@ class TCustomStat {
   }
   /// Row with a 32-bit value over K0 (low half) and K1 merged into rows.
   void MergeValue32(TStatRowSet& rows, bool trackGaps, std::uint32_t value);
-  /// Rows with Count 0 for the keys lo..hi of K0.
-  void PrefillRange(TStatRowSet& rows, int lo, int hi);
 
  public:
   int Param = 0;
@@ -170,8 +127,14 @@ class TCustomStat {
   const TStatList& FList;
 };
 
+/// Rows with Count 0 for the keys lo..hi of K0.
+void PrefillRange(TStatRowSet& rows, int lo, int hi);
+/// A decimal integer with an optional sign and nothing else; 0 otherwise.
+int ParseDecimal(std::string_view text);
 /// K0 and K1 of a key as one 32-bit number, K0 the low half.
 constexpr std::uint32_t KeyLow32(const TStatKey& key) { return key[0] | (std::uint32_t{key[1]} << 16); }
+/// K2 and K3 of a key as one 32-bit number, K2 the low half.
+constexpr std::uint32_t KeyHigh32(const TStatKey& key) { return key[2] | (std::uint32_t{key[3]} << 16); }
 
 /// Methods with a graph: one numeric value per combination.
 class TCustomGraphStat : public TCustomStat {
@@ -221,5 +184,15 @@ class TCustomMaskStat : public TCustomStat {
   /// The 64 masks 0..63 with Count 0.
   void InitRows(int last, TStatRowSet& rows) override;
 };
+
+template <class T>
+std::unique_ptr<TCustomStat> CreateStatOf(const TStatClass& statClass, const TStatList& list, int param) {
+  return std::make_unique<T>(statClass, list, param);
+}
+
+/// The factory of a method class T (constructor T(statClass, list, param)); the class has a graph
+/// exactly when T is a TCustomGraphStat.
+template <class T>
+inline constexpr TStatFactory New{&CreateStatOf<T>, std::is_base_of_v<TCustomGraphStat, T>};
 
 }  // namespace numvex

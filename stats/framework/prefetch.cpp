@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 
+#include "core/comb_enumeration.h"
 #include "core/draw_helpers.h"
+#include "stats/framework/parallel_split.h"
+#include "support/byte_io.h"
 #include "support/data_folder.h"
+#include "support/errors.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
@@ -16,69 +19,25 @@ namespace numvex {
 
 namespace {
 
-constexpr int ShreddingGroup = 12;
-constexpr int ChannelGroup = 3;
-constexpr int MatrixGroup = 4;
-constexpr int SegmentGroup = 5;
 constexpr const char* SignatureHeader = "Numvex full set 1";
 
-void PutU16(std::string& out, std::uint16_t v) {
-  out += static_cast<char>(v & 0xFF);
-  out += static_cast<char>(v >> 8);
-}
+/// A full set is always long enough to be worth splitting.
+constexpr std::int64_t SplitThreshold = 0;
 
-void PutI32(std::string& out, std::int32_t v) {
-  const auto u = static_cast<std::uint32_t>(v);
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((u >> shift) & 0xFF);
-}
-
-std::uint16_t GetU16(std::string_view in, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(in[at]) | (static_cast<unsigned char>(in[at + 1]) << 8));
-}
-
-std::int32_t GetI32(std::string_view in, std::size_t at) {
-  std::uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
-  return static_cast<std::int32_t>(u);
-}
-
-/// Combinations with first number `first`, in lexicographic order, through AddCombinationRows.
-void AddCombinationsFrom(int first, TCustomStat& stat, TStatRowSet& rows) {
-  TCombRec c;
-  c.Nums[0] = static_cast<std::uint8_t>(first);
-  for (int b = first + 1; b <= BallCount - 4; ++b) {
-    c.Nums[1] = static_cast<std::uint8_t>(b);
-    for (int d = b + 1; d <= BallCount - 3; ++d) {
-      c.Nums[2] = static_cast<std::uint8_t>(d);
-      for (int e = d + 1; e <= BallCount - 2; ++e) {
-        c.Nums[3] = static_cast<std::uint8_t>(e);
-        for (int f = e + 1; f <= BallCount - 1; ++f) {
-          c.Nums[4] = static_cast<std::uint8_t>(f);
-          for (int g = f + 1; g <= BallCount; ++g) {
-            c.Nums[5] = static_cast<std::uint8_t>(g);
-            stat.AddCombinationRows(c, rows);
-          }
-        }
-      }
-    }
-  }
-}
-
-void AddCombinationsRange(int firstLo, int firstHi, TCustomStat& stat, TStatRowSet& rows) {
-  rows.SetCountsOnly(true);
-  for (int first = firstLo; first <= firstHi; ++first) AddCombinationsFrom(first, stat, rows);
-}
-
-constexpr int LastFirstNumber = BallCount - DrawSize + 1;  ///< 44: the largest first number
-
-/// The first number at which the second half of the full set (in lexicographic order) begins.
-int HalfwayFirstNumber() {
+/// The first numbers part of parts takes: stretches of about equal numbers of combinations.
+void FirstNumbersOfPart(int part, int parts, int& firstLo, int& firstHi) {
+  const int last = LastFirstNumber();
   std::int64_t seen = 0;
-  for (int first = 1; first <= LastFirstNumber; ++first) {
-    seen += Binomial(BallCount - first, DrawSize - 1);
-    if (seen * 2 >= FullSetSize) return first + 1;
+  firstLo = last + 1;
+  firstHi = last;
+  for (int first = 1; first <= last; ++first) {
+    const std::int64_t before = seen;
+    seen += CombinationsStartingWith(first);
+    // first belongs to the part in which its stretch begins.
+    const int owner = static_cast<int>(before * parts / FullSetSize);
+    if (owner == part && firstLo > last) firstLo = first;
+    if (owner == part) firstHi = first;
   }
-  return LastFirstNumber;
 }
 
 TPrefetchData SortedDistribution(const TStatDrawArray& rows) {
@@ -98,18 +57,24 @@ std::string OpenErrorText(const std::filesystem::path& path, const char* error) 
                 {path.string(), error});
 }
 
+std::string BuildErrorText(const std::filesystem::path& path, const char* error) {
+  return Format("Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s",
+                {path.string(), error});
+}
+
 }  // namespace
 
 std::string EncodePrefetch(const TPrefetchData& data) {
-  std::string out;
-  out.reserve((data.Records.size() + 1) * PrefetchRecordSize);
+  std::string out((data.Records.size() + 1) * PrefetchRecordSize, '\0');
+  auto* at = reinterpret_cast<std::uint8_t*>(out.data());
   for (const auto& record : data.Records) {
-    for (std::uint16_t word : record.Key) PutU16(out, word);
-    PutI32(out, record.Count);
+    for (std::size_t w = 0; w < 4; ++w) PutLE(at + 2 * w, record.Key[w]);
+    PutLE(at + 8, record.Count);
+    at += PrefetchRecordSize;
   }
-  PutI32(out, data.MinCount);
-  PutI32(out, data.MaxCount);
-  PutI32(out, 0);
+  PutLE(at, data.MinCount);
+  PutLE(at + 4, data.MaxCount);
+  PutLE(at + 8, std::int32_t{0});
   return out;
 }
 
@@ -120,72 +85,42 @@ TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName
   TPrefetchData data;
   const std::size_t count = bytes.size() / PrefetchRecordSize - 1;
   data.Records.resize(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t at = i * PrefetchRecordSize;
-    for (std::size_t w = 0; w < 4; ++w) data.Records[i].Key[w] = GetU16(bytes, at + 2 * w);
-    data.Records[i].Count = GetI32(bytes, at + 8);
+  const auto* at = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  for (auto& record : data.Records) {
+    for (std::size_t w = 0; w < 4; ++w) record.Key[w] = GetLE<std::uint16_t>(at + 2 * w);
+    record.Count = GetLE<std::int32_t>(at + 8);
+    at += PrefetchRecordSize;
   }
-  const std::size_t trailer = count * PrefetchRecordSize;
-  data.MinCount = GetI32(bytes, trailer);
-  data.MaxCount = GetI32(bytes, trailer + 4);
+  data.MinCount = GetLE<std::int32_t>(at);
+  data.MaxCount = GetLE<std::int32_t>(at + 4);
   return data;
 }
 
 TPrefetchData ComputeFullSet(TCustomStat& stat) {
-  TStatRowSet rows;
-  AddCombinationsRange(1, LastFirstNumber, stat, rows);
-  return SortedDistribution(rows.Rows());
+  const int parts = SplitParts(stat, FullSetSize, SplitThreshold);
+  std::vector<TStatRowSet> rows(static_cast<std::size_t>(parts));
+  RunSplit(stat, parts, [&](TCustomStat& instance, int part) {
+    int firstLo = 0;
+    int firstHi = 0;
+    FirstNumbersOfPart(part, parts, firstLo, firstHi);
+    // Only counts matter here, since the file holds the rows sorted by key.
+    TStatRowSet& own = rows[static_cast<std::size_t>(part)];
+    own.SetCountsOnly(true);
+    ForEachCombination([&](const TCombRec& comb) { instance.AddCombinationRows(comb, own); }, firstLo, firstHi);
+  });
+  for (std::size_t part = 1; part < rows.size(); ++part)
+    for (const auto& row : rows[part].Rows()) rows[0].AddCount(row.Key, row.Count);
+  return SortedDistribution(rows[0].Rows());
 }
 
 TPrefetchData ComputeFullSet(const TStatList& list, const TStatMethod& method) {
-  auto first = method.CreateStat(list);
-  if (!first->CanSplitPass()) return ComputeFullSet(*first);
-  // Two halves on two cores; the counts of the second half join the rows of the first. Only
-  // counts matter here, since the file holds the rows sorted by key.
-  auto second = method.CreateStat(list);
-  const int halfway = HalfwayFirstNumber();
-  TStatRowSet firstRows;
-  TStatRowSet secondRows;
-  std::exception_ptr failure;
-  std::thread worker([&] {
-    try {
-      AddCombinationsRange(halfway, LastFirstNumber, *second, secondRows);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-  });
-  try {
-    AddCombinationsRange(1, halfway - 1, *first, firstRows);
-  } catch (...) {
-    worker.join();
-    throw;
-  }
-  worker.join();
-  if (failure) std::rethrow_exception(failure);
-  for (const auto& row : secondRows.Rows()) firstRows.AddCount(row.Key, row.Count);
-  return SortedDistribution(firstRows.Rows());
-}
-
-TGroupSet ConfigChangeGroups(const TConfigData& before, const TConfigData& after) {
-  TGroupSet groups = 0;
-  if (before.MatrixCols != after.MatrixCols) groups |= GroupBit(MatrixGroup);
-  if (before.ChannelSize != after.ChannelSize) groups |= GroupBit(ChannelGroup);
-  if (before.MatrixSegments != after.MatrixSegments) groups |= GroupBit(SegmentGroup);
-  return groups;
+  auto stat = method.CreateStat(list);
+  return ComputeFullSet(*stat);
 }
 
 std::string PrefetchSignature(const TStatList& list, const TStatMethod& method) {
-  const TConfigData& config = list.Config;
-  const int group = method.StatClass.Group;
-  std::string text = std::string(SignatureHeader) + "\nCode=" + method.Code() + "\n";
-  if (group == ChannelGroup) text += "ChannelSize=" + std::to_string(config.ChannelSize) + "\n";
-  if (group == MatrixGroup || group == SegmentGroup) text += "MatrixCols=" + std::to_string(config.MatrixCols) + "\n";
-  if (group == SegmentGroup) text += "MatrixSegments=" + SegmentsToText(config.MatrixSegments) + "\n";
-  if (group == ShreddingGroup && method.Param >= 1 && method.Param <= 3) {
-    const auto i = static_cast<std::size_t>(method.Param - 1);
-    text += "Formula=" + list.Formulas[i] + "\nDigits=" + std::to_string(list.FormulaDigits[i]) + "\n";
-  }
-  return text;
+  return std::string(SignatureHeader) + "\nCode=" + method.Code() + "\n" +
+         ConfigLines(list.Config, method.StatClass.Config, method.Param);
 }
 
 TPrefetchStore::TPrefetchStore(const TStatList& list, std::filesystem::path folder, THost& host)
@@ -210,57 +145,64 @@ bool TPrefetchStore::IsCurrent(const TStatMethod& method) const {
   }
 }
 
-std::optional<TPrefetchData> TPrefetchStore::Open(const TStatMethod& method) {
-  if (!method.StatClass.HasNorm()) return std::nullopt;
-  const auto path = FilePath(method);
+std::shared_ptr<const TPrefetchData> TPrefetchStore::Open(const TStatMethod& method) {
+  if (!method.StatClass.HasNorm()) return nullptr;
+  const auto cached = FCache.find(PrefetchSignature(FList, method));
+  if (cached != FCache.end()) return cached->second;
   if (!IsCurrent(method)) return Build(method);
+  const auto path = FilePath(method);
   try {
-    return DecodePrefetch(ReadWholeFile(path), path.filename().string());
+    auto data = std::make_shared<const TPrefetchData>(DecodePrefetch(ReadWholeFile(path), path.filename().string()));
+    FCache[PrefetchSignature(FList, method)] = data;
+    return data;
   } catch (const std::exception& error) {
-    FHost.ShowError(OpenErrorText(path, error.what()));
-    return std::nullopt;
+    throw TUserError(OpenErrorText(path, error.what()));
   }
 }
 
-std::optional<TPrefetchData> TPrefetchStore::Build(const TStatMethod& method) {
+std::shared_ptr<const TPrefetchData> TPrefetchStore::Build(const TStatMethod& method) {
   const auto path = FilePath(method);
   const auto signaturePath = SignaturePath(method);
-  FHost.ShowStatus(Format("Создание файла предварительной выборки %s...", {path.filename().string()}));
+  const std::string signature = PrefetchSignature(FList, method);
+  FCache.erase(signature);
   TBusyScope busy(FHost);
+  TStatusScope status(FHost, Format("Создание файла предварительной выборки %s...", {path.filename().string()}));
   try {
     std::filesystem::create_directories(FFolder);
-    TPrefetchData data = ComputeFullSet(FList, method);
-    SafeWriteFile(path, EncodePrefetch(data));
-    SafeWriteFile(signaturePath, PrefetchSignature(FList, method));
-    FHost.ShowStatus("");
+    auto data = std::make_shared<const TPrefetchData>(ComputeFullSet(FList, method));
+    SafeWriteFile(path, EncodePrefetch(*data));
+    SafeWriteFile(signaturePath, signature);
+    FCache[signature] = data;
     return data;
   } catch (const std::exception& error) {
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     std::filesystem::remove(signaturePath, ignored);
-    FHost.ShowStatus("");
-    FHost.ShowError(Format("Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s",
-                           {path.string(), error.what()}));
-    return std::nullopt;
+    throw TUserError(BuildErrorText(path, error.what()));
   }
 }
 
 int TPrefetchStore::Rebuild(bool force, TGroupSet groups, bool enabled) {
   if (!force && !enabled) return 0;
   constexpr const char* Text = "Создание файлов для полного набора комбинаций...";
-  FHost.ShowStatus(Text);
   TBusyScope busy(FHost);
+  TStatusScope status(FHost, Text);
   TProgressScope progress(FHost, Text, FList.Count());
   int built = 0;
+  std::string failures;
   for (int i = 0; i < FList.Count(); ++i) {
     const TStatMethod& method = FList.Item(i);
-    if (method.StatClass.HasNorm()) {
-      const bool inGroups = (groups & GroupBit(method.StatClass.Group)) != 0;
-      if ((inGroups || !IsCurrent(method)) && Build(method)) ++built;
+    if (method.StatClass.HasNorm() && (groups.Has(method.StatClass.Group) || !IsCurrent(method))) {
+      try {
+        Build(method);
+        ++built;
+      } catch (const TUserError& error) {
+        failures += (failures.empty() ? "" : "\r\r") + std::string(error.what());
+      }
     }
     FHost.ProgressStep();
   }
-  FHost.ShowStatus("");
+  if (!failures.empty()) throw TUserError(failures);
   return built;
 }
 

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,20 +43,19 @@ std::string EncodePrefetch(const TPrefetchData& data);
 TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName);
 
 /// The distribution of a method over the full set: AddCombinationRows for every combination in
-/// lexicographic order, rows sorted by key, MinCount and MaxCount over them.
+/// lexicographic order, rows sorted by key, MinCount and MaxCount over them. Split across the cores
+/// when the method allows it.
 TPrefetchData ComputeFullSet(const TStatList& list, const TStatMethod& method);
-/// The same with one instance, on one thread.
+/// The same with the caller's instance.
 TPrefetchData ComputeFullSet(TCustomStat& stat);
 
-/// Groups whose files a configuration change outdates: 4 for the matrix columns, 3 for the channel
-/// size, 5 for the segment map.
-TGroupSet ConfigChangeGroups(const TConfigData& before, const TConfigData& after);
-
-/// The configuration a method's full set depends on, as written beside its file.
+/// The configuration a method's full set depends on, as written beside its file: the code and the
+/// parts of the configuration its class reads.
 std::string PrefetchSignature(const TStatList& list, const TStatMethod& method);
 
 /// The prefetch files of one data folder ("Prefetchs/Numvex_6aus49_<code>.dfc"), each with a side
-/// file (".cfg") naming the configuration it was built with.
+/// file (".cfg") naming the configuration it was built with. What is read or built is kept until the
+/// method's configuration changes or its file is rebuilt, so repeated evaluations read nothing.
 class TPrefetchStore {
  public:
   TPrefetchStore(const TStatList& list, std::filesystem::path folder, THost& host);
@@ -65,20 +65,26 @@ class TPrefetchStore {
   /// The file exists, is not empty and was built with the current configuration.
   bool IsCurrent(const TStatMethod& method) const;
 
-  /// Reads the method's file, building it first when missing, empty or built under another
-  /// configuration. Nothing for a method without "N". Errors are shown; the result is then empty.
-  std::optional<TPrefetchData> Open(const TStatMethod& method);
-  /// Builds (replaces) the method's file. On error the partial file is removed, the error shown,
-  /// and the result is empty.
-  std::optional<TPrefetchData> Build(const TStatMethod& method);
+  /// The method's distribution, read from its file, or built first when the file is missing, empty or
+  /// built under another configuration. Null for a method without "N". Throws TUserError
+  /// ("Ошибка открытия файла данных..." or "Ошибка создания файла данных...").
+  std::shared_ptr<const TPrefetchData> Open(const TStatMethod& method);
+  /// Builds (replaces) the method's file. On error the partial file is removed and TUserError
+  /// "Ошибка создания файла данных для полного набора вариантов!" thrown.
+  std::shared_ptr<const TPrefetchData> Build(const TStatMethod& method);
   /// With force or enabled: builds every missing or outdated file of an "N" method and rebuilds the
-  /// existing ones of the given groups, with the progress window. Returns the files built.
+  /// existing ones of the given groups, with the progress window. Returns the files built; a file that
+  /// fails does not stop the others, and the failures are thrown together at the end.
   int Rebuild(bool force, TGroupSet groups, bool enabled);
+  /// Forgets what was read (the files may have changed outside).
+  void Forget() { FCache.clear(); }
 
  private:
   const TStatList& FList;
   std::filesystem::path FFolder;
   THost& FHost;
+  /// Read or built distributions by signature (which holds the code and the configuration read).
+  std::map<std::string, std::shared_ptr<const TPrefetchData>> FCache;
 };
 
 }  // namespace numvex

@@ -8,6 +8,7 @@
 
 #include "core/stat_rows.h"
 #include "stats/framework/NumvexFilters.h"
+#include "support/errors.h"
 
 namespace numvex {
 
@@ -23,13 +24,17 @@ TStatEvaluation Evaluate(TCustomStat& stat, const TStatMethod* method, TAnalysis
     stat.InitRows(window.Last, rows);
     TRunState runState;
     TLastValueArray lastValues;
-    for (int index = window.First; index <= window.Last; ++index)
-      stat.AddDrawRows(index, window.Last, options.Sorted, rows, runState, lastValues);
+    TDrawWalk walk{window.Last, options.Sorted, rows, runState, lastValues};
+    for (int index = window.First; index <= window.Last; ++index) stat.AddDrawRows(index, walk);
     evaluation.Rows = rows.Release();
   }
   ComputeTotals(evaluation);
   if (options.Compare && store != nullptr && method != nullptr && method->StatClass.HasNorm()) {
-    if (const auto fullSet = store->Open(*method)) ApplyFullSet(evaluation, *fullSet);
+    try {
+      if (auto fullSet = store->Open(*method)) ApplyFullSet(evaluation, std::move(fullSet));
+    } catch (const TUserError& error) {
+      evaluation.ComparisonError = error.what();
+    }
   }
   return evaluation;
 }
@@ -73,7 +78,8 @@ void ComputeTotals(TStatEvaluation& evaluation) {
   evaluation.Total = totals.Sum;
 }
 
-void ApplyFullSet(TStatEvaluation& evaluation, const TPrefetchData& fullSet) {
+void ApplyFullSet(TStatEvaluation& evaluation, std::shared_ptr<const TPrefetchData> data) {
+  const TPrefetchData& fullSet = *data;
   const auto fileMax = static_cast<std::uint32_t>(fullSet.MaxCount);
   if (fileMax == 0) return;
   // A flat full set (every value equally frequent) scales to the middle of the evaluated counts.
@@ -92,7 +98,7 @@ void ApplyFullSet(TStatEvaluation& evaluation, const TPrefetchData& fullSet) {
   }
   evaluation.NormApplied = true;
   evaluation.NormScale = h;
-  evaluation.FullSet = fullSet;
+  evaluation.FullSet = std::move(data);
 }
 
 std::vector<int> NextOccurrencesOf(TCustomStat& stat, const TStatDrawArray& rows, int last, bool sorted) {

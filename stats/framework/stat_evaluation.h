@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "core/NumvexUtils.h"
@@ -28,16 +30,19 @@ TAnalysisWindow AnalysisWindow(int drawCount, int offset, int length);
 
 /// Rows and totals of one evaluation.
 struct TStatEvaluation {
-  TStatDrawArray Rows;                 ///< in order of first appearance, pre-filled values first
-  std::int32_t MinCount = 2147483647;  ///< smallest Count (2147483647 without rows)
-  std::int32_t MaxCount = 0;           ///< largest Count
-  std::int32_t MaxDepth = 0;           ///< largest positive Depth
-  std::int64_t Total = 0;              ///< sum of all Count
-  TAnalysisWindow Window;              ///< the analysed draws
-  int WindowSize = 0;                  ///< draws in the window
-  bool NormApplied = false;            ///< the full-set comparison was applied
-  long double NormScale = 0;           ///< h: full-set counts × h are the norms
-  TPrefetchData FullSet;               ///< the full-set distribution used (for the chart)
+  TStatDrawArray Rows;                           ///< in order of first appearance, pre-filled values first
+  std::int32_t MinCount = 2147483647;            ///< smallest Count (2147483647 without rows)
+  std::int32_t MaxCount = 0;                     ///< largest Count
+  std::int32_t MaxDepth = 0;                     ///< largest positive Depth
+  std::int64_t Total = 0;                        ///< sum of all Count
+  TAnalysisWindow Window;                        ///< the analysed draws
+  int WindowSize = 0;                            ///< draws in the window
+  bool NormApplied = false;                      ///< the full-set comparison was applied
+  long double NormScale = 0;                     ///< h: full-set counts × h are the norms
+  std::shared_ptr<const TPrefetchData> FullSet;  ///< the full-set distribution used (for the chart)
+  /// Why the comparison could not be made (its file could not be read or built); the evaluation goes
+  /// on without it and the caller reports the text once the rows are shown.
+  std::string ComparisonError;
 };
 
 /// How an evaluation runs.
@@ -57,7 +62,7 @@ TStatEvaluation EvaluateStat(TCustomStat& stat, TAnalysisWindow window, TEvaluat
 void ComputeTotals(TStatEvaluation& evaluation);
 /// Applies a full-set distribution: the scale h and the Norm of every row whose key it holds.
 /// Nothing when the trailer's MaxCount is 0.
-void ApplyFullSet(TStatEvaluation& evaluation, const TPrefetchData& fullSet);
+void ApplyFullSet(TStatEvaluation& evaluation, std::shared_ptr<const TPrefetchData> fullSet);
 
 /// "Факт" of every row: the draw number of the first occurrence after the row's LastDraw, or −1.
 std::vector<int> NextOccurrencesOf(TCustomStat& stat, const TStatDrawArray& rows, int last, bool sorted);

@@ -3,10 +3,10 @@
 #include "stats/framework/stat_filter.h"
 
 #include <cstring>
-#include <exception>
-#include <thread>
+#include <vector>
 
 #include "stats/framework/NumvexFilters.h"
+#include "stats/framework/parallel_split.h"
 #include "stats/framework/statistics_list.h"
 #include "support/host.h"
 
@@ -30,9 +30,7 @@ std::string JoinTexts(const std::vector<std::string>& texts) {
 /// Ends the pass also when Matches throws.
 class TPassScope {
  public:
-  TPassScope(TCustomStat& stat, const TStatDrawArray& selected, int last, bool sorted) : FStat(stat) {
-    FStat.PreparePass(selected, last, sorted);
-  }
+  TPassScope(TCustomStat& stat, const TPassContext& pass) : FStat(stat) { FStat.PreparePass(pass); }
   ~TPassScope() { FStat.FinishPass(); }
   TPassScope(const TPassScope&) = delete;
   TPassScope& operator=(const TPassScope&) = delete;
@@ -44,63 +42,54 @@ class TPassScope {
 }  // namespace
 
 std::int64_t FilterPass(TCustomStat& stat, std::span<const TCombRec> source, TCombRec* target,
-                        const TStatDrawArray& selected, int last, bool sorted, bool exclude) {
-  TPassScope pass(stat, selected, last, sorted);
+                        const TPassContext& pass) {
   const auto count = static_cast<std::int64_t>(source.size());
-  if (count < SplitThreshold || !stat.CanSplitPass() || std::thread::hardware_concurrency() < 2)
-    return stat.FilterBlock(source.data(), count, selected, last, sorted, exclude, target);
-
-  // The second half is filtered into the second half of the target, then moved down behind the
-  // first: the order is that of the sequential pass.
-  const std::int64_t half = count / 2;
-  std::int64_t secondKept = 0;
-  std::exception_ptr failure;
-  std::thread worker([&] {
-    try {
-      secondKept = stat.FilterBlock(source.data() + half, count - half, selected, last, sorted, exclude, target + half);
-    } catch (...) {
-      failure = std::current_exception();
-    }
+  const int parts = SplitParts(stat, count, SplitThreshold);
+  // Part k filters its share of the source into the same place of the target; the shares are then
+  // moved down behind each other, so the order is that of the sequential pass.
+  std::vector<std::int64_t> begin(static_cast<std::size_t>(parts) + 1);
+  for (int part = 0; part <= parts; ++part) begin[static_cast<std::size_t>(part)] = count * part / parts;
+  std::vector<std::int64_t> kept(static_cast<std::size_t>(parts));
+  RunSplit(stat, parts, [&](TCustomStat& instance, int part) {
+    const auto at = static_cast<std::size_t>(part);
+    instance.LoadDraws(-1, pass.Last, pass.Sorted);
+    TPassScope scope(instance, pass);
+    kept[at] = instance.FilterBlock(source.data() + begin[at], begin[at + 1] - begin[at], pass, target + begin[at]);
   });
-  std::int64_t firstKept = 0;
-  try {
-    firstKept = stat.FilterBlock(source.data(), half, selected, last, sorted, exclude, target);
-  } catch (...) {
-    worker.join();
-    throw;
+  std::int64_t total = kept[0];
+  for (std::size_t part = 1; part < kept.size(); ++part) {
+    if (total != begin[part] && kept[part] > 0)
+      std::memmove(target + total, target + begin[part], static_cast<std::size_t>(kept[part]) * sizeof(TCombRec));
+    total += kept[part];
   }
-  worker.join();
-  if (failure) std::rethrow_exception(failure);
-  if (firstKept != half && secondKept > 0)
-    std::memmove(target + firstKept, target + half, static_cast<std::size_t>(secondKept) * sizeof(TCombRec));
-  return firstKept + secondKept;
+  return total;
 }
 
 void FilterByRows(TCustomStat& stat, const TStatDrawArray& selected, std::string_view valuesText,
                   std::string_view caption, bool exclude, int last, bool sorted, TFilterTarget& target) {
-  target.SetCombCount(0);
-  const std::span<const TCombRec> source = target.UndoCombs();
-  // An empty list still gets its row in the applied filters, with 0 combinations left.
-  if (!source.empty()) {
-    const int reference = last < 0 ? 0 : last;
-    stat.LoadDraws(-1, reference, sorted);
-    target.SetCombCount(FilterPass(stat, source, target.CombsStorage(), selected, reference, sorted, exclude));
+  const std::span<const TCombRec> source = target.BeginFilter();
+  std::int64_t kept = 0;
+  try {
+    if (!source.empty()) {
+      const TPassContext pass{selected, last < 0 ? 0 : last, sorted, exclude};
+      kept = FilterPass(stat, source, target.FilterStorage(), pass);
+    }
+  } catch (...) {
+    // The list stays as far as it was rebuilt: empty, with the undo point that restores it.
+    target.EndFilter(0);
+    throw;
   }
+  target.EndFilter(kept);
+  // An empty list still gets its row in the applied filters, with 0 combinations left.
   target.AddFilterLog(exclude, caption, valuesText);
 }
 
 void FilterCombinations(TCustomStat& stat, const TStatisticsList& lines, std::string_view caption, bool exclude,
                         int last, bool sorted, TFilterTarget& target, THost& host) {
   if (lines.SelectedCount() == 0) return;
-  host.ShowStatus("Фильтрация комбинаций...");
   TBusyScope busy(host);
-  try {
-    FilterByRows(stat, lines.SelectedRows(), JoinTexts(lines.SelectedTexts()), caption, exclude, last, sorted, target);
-  } catch (...) {
-    host.ShowStatus("");
-    throw;
-  }
-  host.ShowStatus("");
+  TStatusScope status(host, "Фильтрация комбинаций...");
+  FilterByRows(stat, lines.SelectedRows(), JoinTexts(lines.SelectedTexts()), caption, exclude, last, sorted, target);
 }
 
 void FilterCombinations(const TStatList& list, const TStatMethod& method, const TStatisticsList& lines,

@@ -148,11 +148,11 @@ std::int64_t TStatisticsList::ExportNextSelected(std::int64_t after) const {
 }
 
 void TStatisticsList::Refresh(const TStatList& list, const TStatMethod& method, TAnalysisWindow window,
-                              TEvaluationOptions options, TPrefetchStore* store) {
+                              TEvaluationOptions options, TPrefetchStore* store, const TWeights& weights) {
   Clear();
   auto stat = method.CreateStat(list);
   TStatEvaluation evaluation = EvaluateMethod(list, method, window, options, store);
-  Fill(*stat, std::move(evaluation), list.Config.Weights, options.Sorted);
+  Fill(*stat, std::move(evaluation), weights, options.Sorted);
   Resort();
 }
 
@@ -170,13 +170,15 @@ void TStatisticsList::Fill(TCustomStat& stat, TStatEvaluation evaluation, const 
     line.Ordinal = static_cast<int>(i);
     FLines.push_back(std::move(line));
   }
-  Changed();
+  FChanged.Notify();
+  FSelectionChanged.Notify();
 }
 
 void TStatisticsList::Clear() {
   FLines.clear();
   FEvaluation = {};
-  Changed();
+  FChanged.Notify();
+  FSelectionChanged.Notify();
 }
 
 void TStatisticsList::Sort(int column, bool ascending) {
@@ -194,18 +196,19 @@ void TStatisticsList::Sort(int column, bool ascending) {
   } else {
     std::stable_sort(FLines.begin(), FLines.end(), [&](const TStatLine& a, const TStatLine& b) { return less(b, a); });
   }
-  Changed();
+  FChanged.Notify();
 }
 
 void TStatisticsList::Select(int i, bool selected) {
   if (i < 0 || i >= Count()) return;
+  if (FLines[static_cast<std::size_t>(i)].Selected == selected) return;
   FLines[static_cast<std::size_t>(i)].Selected = selected;
-  Changed();
+  FSelectionChanged.Notify();
 }
 
 void TStatisticsList::SelectAll(bool selected) {
   for (auto& line : FLines) line.Selected = selected;
-  Changed();
+  FSelectionChanged.Notify();
 }
 
 int TStatisticsList::SelectedCount() const {
@@ -237,7 +240,7 @@ std::vector<std::string> TStatisticsList::SelectByTexts(const std::vector<std::s
     }
     if (!found) missing.push_back(text);
   }
-  Changed();
+  FSelectionChanged.Notify();
   return missing;
 }
 
@@ -252,10 +255,6 @@ TStatValues TStatisticsList::GetStatValues(int line) const {
             t[Col(TStatColumn::Weight)],    t[Col(TStatColumn::PeriodMin)],
             t[Col(TStatColumn::Period)],    t[Col(TStatColumn::PeriodMax)]};
   return values;
-}
-
-void TStatisticsList::Changed() const {
-  if (FOnChanged) FOnChanged();
 }
 
 }  // namespace numvex

@@ -11,6 +11,7 @@
 #include "core/NumvexUtils.h"
 #include "stats/framework/stat_evaluation.h"
 #include "support/export_table.h"
+#include "support/notifier.h"
 
 namespace numvex {
 
@@ -79,9 +80,9 @@ class TStatisticsList : public TExportTable {
   static int ColumnWidth(int column) { return column == 0 ? 120 : 80; }
 
   /// Evaluates method over the window and fills one line per row, in the order of the result, with
-  /// "Факт" from the draws after the window; then sorts by the current sort column.
+  /// "Факт" from the draws after the window and the weights given; then sorts by the current sort column.
   void Refresh(const TStatList& list, const TStatMethod& method, TAnalysisWindow window, TEvaluationOptions options,
-               TPrefetchStore* store);
+               TPrefetchStore* store, const TWeights& weights);
   /// Fills the lines from an evaluation done by the caller's instance.
   void Fill(TCustomStat& stat, TStatEvaluation evaluation, const TWeights& weights, bool sorted);
   void Clear();
@@ -116,17 +117,22 @@ class TStatisticsList : public TExportTable {
   std::int64_t ExportNextSelected(std::int64_t after) const override;
   std::string ExportControlName() const override { return "lvDrawsStat"; }
 
-  /// Called after every change of the lines, their order or the selection.
-  void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }
+  /// Tells the listener of every change of the lines or their order (while subscribed).
+  [[nodiscard]] TSubscription OnChanged(std::function<void()> listener) {
+    return FChanged.Subscribe(std::move(listener));
+  }
+  /// Tells the listener of every change of the selection.
+  [[nodiscard]] TSubscription OnSelectionChanged(std::function<void()> listener) {
+    return FSelectionChanged.Subscribe(std::move(listener));
+  }
 
  private:
-  void Changed() const;
-
   std::vector<TStatLine> FLines;
   TStatEvaluation FEvaluation;
   int FSortColumn = 1;
   bool FSortAscending = true;
-  std::function<void()> FOnChanged;
+  TNotifier FChanged;
+  TNotifier FSelectionChanged;
 };
 
 }  // namespace numvex

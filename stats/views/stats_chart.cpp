@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stats/framework/statistics_session.h"
 #include "support/views/qt_text.h"
-#include "workspace/statistics_session.h"
 
 namespace numvex {
 

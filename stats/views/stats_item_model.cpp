@@ -27,7 +27,7 @@ Qt::Alignment ColumnAlignment(int column) {
 }  // namespace
 
 TStatsItemModel::TStatsItemModel(TStatisticsList& lines, QObject* parent)
-    : QAbstractTableModel(parent), FLines(lines) {}
+    : QAbstractTableModel(parent), FLines(lines), FLinesChanged(lines.OnChanged([this] { Reset(); })) {}
 
 int TStatsItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : FLines.Count(); }
 
@@ -53,7 +53,9 @@ void TStatsItemModel::sort(int column, Qt::SortOrder order) {
   std::vector<int> ordinals;
   ordinals.reserve(static_cast<std::size_t>(before.size()));
   for (const QModelIndex& index : before) ordinals.push_back(FLines.Line(index.row()).Ordinal);
+  FSorting = true;  // this sort moves the persistent indexes itself
   FLines.Sort(column, order == Qt::AscendingOrder);
+  FSorting = false;
   std::unordered_map<int, int> rowOfOrdinal;
   for (int row = 0; row < FLines.Count(); ++row) rowOfOrdinal[FLines.Line(row).Ordinal] = row;
   QModelIndexList after;
@@ -64,7 +66,8 @@ void TStatsItemModel::sort(int column, Qt::SortOrder order) {
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void TStatsItemModel::Refresh() {
+void TStatsItemModel::Reset() {
+  if (FSorting) return;
   beginResetModel();
   endResetModel();
 }

@@ -4,10 +4,13 @@
 
 #include <QAbstractTableModel>
 
+#include "support/notifier.h"
+
 namespace numvex {
 
 class TStatisticsList;
 
+/// Follows the engine list itself: whoever changes the list (the tab, a scenario), the views show it.
 class TStatsItemModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -18,11 +21,14 @@ class TStatsItemModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   /// Sorting goes to the engine list (stable, numbers before texts).
   void sort(int column, Qt::SortOrder order) override;
-  /// The lines changed (count, order or content).
-  void Refresh();
 
  private:
+  /// The engine list changed its lines or their order: the views start again.
+  void Reset();
+
   TStatisticsList& FLines;
+  TSubscription FLinesChanged;
+  bool FSorting = false;
 };
 
 }  // namespace numvex

@@ -8,7 +8,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
+#include <QItemSelection>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -18,27 +18,60 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "stats/framework/stat_context.h"
+#include "stats/framework/statistics_session.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
 #include "support/format.h"
 #include "support/host.h"
-#include "support/ini_file.h"
+#include "support/layout_section.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
-#include "workspace/main_layout.h"
-#include "workspace/statistics_session.h"
-#include "workspace/workspace.h"
 
 namespace numvex {
 
 namespace {
 
 constexpr int ComparisonColumns[] = {3, 4, 5};
+constexpr int ColumnCount = 20;
+constexpr const char* ListName = "lvDrawsStat";
 
 }  // namespace
 
-TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& session, QWidget* parent)
-    : QWidget(parent), FHost(host), FWorkspace(workspace), FSession(session) {
+std::span<const TStatsTab::TLine> TStatsTab::ActionLines() {
+  // The favourites manager and the spreadsheet export come with their own windows; until then their
+  // actions stay in place, disabled. Tag 1 of a filter removes what matches.
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "DrawsStatCalc", .Caption = "Обновить", .Hint = "Пересчитать статистику по выбранным параметрам",
+       .Run = &TStatsTab::Calculate, .Enabled = &TStatsTab::CanCalculate},
+      {.Name = "StatFilter_Include", .Caption = "Оставить выделенные",
+       .Hint = "В списке комбинаций оставить комбинации с выделенными характеристиками",
+       .Key = {.Combined = Qt::Key_F7}, .Run = &TStatsTab::Filter, .Enabled = &TStatsTab::CanFilter, .Tag = 0},
+      {.Name = "StatFilter_Exclude", .Caption = "Удалить выделенные",
+       .Hint = "Из списка комбинаций удалить комбинации с выделенными характеристиками",
+       .Key = {.Combined = (Qt::CTRL | Qt::Key_F7).toCombined()}, .Run = &TStatsTab::Filter,
+       .Enabled = &TStatsTab::CanFilter, .Tag = 1},
+      {.Name = "FiltersInfo", .Caption = "Описание статистики",
+       .Hint = "Сведения о выбранном методе расчета статистики", .Key = {.Combined = Qt::Key_F8},
+       .Run = &TStatsTab::ShowMethodHelp, .Enabled = &TStatsTab::HasMethod},
+      {.Name = "FiltersManager", .Caption = "Избранные статистики",
+       .Hint = "Настройка списка избранных видов статистики (фильтров)"},
+      {.Name = "DrawsStatExportToExcel", .Caption = "Экспорт статистики в Microsoft Excel",
+       .Hint = "Экспорт данных статистики в Microsoft Excel"},
+      {.Name = "DrawsStatePrefetchsEnabled", .Caption = "Использовать сравнение с полным набором комбинаций",
+       .Hint = "Использовать режим сравнения статистики с распределением по полному набору комбинаций",
+       .Run = &TStatsTab::TogglePrefetchs, .Checked = &TStatsTab::IsComparing},
+      {.Name = "DrawsStatShowTotalLine", .Caption = "График идеального распределения",
+       .Hint = "Пропорциональный график распределения значений по всем возможным комбинациям лотереи",
+       .Run = &TStatsTab::ToggleTotalLine, .Enabled = &TStatsTab::IsComparing, .Checked = &TStatsTab::ShowsTotalLine},
+  };
+  // clang-format on
+  return Lines;
+}
+
+TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
+    : QWidget(parent), FSession(session), FContext(session.Context()), FHost(session.Context().Host()) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* top = new QHBoxLayout;
@@ -56,7 +89,8 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
   top->addWidget(FLength);
   top->addWidget(FMethods, 1);
   layout->addLayout(top);
-  CreateActions();
+  FActions = std::make_unique<TActionTable<TStatsTab>>(*this, this, FHost, ActionLines(),
+                                                       [this](const std::function<void()>& command) { Run(command); });
   auto* buttons = new QHBoxLayout;
   // "Обновить" and "Описание статистики" are icon-only buttons.
   buttons->addWidget(
@@ -71,7 +105,7 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
   FSplitter = new QSplitter(Qt::Vertical, this);
   FModel = new TStatsItemModel(session.Lines(), this);
   FList = new QTableView(FSplitter);
-  FList->setObjectName("lvDrawsStat");
+  FList->setObjectName(ListName);
   FList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   FList->verticalHeader()->setDefaultSectionSize(FList->fontMetrics().height() + 4);
   FList->verticalHeader()->hide();
@@ -82,7 +116,7 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
   FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FList->setSortingEnabled(true);
   FList->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
-  for (int column = 0; column < 20; ++column) FList->setColumnWidth(column, TStatisticsList::ColumnWidth(column));
+  for (int column = 0; column < ColumnCount; ++column) FList->setColumnWidth(column, TStatisticsList::ColumnWidth(column));
   FList->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto separator = [this] {
     auto* action = new QAction(this);
@@ -99,132 +133,117 @@ TStatsTab::TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& ses
   FSplitter->setStretchFactor(0, 1);
   layout->addWidget(FSplitter, 1);
   connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TStatsTab::SelectionToEngine);
+  // A reset of the model (new lines, an order set by the engine) clears the view's selection.
+  connect(FModel, &QAbstractItemModel::modelReset, this, &TStatsTab::SelectionFromEngine);
+  FEngineSelection = session.Lines().OnSelectionChanged([this] { SelectionFromEngine(); });
   connect(FMethods, &QComboBox::activated, this, [this] {
     UpdateActions(FHost.IsIdle());
     if (Action("DrawsStatCalc")->isEnabled()) Run([this] { RefreshStatistics(false); });
   });
-  FLength->installEventFilter(this);
   connect(FLength, &QSpinBox::editingFinished, this, [this] {
     if (FHost.IsIdle() && Action("DrawsStatCalc")->isEnabled()) Run([this] { RefreshStatistics(false); });
   });
 }
 
-QAction* TStatsTab::AddAction(const QString& name, const QString& caption, const QString& hint, const QKeySequence& key,
-                              std::function<void()> handler, bool checkable) {
-  auto* action = new QAction(caption, this);
-  action->setObjectName(name);
-  action->setToolTip(hint);
-  action->setStatusTip(hint);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  action->setCheckable(checkable);
-  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
-    if (FHost.IsIdle()) Run(handler);
-  });
-  addAction(action);
-  FActions[name] = action;
-  return action;
-}
+TStatsTab::~TStatsTab() = default;
 
-QAction* TStatsTab::Action(const QString& name) const {
-  const auto it = FActions.find(name);
-  return it == FActions.end() ? nullptr : it->second;
-}
-
-void TStatsTab::CreateActions() {
-  AddAction("DrawsStatCalc", "Обновить", "Пересчитать статистику по выбранным параметрам", {},
-            [this] { RefreshStatistics(true); });
-  AddAction("StatFilter_Include", "Оставить выделенные",
-            "В списке комбинаций оставить комбинации с выделенными характеристиками", QKeySequence(Qt::Key_F7),
-            [this] { Filter(false); });
-  AddAction("StatFilter_Exclude", "Удалить выделенные",
-            "Из списка комбинаций удалить комбинации с выделенными характеристиками",
-            QKeySequence(Qt::CTRL | Qt::Key_F7), [this] { Filter(true); });
-  AddAction("FiltersInfo", "Описание статистики", "Сведения о выбранном методе расчета статистики",
-            QKeySequence(Qt::Key_F8), [this] { ShowMethodHelp(); });
-  // The favourites manager and the spreadsheet export come with their own windows; until then the
-  // actions stay in place and disabled.
-  AddAction("FiltersManager", "Избранные статистики", "Настройка списка избранных видов статистики (фильтров)", {},
-            [] {});
-  AddAction("DrawsStatExportToExcel", "Экспорт статистики в Microsoft Excel",
-            "Экспорт данных статистики в Microsoft Excel", {}, [] {});
-  AddAction(
-      "DrawsStatePrefetchsEnabled", "Использовать сравнение с полным набором комбинаций",
-      "Использовать режим сравнения статистики с распределением по полному набору комбинаций", {},
-      [this] { TogglePrefetchs(); }, true);
-  AddAction(
-      "DrawsStatShowTotalLine", "График идеального распределения",
-      "Пропорциональный график распределения значений по всем возможным комбинациям лотереи", {},
-      [this] { ToggleTotalLine(); }, true);
-}
+QAction* TStatsTab::Action(const QString& name) const { return FActions->Action(name); }
 
 void TStatsTab::Run(const std::function<void()>& command) {
   RunCommandGuarded(FHost, command);
   UpdateActions(FHost.IsIdle());
 }
 
-void TStatsTab::FillMethodList() {
+void TStatsTab::FillMethodList(bool keepSelection) {
+  const QString chosen = keepSelection ? SelectedMethod() : QString();
   const QSignalBlocker blocker(FMethods);
   FMethods->clear();
-  for (const TMethodEntry& entry : FSession.MethodEntries()) FMethods->addItem(ToQt(entry.Name), entry.Index);
-  if (FSession.Registry().Ordered) FMethods->model()->sort(0);
-  FMethods->setCurrentIndex(-1);
+  for (const TMethodEntry& entry : FSession.MethodEntries()) FMethods->addItem(ToQt(entry.Name), ToQt(entry.Code));
+  if (FSession.Preferences().Ordered) FMethods->model()->sort(0);
+  FMethods->setCurrentIndex(chosen.isEmpty() ? -1 : FMethods->findData(chosen));
 }
 
-int TStatsTab::SelectedMethod() const { return FMethods->currentIndex() < 0 ? -1 : FMethods->currentData().toInt(); }
+QString TStatsTab::SelectedMethod() const {
+  return FMethods->currentIndex() < 0 ? QString() : FMethods->currentData().toString();
+}
 
 bool TStatsTab::SelectMethod(const QString& code) {
-  const int index = FSession.Registry().IndexOfCode(FromQt(code));
-  const int item = FMethods->findData(index);
-  if (index < 0 || item < 0) return false;
+  const TStatMethod* method = FSession.Registry().Find(FromQt(code));
+  const int item = method != nullptr ? FMethods->findData(ToQt(method->Code())) : -1;
+  if (item < 0) return false;
   FMethods->setCurrentIndex(item);
   return true;
 }
 
 void TStatsTab::RefreshStatistics(bool force) {
-  if (!FSession.Refresh(force, SelectedMethod(), FLength->value())) return;
-  FModel->Refresh();
-  UpdateChart();
+  bool refreshed = false;
+  try {
+    refreshed = FSession.Refresh(force, FromQt(SelectedMethod()), FLength->value());
+  } catch (...) {
+    // The lines are there without the comparison; the chart shows them before the error is.
+    UpdateChart();
+    throw;
+  }
+  if (refreshed) UpdateChart();
 }
 
 void TStatsTab::UpdateChart() { FChart->Show(FSession.ChartData(FShowTotalLine)); }
 
 void TStatsTab::SelectionToEngine() {
+  if (FSyncingSelection) return;
+  FSyncingSelection = true;
   TStatisticsList& lines = FSession.Lines();
-  const QModelIndexList rows = FList->selectionModel()->selectedRows();
   std::vector<bool> selected(static_cast<std::size_t>(lines.Count()), false);
-  for (const QModelIndex& index : rows)
+  for (const QModelIndex& index : FList->selectionModel()->selectedRows())
     if (index.row() < lines.Count()) selected[static_cast<std::size_t>(index.row())] = true;
+  for (int i = 0; i < lines.Count(); ++i) lines.Select(i, selected[static_cast<std::size_t>(i)]);
+  FSyncingSelection = false;
+}
+
+void TStatsTab::SelectionFromEngine() {
+  if (FSyncingSelection) return;
+  FSyncingSelection = true;
+  const TStatisticsList& lines = FSession.Lines();
+  QItemSelection selection;
   for (int i = 0; i < lines.Count(); ++i)
-    if (lines.Line(i).Selected != selected[static_cast<std::size_t>(i)])
-      lines.Select(i, selected[static_cast<std::size_t>(i)]);
+    if (lines.Line(i).Selected) selection.select(FModel->index(i, 0), FModel->index(i, ColumnCount - 1));
+  FList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  FSyncingSelection = false;
 }
 
-void TStatsTab::Filter(bool exclude) {
+void TStatsTab::Calculate(const TLine&) { RefreshStatistics(true); }
+
+void TStatsTab::Filter(const TLine& line) {
   SelectionToEngine();
-  FSession.FilterSelected(exclude);
+  FSession.FilterSelected(line.Tag == 1);
 }
 
-void TStatsTab::TogglePrefetchs() {
-  FSession.SetPrefetchsEnabled(!FSession.PrefetchsEnabled(), SelectedMethod(), FLength->value());
+void TStatsTab::TogglePrefetchs(const TLine&) {
+  try {
+    FSession.SetPrefetchsEnabled(!FSession.PrefetchsEnabled(), FromQt(SelectedMethod()), FLength->value());
+  } catch (...) {
+    SetComparisonColumns(FSession.PrefetchsEnabled());
+    UpdateChart();
+    throw;
+  }
   SetComparisonColumns(FSession.PrefetchsEnabled());
-  FModel->Refresh();
   UpdateChart();
 }
 
-void TStatsTab::ToggleTotalLine() {
-  TBusyScope busy(FHost);
-  FHost.ShowStatus("Создание графиков...");
-  FShowTotalLine = !FShowTotalLine;
-  FWorkspace.WriteLayoutBool("ShowTotalLine", FShowTotalLine);
-  FChart->Clear();
-  FHost.ShowStatus("");
+void TStatsTab::ToggleTotalLine(const TLine&) {
+  {
+    TBusyScope busy(FHost);
+    TStatusScope status(FHost, "Создание графиков...");
+    FShowTotalLine = !FShowTotalLine;
+    FContext.LayoutStore().WriteBool("ShowTotalLine", FShowTotalLine);
+    FChart->Clear();
+  }
   RefreshStatistics(true);
 }
 
-void TStatsTab::ShowMethodHelp() {
-  const int method = SelectedMethod();
-  if (method < 0) return;
+void TStatsTab::ShowMethodHelp(const TLine&) {
+  const QString method = SelectedMethod();
+  if (method.isEmpty()) return;
   QDialog window(this);
   window.setObjectName("TFormFilterHelp");
   window.setWindowTitle(QStringLiteral("Описание методики расчета"));
@@ -232,7 +251,7 @@ void TStatsTab::ShowMethodHelp() {
   auto* text = new QPlainTextEdit(&window);
   text->setObjectName("memDescription");
   text->setReadOnly(true);
-  text->setPlainText(MessageText(FSession.MethodDescription(method)));
+  text->setPlainText(MessageText(FSession.MethodDescription(FromQt(method))));
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
   connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
@@ -244,46 +263,47 @@ void TStatsTab::ShowMethodHelp() {
     window.exec();
 }
 
-void TStatsTab::UpdateActions(bool idle) {
-  const bool method = SelectedMethod() >= 0;
-  const bool filter = idle && FWorkspace.Combs().CombCount() > 0 && FList->selectionModel()->hasSelection();
-  Action("DrawsStatCalc")->setEnabled(idle && !FWorkspace.Archive().Empty() && method);
-  Action("StatFilter_Include")->setEnabled(filter);
-  Action("StatFilter_Exclude")->setEnabled(filter);
-  Action("FiltersInfo")->setEnabled(idle && method);
-  Action("FiltersManager")->setEnabled(false);
-  Action("DrawsStatExportToExcel")->setEnabled(false);
-  Action("DrawsStatePrefetchsEnabled")->setEnabled(idle);
-  Action("DrawsStatePrefetchsEnabled")->setChecked(FSession.PrefetchsEnabled());
-  Action("DrawsStatShowTotalLine")->setEnabled(idle && FSession.PrefetchsEnabled());
-  Action("DrawsStatShowTotalLine")->setChecked(FShowTotalLine);
+bool TStatsTab::CanCalculate(const TLine& line) const { return !FContext.Draws().empty() && HasMethod(line); }
+
+bool TStatsTab::CanFilter(const TLine&) const {
+  return FContext.CombCount() > 0 && FList->selectionModel()->hasSelection();
 }
 
-void TStatsTab::ApplyLayout(const TMainLayout& layout) {
-  FLength->setValue(layout.DrawsStatLen);
+bool TStatsTab::HasMethod(const TLine&) const { return !SelectedMethod().isEmpty(); }
+
+bool TStatsTab::IsComparing(const TLine&) const { return FSession.PrefetchsEnabled(); }
+
+bool TStatsTab::ShowsTotalLine(const TLine&) const { return FShowTotalLine; }
+
+void TStatsTab::UpdateActions(bool idle) { FActions->Update(idle); }
+
+void TStatsTab::ApplyLayout(const TStatsTabLayout& layout) {
+  FLength->setValue(layout.Length);
   FShowTotalLine = layout.ShowTotalLine;
-  FSplitter->setSizes({400, layout.DrawsStatHeight});
+  FSplitter->setSizes({400, layout.ChartHeight});
   std::vector<int> widths;
-  for (int column = 0; column < 20; ++column) widths.push_back(FList->columnWidth(column));
-  ReadColumnWidths(FWorkspace.Layout(), MainLayoutSection, "lvDrawsStat", widths);
-  for (int column = 0; column < 20; ++column) FList->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+  for (int column = 0; column < ColumnCount; ++column) widths.push_back(FList->columnWidth(column));
+  const TLayoutSection& store = FContext.LayoutStore();
+  store.ReadColumnWidths(ListName, widths);
+  for (int column = 0; column < ColumnCount; ++column)
+    FList->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
   int sortColumn = 1;
   bool descending = false;
-  if (ReadSortType(FWorkspace.Layout(), MainLayoutSection, "lvDrawsStat", sortColumn, descending) && sortColumn < 20)
+  if (store.ReadSortType(ListName, sortColumn, descending) && sortColumn < ColumnCount)
     FList->horizontalHeader()->setSortIndicator(sortColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
-void TStatsTab::StoreLayout(TMainLayout& layout) const {
-  layout.DrawsStatLen = FLength->value();
-  layout.DrawsStatHeight = FSplitter->sizes().value(1, layout.DrawsStatHeight);
+TStatsTabLayout TStatsTab::Layout() const {
+  return {FLength->value(), FShowTotalLine, FSplitter->sizes().value(1, 200)};
 }
 
-void TStatsTab::WriteColumns(TIniFile& ini, const char* section) const {
+void TStatsTab::WriteColumns() const {
   std::vector<int> widths;
-  for (int column = 0; column < 20; ++column) widths.push_back(FList->columnWidth(column));
-  WriteColumnWidths(ini, section, "lvDrawsStat", widths);
-  WriteSortType(ini, section, "lvDrawsStat", FList->horizontalHeader()->sortIndicatorSection(),
-                FList->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder);
+  for (int column = 0; column < ColumnCount; ++column) widths.push_back(FList->columnWidth(column));
+  TLayoutSection& store = FContext.LayoutStore();
+  store.WriteColumnWidths(ListName, widths);
+  store.WriteSortType(ListName, FList->horizontalHeader()->sortIndicatorSection(),
+                      FList->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder);
 }
 
 void TStatsTab::SetComparisonColumns(bool shown) {

@@ -4,7 +4,11 @@
 
 #include <QWidget>
 #include <functional>
-#include <map>
+#include <memory>
+#include <span>
+
+#include "support/notifier.h"
+#include "support/views/action_table.h"
 
 class QAction;
 class QComboBox;
@@ -15,33 +19,45 @@ class QTableView;
 namespace numvex {
 
 class THost;
-class TIniFile;
-class TWorkspace;
+class TStatContext;
 class TStatisticsSession;
 class TStatsItemModel;
 class TStatsChart;
-struct TMainLayout;
 
+/// The tab's values that the main window keeps with its other layout keys.
+struct TStatsTabLayout {
+  int Length = 1000;  ///< "DrawsStatLen"
+  bool ShowTotalLine = true;
+  int ChartHeight = 200;  ///< "DrawsStatHeight"
+};
+
+/// Shows the statistics session; reads nothing of the program but the session and its context.
 class TStatsTab : public QWidget {
   Q_OBJECT
  public:
-  TStatsTab(THost& host, TWorkspace& workspace, TStatisticsSession& session, QWidget* parent);
+  TStatsTab(TStatisticsSession& session, QWidget* parent);
+  ~TStatsTab() override;
 
-  /// Fills the method list from the registry; no method is selected.
-  void FillMethodList();
+  /// Fills the method list from the registry; with keepSelection the method chosen before stays
+  /// chosen when the list still has it, else no method is.
+  void FillMethodList(bool keepSelection = false);
   /// Evaluates the selected method unless nothing changed since the last time (force: always).
   void RefreshStatistics(bool force);
   /// Enabled state of the tab's actions.
   void UpdateActions(bool idle);
 
-  void ApplyLayout(const TMainLayout& layout);
-  void StoreLayout(TMainLayout& layout) const;
-  void WriteColumns(TIniFile& ini, const char* section) const;
+  /// The layout values, then the column widths and the sort of the list from the layout store.
+  void ApplyLayout(const TStatsTabLayout& layout);
+  TStatsTabLayout Layout() const;
+  /// Writes the column widths and the sort of the list to the layout store.
+  void WriteColumns() const;
   /// The three full-set columns get width 80 with the comparison and 0 without.
   void SetComparisonColumns(bool shown);
 
   /// Selects the method with that code; false when the list has none.
   bool SelectMethod(const QString& code);
+  /// The code of the selected method ("" when none is).
+  QString SelectedMethod() const;
   QAction* Action(const QString& name) const;
   QComboBox* MethodField() const { return FMethods; }
   QSpinBox* LengthField() const { return FLength; }
@@ -53,28 +69,38 @@ class TStatsTab : public QWidget {
   void SetMethodHelpHook(std::function<void(const QString&)> hook) { FMethodHelpHook = std::move(hook); }
 
  private:
-  QAction* AddAction(const QString& name, const QString& caption, const QString& hint, const QKeySequence& key,
-                     std::function<void()> handler, bool checkable = false);
+  using TLine = TActionLine<TStatsTab>;
+  static std::span<const TLine> ActionLines();
+
+  // Handlers and rules of the action table.
+  void Calculate(const TLine& line);
+  void Filter(const TLine& line);
+  void ShowMethodHelp(const TLine& line);
+  void TogglePrefetchs(const TLine& line);
+  void ToggleTotalLine(const TLine& line);
+  bool CanCalculate(const TLine& line) const;
+  bool CanFilter(const TLine& line) const;
+  bool HasMethod(const TLine& line) const;
+  bool IsComparing(const TLine& line) const;
+  bool ShowsTotalLine(const TLine& line) const;
+
   void Run(const std::function<void()>& command);
-  void CreateActions();
-  int SelectedMethod() const;
   void SelectionToEngine();
-  void Filter(bool exclude);
-  void TogglePrefetchs();
-  void ToggleTotalLine();
-  void ShowMethodHelp();
+  void SelectionFromEngine();
   void UpdateChart();
 
-  THost& FHost;
-  TWorkspace& FWorkspace;
   TStatisticsSession& FSession;
+  TStatContext& FContext;
+  THost& FHost;
   QSpinBox* FLength;
   QComboBox* FMethods;
   QTableView* FList;
   TStatsItemModel* FModel;
   TStatsChart* FChart;
   QSplitter* FSplitter;
-  std::map<QString, QAction*> FActions;
+  std::unique_ptr<TActionTable<TStatsTab>> FActions;
+  TSubscription FEngineSelection;
+  bool FSyncingSelection = false;
   bool FShowTotalLine = true;
   std::function<void(const QString&)> FMethodHelpHook;
 };

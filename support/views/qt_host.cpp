@@ -42,9 +42,8 @@ QMessageBox::Icon IconOf(TMessageKind kind) {
 TQtHost::TQtHost() = default;
 TQtHost::~TQtHost() = default;
 
-void TQtHost::ShowStatus(std::string_view text) {
-  FStatusText = ToQt(text);
-  if (FStatusSink) FStatusSink(FStatusText);
+void TQtHost::StatusShown(std::string_view text) {
+  if (FStatusSink) FStatusSink(ToQt(text));
   ProcessEvents();
 }
 

@@ -42,9 +42,7 @@ class TQtHost : public THost {
   void SetBusySink(std::function<void(bool)> sink) { FBusySink = std::move(sink); }
   /// The window that owns message boxes and the progress window.
   void SetParentWindow(QWidget* window) { FParent = window; }
-  const QString& StatusText() const { return FStatusText; }
 
-  void ShowStatus(std::string_view text) override;
   bool Message(TMessageKind kind, std::string_view text, bool defaultYes) override;
   void ShowWait(std::string_view text) override;
   void SetWaitText(std::string_view text) override;
@@ -55,6 +53,7 @@ class TQtHost : public THost {
   TFormWait* WaitWindow() const { return FWait.get(); }
 
  protected:
+  void StatusShown(std::string_view text) override;
   void BusyChanged(bool busy) override;
   void ProgressShown(std::string_view text, int maximum, bool cancelVisible) override;
   void ProgressChanged(std::string_view text, int position) override;
@@ -67,7 +66,6 @@ class TQtHost : public THost {
   TAnswerHook FAnswerHook;
   std::function<void(bool)> FBusySink;
   QPointer<QWidget> FParent;
-  QString FStatusText;
   std::unique_ptr<TFormProgress> FProgress;
   std::unique_ptr<TFormWait> FWait;
 };

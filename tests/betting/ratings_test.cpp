@@ -130,7 +130,7 @@ TEST_F(TRatingsTest, SortIsAStrictWeakOrderWithEmptyRowsLast) {
   // The sort is remembered in the layout file and the file follows the order.
   int column = -1;
   bool descending = false;
-  ASSERT_TRUE(ReadSortType(Workspace->Layout(), MainLayoutSection, RatingsListName, column, descending));
+  ASSERT_TRUE(Workspace->LayoutStore().ReadSortType(RatingsListName, column, descending));
   EXPECT_EQ(column, 5);
   EXPECT_TRUE(descending);
   TRatings again(Ratings().File());

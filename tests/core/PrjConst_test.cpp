@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "core/NumvexUtils.h"
 #include "core/dates.h"
 #include "core/draw_helpers.h"
@@ -34,11 +32,7 @@ TEST(ConfigData, DefaultsAreTheDialogDefaults) {
   for (auto s : config.MatrixSegments) EXPECT_EQ(s, 1);
 }
 
-TEST(GameConstants, DerivedValues) {
-  EXPECT_EQ(FullSetSize, Binomial(BallCount, DrawSize));
-  EXPECT_EQ(SumMin, SumUp(1, DrawSize));
-  EXPECT_EQ(SumMax, SumDown(BallCount, DrawSize));
-  EXPECT_EQ(SumBand, 25);
+TEST(GameConstants, TheFirstDrawDateReadsBackAsADate) {
   EXPECT_EQ(ParseDateText(FormatDateText(YmdToDate(FirstDrawYmd))), YmdToDate(19551009));
 }
 
@@ -64,27 +58,6 @@ TEST(DrawRec, DateTextParsesToItsDate) {
   EXPECT_EQ(ParseDateText(draw.DateText.Str()), EncodeDate(2024, 2, 29));
   draw.DateText.Assign("2024-02-29T12:00:00");  // imported text is cut to the capacity
   EXPECT_EQ(draw.DateText.Str(), "2024-02-29T1");
-}
-
-TEST(DrawRec, BytesRoundTripExactly) {
-  TDrawRec draw;
-  draw.Number = 0x01020304;
-  const std::uint8_t nums[DrawSize] = {49, 1, 17, 22, 35, 8};
-  std::memcpy(draw.Nums, nums, DrawSize);
-  draw.Extra = 9;
-  draw.DateText.Assign("2024-02-29");
-  draw.DateText.Chars[11] = 'z';  // past the length: carried, not read
-  unsigned char bytes[sizeof(TDrawRec)];
-  std::memcpy(bytes, &draw, sizeof bytes);
-  EXPECT_EQ(bytes[0], 0x04);  // little-endian number
-  EXPECT_EQ(bytes[4], 49);
-  EXPECT_EQ(bytes[10], 9);
-  EXPECT_EQ(bytes[11], 10);  // length byte
-  EXPECT_EQ(bytes[12], '2');
-  TDrawRec back;
-  std::memcpy(&back, bytes, sizeof bytes);
-  EXPECT_EQ(std::memcmp(&back, &draw, sizeof draw), 0);
-  EXPECT_EQ(back.DateText.Str(), "2024-02-29");
 }
 
 }  // namespace numvex

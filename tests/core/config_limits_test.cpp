@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
+#include <utility>
 
 namespace numvex {
 namespace {
@@ -26,14 +28,12 @@ TEST(ConfigLimits, ClampsColumnsAndChannelSize) {
 }
 
 TEST(ConfigLimits, SegmentIdsOutsideOneToNineBecomeOne) {
+  const std::pair<std::uint8_t, std::uint8_t> cases[] = {{0, 1}, {1, 1}, {5, 5}, {9, 9}, {10, 1}, {255, 1}};
   TConfigData config;
-  for (int n = 0; n < BallCount; ++n)
-    config.MatrixSegments[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n % 12);
+  for (std::size_t i = 0; i < std::size(cases); ++i) config.MatrixSegments[i] = cases[i].first;
   ClampConfig(config);
-  for (int n = 0; n < BallCount; ++n) {
-    const int raw = n % 12;
-    EXPECT_EQ(config.MatrixSegments[static_cast<std::size_t>(n)], raw >= 1 && raw <= 9 ? raw : 1) << n;
-  }
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(config.MatrixSegments[i], cases[i].second) << int{cases[i].first};
 }
 
 TEST(ConfigLimits, OtherFieldsPassUnchanged) {

@@ -118,16 +118,13 @@ TEST(MergeStatRow, ADepthOfZeroNeverReplacesAPositiveOne) {
   EXPECT_EQ(found.LastDraw, 78);
 }
 
-TEST(MergeStatRow, GapsWiderThanTheFieldAreStoredModulo65536) {
-  TStatDrawRec found = MakeRow(1, 70000, 1);
+TEST(MergeStatRow, GapsWiderThanTheFieldAreCutTo16BitsBeforeTheyAreCompared) {
+  // Occurrences in the draws numbered 1, 10 and 65550: the gaps 9 and 65540, stored as 9 and 4.
+  TStatDrawRec found = MakeRow(1, 1, 3);
   MergeIntoExisting(found, MakeRow(1, 10, 2), true);
-  EXPECT_EQ(found.PeriodMin, 69990 - 65536);
-  EXPECT_EQ(found.PeriodMax, 69990 - 65536);
-  // The comparison sees the whole gap: 3 is smaller than the stored 4454, 70000 larger.
-  MergeIntoExisting(found, MakeRow(1, 13, 3), true);
-  EXPECT_EQ(found.PeriodMin, 3);
-  MergeIntoExisting(found, MakeRow(1, 70013, 3), true);
-  EXPECT_EQ(found.PeriodMax, 70000 - 65536);
+  MergeIntoExisting(found, MakeRow(1, 65550, 1), true);
+  EXPECT_EQ(found.PeriodMin, 4);
+  EXPECT_EQ(found.PeriodMax, 9);
 }
 
 TEST(MergeStatRow, NoGapForAnOccurrenceWithoutDrawNumber) {

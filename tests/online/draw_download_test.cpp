@@ -44,6 +44,7 @@ struct TDrawDownloadTest : ::testing::Test {
   std::unique_ptr<TProxySettings> Proxy;
   std::unique_ptr<TPageFetcher> Fetcher;
   int Refreshes = 0;
+  TSubscription RefreshSubscription;
   int StakeChecks = 0;
 
   void SetUp() override { Open(""); }
@@ -52,7 +53,7 @@ struct TDrawDownloadTest : ::testing::Test {
     Fetcher.reset();
     Proxy.reset();
     Workspace = std::make_unique<TWorkspace>(Host, TDataFolder(Dir.Path()));
-    Workspace->OnRefreshViews([this](bool) { ++Refreshes; });
+    RefreshSubscription = Workspace->OnRefreshViews([this](bool) { ++Refreshes; });
     Proxy = std::make_unique<TProxySettings>(Host, Workspace->Settings(), nullptr);
     Proxy->Load();
     Fetcher = std::make_unique<TPageFetcher>(Host, Client, *Proxy, ListUrl);
@@ -100,7 +101,7 @@ TEST(ResultsPage, IncompletePagesGiveNoDraw) {
 
 TEST_F(TDrawDownloadTest, AppendsTheDrawsOfTheDaysAfterTheNewestAndSkipsMissingPages) {
   Archive().Append(MakeDraw(100, {1, 2, 3, 4, 5, 6}, 0, "2024-03-30"));
-  ASSERT_TRUE(Archive().Save());
+  ASSERT_NO_THROW(Archive().Save());
   Client.Pages[PageUrl(20240403)] = ResultsPage({5, 12, 19, 27, 33, 44}, 7);
   Client.Pages[PageUrl(20240405)] = "<html>no result block</html>";
   Client.Pages[PageUrl(20240406)] = ResultsPage({8, 1, 49, 23, 17, 30}, 0);

@@ -11,6 +11,7 @@
 #include "stats/framework/NumvexFilters.h"
 #include "stats/framework/stat_evaluation.h"
 #include "stats/framework/stat_filter.h"
+#include "stats/framework/stat_preferences.h"
 #include "support/recording_host.h"
 #include "support_lib/record_fixture.h"
 #include "support_lib/test_data.h"
@@ -18,7 +19,7 @@
 
 namespace numvex::testing {
 
-/// The real draw history (5 060 draws), read from its CSV form.
+/// The real draw history, read from its CSV form.
 inline TDrawsArray LoadRealDraws() {
   std::ifstream in(RealDrawsCsv());
   if (!in) throw std::runtime_error("the real draw history is missing");
@@ -49,10 +50,22 @@ struct TStatFixture {
     return EvaluateMethod(List, Method(code), AnalysisWindow(count, 0, count), {sorted, false}, nullptr);
   }
 
+  /// The display name of the method with this code, as the method lists show it.
+  std::string DisplayName(const std::string& code, bool withFlags = true) const {
+    return Preferences.DisplayName(Method(code), withFlags);
+  }
+
   TRecordingHost Host;
   TDrawsArray Draws;
   TStatList List;
+  TStatPreferences Preferences;
 };
+
+/// Matches of one combination, as a filter pass with these selected rows would ask it.
+inline bool MatchesOne(TCustomStat& stat, const TCombRec& comb, const TStatDrawArray& selected, int last = 0,
+                       bool sorted = false, bool exclude = false) {
+  return stat.Matches(comb, TPassContext{selected, last, sorted, exclude});
+}
 
 /// The row with K0 = k0 (K1..K3 zero); a failed test when missing.
 inline const TStatDrawRec* FindRow(const TStatDrawArray& rows, int k0, int k1 = 0) {
@@ -85,7 +98,7 @@ inline TCombsArray KeptOneByOne(TCustomStat& stat, const TCombsArray& sample, co
                                 bool exclude) {
   TCombsArray kept;
   for (const auto& c : sample)
-    if (stat.Matches(c, selected, last, false, exclude) != exclude) kept.push_back(c);
+    if (MatchesOne(stat, c, selected, last, false, exclude) != exclude) kept.push_back(c);
   return kept;
 }
 
@@ -93,7 +106,7 @@ inline TCombsArray KeptOneByOne(TCustomStat& stat, const TCombsArray& sample, co
 inline TCombsArray KeptByPass(TCustomStat& stat, const TCombsArray& sample, const TStatDrawArray& selected, int last,
                               bool exclude) {
   TCombsArray kept(sample.size());
-  kept.resize(static_cast<std::size_t>(FilterPass(stat, sample, kept.data(), selected, last, false, exclude)));
+  kept.resize(static_cast<std::size_t>(FilterPass(stat, sample, kept.data(), {selected, last, false, exclude})));
   return kept;
 }
 

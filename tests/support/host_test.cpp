@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "support/errors.h"
 #include "support/recording_host.h"
 
 namespace numvex {
@@ -85,6 +86,42 @@ TEST(TRecordingHost, QuestionsTakeScriptedAnswersThenDefaults) {
   EXPECT_EQ(questions[1], "Удалить все выделенные записи (всего будет удалено 3 записи(ей))?");
   EXPECT_EQ(MessageCaption(TMessageKind::DeleteQuestion), "Предупреждение");
   EXPECT_EQ(MessageCaption(TMessageKind::Question), "Подтверждение");
+}
+
+/// The guard of a command turns a failure into an error box with its text, ends the busy state the
+/// command began and clears the status; a refusal of the user ends the command without a box.
+TEST(RunCommandGuarded, OneGuardTurnsFailuresIntoTheUsersMessage) {
+  TRecordingHost host;
+  EXPECT_FALSE(RunCommandGuarded(host, [&] {
+    host.BeginBusy();
+    host.ShowStatus("Работа...");
+    throw TUserError("Ошибка записи в файл тиражей!\r\rпричина");
+  }));
+  EXPECT_EQ(host.MessagesOf(TMessageKind::Error), std::vector<std::string>{"Ошибка записи в файл тиражей!\r\rпричина"});
+  EXPECT_TRUE(host.IsIdle());
+  EXPECT_EQ(host.StatusText(), "");
+  EXPECT_FALSE(RunCommandGuarded(host, [] { throw TUserRefusal(); }));
+  EXPECT_EQ(host.MessagesOf(TMessageKind::Error).size(), 1u);
+  EXPECT_TRUE(RunCommandGuarded(host, [] {}));
+}
+
+/// A step's status text lasts as long as the step; the text before it comes back, also when the step
+/// fails.
+TEST(TStatusScope, BringsTheTextBeforeItBack) {
+  TRecordingHost host;
+  {
+    TStatusScope outer(host, "Фильтрация комбинаций...");
+    try {
+      TStatusScope inner(host, "Создание файла отката...");
+      EXPECT_EQ(host.StatusText(), "Создание файла отката...");
+      throw std::runtime_error("failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(host.StatusText(), "Фильтрация комбинаций...");
+  }
+  EXPECT_EQ(host.StatusText(), "");
+  EXPECT_EQ(host.StatusTexts(), (std::vector<std::string>{"Фильтрация комбинаций...", "Создание файла отката...",
+                                                          "Фильтрация комбинаций...", ""}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/NumvexUtils.h"
 #include "core/PrjConst.h"
+#include "core/comb_enumeration.h"
 
 namespace numvex::testing {
 
@@ -29,24 +30,12 @@ inline TCombRec MakeComb(std::initializer_list<int> nums) {
   return comb;
 }
 
-/// Calls visit with every combination of six different numbers 1..top, ascending, in lexicographic order.
-template <class TVisit>
-void ForEachLexicographicComb(TVisit&& visit, int top = BallCount) {
-  TCombRec c;
-  for (c.Nums[0] = 1; c.Nums[0] <= top - 5; ++c.Nums[0])
-    for (c.Nums[1] = c.Nums[0] + 1; c.Nums[1] <= top - 4; ++c.Nums[1])
-      for (c.Nums[2] = c.Nums[1] + 1; c.Nums[2] <= top - 3; ++c.Nums[2])
-        for (c.Nums[3] = c.Nums[2] + 1; c.Nums[3] <= top - 2; ++c.Nums[3])
-          for (c.Nums[4] = c.Nums[3] + 1; c.Nums[4] <= top - 1; ++c.Nums[4])
-            for (c.Nums[5] = c.Nums[4] + 1; c.Nums[5] <= top; ++c.Nums[5]) visit(static_cast<const TCombRec&>(c));
-}
-
 /// The full set in lexicographic order, built once.
 inline const TCombsArray& LexicographicFullSet() {
   static const TCombsArray combs = [] {
     TCombsArray all;
     all.reserve(FullSetSize);
-    ForEachLexicographicComb([&all](const TCombRec& c) { all.push_back(c); });
+    ForEachCombination([&all](const TCombRec& c) { all.push_back(c); });
     return all;
   }();
   return combs;

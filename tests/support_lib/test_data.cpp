@@ -14,6 +14,14 @@ std::filesystem::path SharedDataDir() {
 
 std::filesystem::path RealDrawsCsv() { return SharedDataDir() / "draws-6aus49.csv"; }
 
+int RealDrawCount() {
+  std::ifstream in(RealDrawsCsv());
+  int count = 0;
+  for (std::string line; std::getline(in, line);)
+    if (line.find_first_not_of(" \t\r") != std::string::npos) ++count;
+  return count;
+}
+
 std::filesystem::path TestDataDir() { return NUMVEX_TEST_DATA; }
 
 TTempDir::TTempDir() {

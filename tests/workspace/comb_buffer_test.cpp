@@ -45,9 +45,10 @@ TEST(TCombBuffer, FailedWriteForgetsTheKey) {
   TCombList combs(host);
   combs.Append(MakeComb({1, 2, 3, 4, 5, 6}));
   TCombBuffer buffer(dir / "missing" / "x.~buff");
-  buffer.WriteCombBuffer(combs, 1, 1);
+  EXPECT_EQ(ThrownText([&] { buffer.WriteCombBuffer(combs, 1, 1); }).rfind("Ошибка создания буфера комбинаций!\r\r", 0),
+            0u);
   EXPECT_EQ(buffer.Key(), (std::pair{-1, -1}));
-  EXPECT_EQ(host.MessagesOf(TMessageKind::Error).at(0).rfind("Ошибка создания буфера комбинаций!\r\r", 0), 0u);
+  EXPECT_TRUE(host.Messages().empty());
 }
 
 }  // namespace

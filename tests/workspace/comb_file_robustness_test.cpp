@@ -31,10 +31,10 @@ struct TCombFileRobustness : ::testing::Test {
 TEST_F(TCombFileRobustness, MutatedFilesLoadAndRoundTrip) {
   for (int file = 0; file < 200; ++file) {
     WriteFileBytes(Dir / "in.lcv", MutatedText(1 + Fuzz.Below(30)));
-    ASSERT_TRUE(LoadCombFile(Combs, Dir / "in.lcv"));
-    ASSERT_TRUE(SaveCombFile(Combs, Dir / "out.lcv"));
+    ASSERT_NO_THROW(LoadCombFile(Combs, Dir / "in.lcv"));
+    ASSERT_NO_THROW(SaveCombFile(Combs, Dir / "out.lcv"));
     TCombList reread(Host);
-    ASSERT_TRUE(LoadCombFile(reread, Dir / "out.lcv"));
+    ASSERT_NO_THROW(LoadCombFile(reread, Dir / "out.lcv"));
     EXPECT_EQ(ListText(reread), ListText(Combs));
   }
   EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());
@@ -43,7 +43,7 @@ TEST_F(TCombFileRobustness, MutatedFilesLoadAndRoundTrip) {
 TEST_F(TCombFileRobustness, EveryKindOfLineEndLoads) {
   for (const char* end : {"\r\n", "\n", "\r"}) {
     WriteFileBytes(Dir / "in.lcv", std::string("1;2;3;4;5;6") + end + "7;8;9;10;11;12" + end + "13;14;15;16;17;18");
-    ASSERT_TRUE(LoadCombFile(Combs, Dir / "in.lcv"));
+    ASSERT_NO_THROW(LoadCombFile(Combs, Dir / "in.lcv"));
     ASSERT_EQ(Combs.CombCount(), 3) << end[0];
     EXPECT_EQ(Combs[2], MakeComb({13, 14, 15, 16, 17, 18}));
   }
@@ -56,7 +56,7 @@ TEST_F(TCombFileRobustness, FailedPasteKeepsTheListAndFilterLog) {
     const std::string before = ListText(Combs);
     const int logRows = Combs.FilterLog().RowCount();
     const std::string text = paste % 3 == 0 ? Fuzz.Random(40) : MutatedText(1 + Fuzz.Below(6));
-    if (PasteCombs(Combs, text)) {
+    if (ThrownText([&] { PasteCombs(Combs, text); }).empty() && !ClipboardLines(text).empty()) {
       EXPECT_EQ(Combs.CombCount(), static_cast<std::int64_t>(ClipboardLines(text).size()));
       EXPECT_EQ(Combs.FilterLog().RowCount(), 0);
       Combs.FilterLog().AddFilterLog(true, "a", "b", Combs.CombCount());

@@ -36,14 +36,14 @@ TEST(ParseCombFileLine, AcceptsSixPiecesOnly) {
 TEST_F(TCombFileTest, SaveAndLoadRoundTrip) {
   Combs.Append(MakeComb({1, 2, 3, 4, 5, 6}));
   Combs.Append(MakeComb({49, 10, 0, 255, 7, 100}));
-  ASSERT_TRUE(SaveCombFile(Combs, Dir / "a.lcv"));
+  ASSERT_NO_THROW(SaveCombFile(Combs, Dir / "a.lcv"));
   EXPECT_EQ(testing::ReadFileBytes(Dir / "a.lcv"), "1;2;3;4;5;6\r\n49;10;0;255;7;100\r\n");
   TCombList loaded(Host);
-  ASSERT_TRUE(LoadCombFile(loaded, Dir / "a.lcv"));
+  ASSERT_NO_THROW(LoadCombFile(loaded, Dir / "a.lcv"));
   ASSERT_EQ(loaded.CombCount(), 2);
   EXPECT_EQ(loaded[1], Combs[1]);
-  EXPECT_FALSE(SaveCombFile(Combs, Dir / "none" / "a.lcv"));
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).at(0).rfind("Ошибка записи в файл \"", 0), 0u);
+  EXPECT_EQ(ThrownText([&] { SaveCombFile(Combs, Dir / "none" / "a.lcv"); }).rfind("Ошибка записи в файл \"", 0), 0u);
+  EXPECT_TRUE(Host.Messages().empty());
 }
 
 TEST_F(TCombFileTest, ClipboardTextHoldsTheSelectedRowsInListOrder) {
@@ -60,23 +60,22 @@ TEST_F(TCombFileTest, PasteReplacesTheListAllOrNothing) {
   for (int i = 1; i <= 4; ++i) Combs.Append(MakeComb({i, 2, 3, 4, 5, 6}));
   Combs.FilterLog().AddFilterLog(true, "a", "b", 4);
 
-  EXPECT_FALSE(PasteCombs(Combs, "1 2 3 4 5 6\r\n1;2;3;4;5\r\n\r\n7 8 9 10 11 12"));
-  ASSERT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error)[0], "Некорректная комбинация: \"1;2;3;4;5\"!");
+  EXPECT_EQ(ThrownText([&] { PasteCombs(Combs, "1 2 3 4 5 6\r\n1;2;3;4;5\r\n\r\n7 8 9 10 11 12"); }),
+            "Некорректная комбинация: \"1;2;3;4;5\"!");
   EXPECT_EQ(Combs.CombCount(), 4);
   EXPECT_EQ(Combs[3], MakeComb({4, 2, 3, 4, 5, 6}));
   EXPECT_EQ(Combs.FilterLog().RowCount(), 1);
 
-  EXPECT_FALSE(PasteCombs(Combs, "1 2 3 4 5 6\n\n7 8 9 10 11 12\n"));  // an empty line fails it
+  EXPECT_NE(ThrownText([&] { PasteCombs(Combs, "1 2 3 4 5 6\n\n7 8 9 10 11 12\n"); }), "");  // an empty line fails it
   EXPECT_EQ(Combs.CombCount(), 4);
 
-  EXPECT_TRUE(PasteCombs(Combs, "01 02 03 04 05 06\r\n7|8|9|10|11|12\n13,14,15,16,17,99\n"));
+  EXPECT_NO_THROW(PasteCombs(Combs, "01 02 03 04 05 06\r\n7|8|9|10|11|12\n13,14,15,16,17,99\n"));
   ASSERT_EQ(Combs.CombCount(), 3);
   EXPECT_EQ(Combs[2], MakeComb({13, 14, 15, 16, 17, 99}));
   EXPECT_EQ(Combs.FilterLog().RowCount(), 0);
   EXPECT_EQ(Combs.UndoCount(), 0);  // no undo after a paste
 
-  EXPECT_FALSE(PasteCombs(Combs, ""));
+  EXPECT_NO_THROW(PasteCombs(Combs, ""));  // nothing to paste changes nothing
   EXPECT_EQ(Combs.CombCount(), 3);
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_EQ(Host.LastStatus(), "");

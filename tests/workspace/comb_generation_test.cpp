@@ -44,11 +44,14 @@ TEST(GenerateCombs, ModeFourLoadsTheFileAndReportsAFailure) {
   TCombList combs(host);
   GenerateCombs(combs, true, 4, (dir / "a.lcv").string());
   EXPECT_EQ(combs.CombCount(), 2);
-  GenerateCombs(combs, true, 4, (dir / "missing.lcv").string());
+  EXPECT_EQ(ThrownText([&] {
+              GenerateCombs(combs, true, 4, (dir / "missing.lcv").string());
+            }).rfind("Ошибка чтения файла \"", 0),
+            0u);
   EXPECT_EQ(combs.CombCount(), 0);
-  ASSERT_EQ(host.MessagesOf(TMessageKind::Error).size(), 1u);
-  EXPECT_EQ(host.MessagesOf(TMessageKind::Error)[0].rfind("Ошибка чтения файла \"", 0), 0u);
+  EXPECT_TRUE(host.Messages().empty());
   EXPECT_EQ(host.BusyCount(), 0);
+  EXPECT_EQ(host.LastStatus(), "");
 }
 
 }  // namespace

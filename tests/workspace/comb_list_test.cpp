@@ -1,5 +1,7 @@
 #include "workspace/comb_list.h"
 
+#include "stats/framework/stat_filter.h"
+#include "stats/stat_fixture.h"
 #include "workspace_fixture.h"
 
 namespace numvex::testing {
@@ -34,6 +36,28 @@ TEST_F(TCombListTest, ReductionKeepsOrderAndUndoBringsTheListBackOnce) {
   EXPECT_EQ(Combs.UndoCount(), 0);  // one step only
   EXPECT_EQ(Host.BusyCount(), 0);   // SaveUndo(true) and RestoreUndo(true) end their busy state
   EXPECT_EQ(Host.LastStatus(), "");
+}
+
+/// A filter pass shrinks the list through the list's own undo point, so "Отменить" brings it back.
+TEST_F(TCombListTest, AFilterPassShrinksTheListThroughItsOwnUndoPoint) {
+  Fill(10);
+  TStatFixture f;
+  auto stat = f.Create("POS1");
+  TStatDrawArray selected(2);
+  selected[0].Key = {3, 0, 0, 0};
+  selected[1].Key = {4, 0, 0, 0};
+  int changes = 0;
+  const TSubscription listening = Combs.OnChanged([&] { ++changes; });
+  FilterByRows(*stat, selected, "3; 4", "POS1", false, 0, false, Combs);
+  ASSERT_EQ(Combs.CombCount(), 2);
+  EXPECT_EQ(Combs[0].Nums[0], 3);
+  EXPECT_EQ(Combs.UndoCount(), 10);
+  EXPECT_EQ(changes, 1);
+  ASSERT_EQ(Combs.FilterLog().RowCount(), 1);
+  EXPECT_EQ(Combs.FilterLog().Rows()[0].Count, 2);
+  Combs.RestoreUndo(true);
+  EXPECT_EQ(Combs.CombCount(), 10);
+  EXPECT_EQ(Host.BusyCount(), 0);
 }
 
 TEST_F(TCombListTest, StatusStepsOfUndoAreBracketed) {

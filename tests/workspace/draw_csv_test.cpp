@@ -1,5 +1,7 @@
 #include "workspace/draw_csv.h"
 
+#include "support/errors.h"
+
 #include "support/safe_file.h"
 #include "workspace_fixture.h"
 
@@ -82,7 +84,7 @@ TEST_F(TDrawCsvTest, ImportSkipsKnownNumbersZeroNumbersAndOtherForms) {
 TEST_F(TDrawCsvTest, RealArchiveExportsAndImportsUnchanged) {
   ImportRealArchive();
   EXPECT_EQ(ImportDrawsCsv(Archive, testing::RealDrawsCsv()), 0);  // the second import adds nothing
-  ASSERT_TRUE(ExportDrawsCsv(Archive, Dir / "out.csv"));
+  ASSERT_NO_THROW(ExportDrawsCsv(Archive, Dir / "out.csv"));
   const std::string text = ReadFileBytes(Dir / "out.csv");
   EXPECT_EQ(text.substr(0, 33), "1;\"1955-10-09\";13;41;3;23;12;16;0");
   EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
@@ -128,7 +130,7 @@ TEST_F(TDrawCsvTest, FileWithoutASingleDrawFails) {
   for (const TCase& c : cases) {
     Archive.Clear();
     FillArchive(Archive, {1, 2});
-    ASSERT_TRUE(Archive.Save());
+    ASSERT_NO_THROW(Archive.Save());
     const std::string before = ReadFileBytes(Archive.File());
     WriteFileBytes(Dir / "in.csv", c.Text);
     if (c.FirstUnread.empty()) {
@@ -155,9 +157,7 @@ TEST_F(TDrawCsvTest, FileWithoutASingleDrawFails) {
 TEST_F(TDrawCsvTest, FailedSaveIsToldAndNotCounted) {
   TDrawsArchive archive(Host, Dir / "no-folder" / "Numvex_6aus49.ldr");
   WriteFileBytes(Dir / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\n");
-  const TCsvImportResult result = ImportDrawsFromCsv(archive, Dir / "in.csv");
-  EXPECT_FALSE(result.Saved);
-  EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);
+  EXPECT_THROW(ImportDrawsFromCsv(archive, Dir / "in.csv"), TUserError);
   EXPECT_EQ(Host.LastStatus(), "");
 }
 

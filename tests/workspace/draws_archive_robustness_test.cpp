@@ -26,10 +26,10 @@ TEST_F(TDrawsArchiveRobustness, AnyBytesLoadAndSaveStably) {
     Archive.NextDrawPanelText();
     Archive.NextNumbersPanelText();
     Archive.FindDrawIndex(fuzz.Below(1000) - 500);
-    ASSERT_TRUE(Archive.Save());
+    ASSERT_NO_THROW(Archive.Save());
     const std::string saved = ReadFileBytes(Archive.File());
     Archive.Load();
-    ASSERT_TRUE(Archive.Save());
+    ASSERT_NO_THROW(Archive.Save());
     EXPECT_EQ(ReadFileBytes(Archive.File()), saved);
   }
   EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());

@@ -17,8 +17,6 @@ TEST_F(TDrawsArchiveTest, EmptyArchiveLookupsAreTotal) {
   EXPECT_EQ(Archive.NextDrawText(0), "");
   EXPECT_EQ(Archive.DrawDatePlus(0, 3), FirstDrawYmd);
   EXPECT_EQ(Archive.DrawCombAt(0), TCombRec{});
-  EXPECT_FALSE(Archive.SetDrawsOffset(4));  // only 0 is accepted
-  EXPECT_EQ(Archive.DrawsOffset(), 0);
   EXPECT_EQ(Archive.AnalysisIndex(), -1);
   EXPECT_EQ(Archive.NextDrawPanelText(), "Следующий тираж: 1");
   EXPECT_EQ(Archive.NextNumbersPanelText(), "");
@@ -39,8 +37,21 @@ TEST_F(TDrawsArchiveTest, OffsetSelectsTheNewestConsideredDraw) {
   EXPECT_EQ(Archive.NextDrawText(0), "");
   EXPECT_EQ(Archive.DrawCombAt(3), DrawToComb(Archive.Draws()[96]));
   EXPECT_FALSE(Archive.SetDrawsOffset(3));
-  Archive.SetDrawsOffset(500);
-  EXPECT_EQ(Archive.DrawsOffset(), 99);
+}
+
+/// An offset at or beyond the archive leaves no draw to analyse (the window's field keeps its own
+/// range); loading and saving bring it back into the archive.
+TEST_F(TDrawsArchiveTest, AnOffsetBeyondTheArchiveLeavesNoDrawToAnalyse) {
+  FillArchive(Archive, {1, 2, 3});
+  EXPECT_TRUE(Archive.SetDrawsOffset(500));
+  EXPECT_EQ(Archive.DrawsOffset(), 500);
+  EXPECT_LT(Archive.AnalysisIndex(), 0);
+  EXPECT_EQ(Archive.NextDrawNumber(Archive.DrawsOffset()), -1);
+  Archive.SetDrawsOffset(-4);
+  EXPECT_EQ(Archive.DrawsOffset(), 0);
+  Archive.SetDrawsOffset(3);
+  Archive.Save();
+  EXPECT_EQ(Archive.DrawsOffset(), 2);
 }
 
 TEST_F(TDrawsArchiveTest, DrawDatePlusReadsTheDateText) {
@@ -78,7 +89,7 @@ TEST_F(TDrawsArchiveTest, LoadIgnoresATrailingPartialRecordAndSavesByteForByte) 
   std::vector<int> numbers(100);
   std::iota(numbers.begin(), numbers.end(), 1);
   FillArchive(Archive, numbers);
-  ASSERT_TRUE(Archive.Save());
+  ASSERT_NO_THROW(Archive.Save());
   const std::string saved = ReadFileBytes(Archive.File());
   ASSERT_EQ(saved.size(), 2400u);
   WriteFileBytes(Archive.File(), saved + "x");
@@ -87,7 +98,7 @@ TEST_F(TDrawsArchiveTest, LoadIgnoresATrailingPartialRecordAndSavesByteForByte) 
   loaded.Load();
   ASSERT_EQ(loaded.Count(), 100);
   EXPECT_EQ(loaded.Draws()[99].Number, 100);
-  ASSERT_TRUE(loaded.Save());
+  ASSERT_NO_THROW(loaded.Save());
   EXPECT_EQ(ReadFileBytes(Archive.File()), saved);
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());
@@ -111,10 +122,8 @@ TEST_F(TDrawsArchiveTest, MissingFileIsNoErrorAndAFailedSaveIsReported) {
 
   TDrawsArchive unwritable(Host, Dir / "no-such-folder" / "Numvex_6aus49.ldr");
   unwritable.Append(MakeDraw(1, {1, 2, 3, 4, 5, 6}));
-  EXPECT_FALSE(unwritable.Save());
-  const auto errors = Host.MessagesOf(TMessageKind::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Ошибка записи в файл тиражей!\r\r", 0), 0u);
+  EXPECT_EQ(ThrownText([&] { unwritable.Save(); }).rfind("Ошибка записи в файл тиражей!\r\r", 0), 0u);
+  EXPECT_TRUE(Host.Messages().empty());
   EXPECT_EQ(unwritable.Count(), 1);  // the archive in memory stays
   EXPECT_EQ(Host.BusyCount(), 0);
 }
@@ -122,27 +131,22 @@ TEST_F(TDrawsArchiveTest, MissingFileIsNoErrorAndAFailedSaveIsReported) {
 TEST_F(TDrawsArchiveTest, AFailedReadIsReportedAndNoLaterSaveOverwritesTheFile) {
   // A folder in the archive's place cannot be read as a file.
   std::filesystem::create_directory(Archive.File());
-  Archive.Load();
-  auto errors = Host.MessagesOf(TMessageKind::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Ошибка чтения файла тиражей!\r\r", 0), 0u);
+  EXPECT_EQ(ThrownText([&] { Archive.Load(); }).rfind("Ошибка чтения файла тиражей!\r\r", 0), 0u);
 
   // Once the file is back (or whatever kept it from being read is gone), saving the partial archive
   // would still write over it.
   std::filesystem::remove(Archive.File());
   WriteFileBytes(Archive.File(), "the draws that were not read");
   Archive.Append(MakeDraw(1, {1, 2, 3, 4, 5, 6}));
-  EXPECT_FALSE(Archive.Save());
-  errors = Host.MessagesOf(TMessageKind::Error);
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[1].rfind("Ошибка записи в файл тиражей!\r\r", 0), 0u);
+  EXPECT_EQ(ThrownText([&] { Archive.Save(); }).rfind("Ошибка записи в файл тиражей!\r\r", 0), 0u);
+  EXPECT_TRUE(Host.Messages().empty());
   EXPECT_EQ(ReadFileBytes(Archive.File()), "the draws that were not read");
   EXPECT_EQ(Host.BusyCount(), 0);
 
   // A successful read lifts the guard.
   std::filesystem::remove(Archive.File());
   Archive.Load();
-  EXPECT_TRUE(Archive.Save());
+  EXPECT_NO_THROW(Archive.Save());
 }
 
 TEST_F(TDrawsArchiveTest, DeleteDrawAtRefusesAnIndexOutsideTheArchive) {

@@ -11,9 +11,10 @@ struct TWorkspaceTest : ::testing::Test {
   TWorkspace Workspace{Host, TDataFolder(Dir.Path())};
   int Refreshes = 0;
   int ForcedRefreshes = 0;
+  TSubscription Views;
 
   void SetUp() override {
-    Workspace.OnRefreshViews([this](bool force) { ++(force ? ForcedRefreshes : Refreshes); });
+    Views = Workspace.OnRefreshViews([this](bool force) { ++(force ? ForcedRefreshes : Refreshes); });
   }
 };
 
@@ -40,10 +41,24 @@ TEST_F(TWorkspaceTest, FirstStartGivesTheFullSetAndEveryCommandEndsIdle) {
   EXPECT_EQ(Workspace.CombsCopy(), "01 02 03 04 05 06\n");
   Workspace.CombsDeleteSelected();
   EXPECT_EQ(Workspace.Combs().CombCount(), 6);
-  Workspace.CombsPaste("1 2 3 4 5");
+  EXPECT_EQ(ThrownText([&] { Workspace.CombsPaste("1 2 3 4 5"); }), "Некорректная комбинация: \"1 2 3 4 5\"!");
   EXPECT_EQ(Workspace.Combs().CombCount(), 6);
   EXPECT_EQ(Host.BusyCount(), 0);
   EXPECT_EQ(Host.LastStatus(), "");
+}
+
+/// A draw whose archive file cannot be written is no silent success: the failure reaches the caller,
+/// the views show the archive in memory, and the busy state is back where it was.
+TEST_F(TWorkspaceTest, AnAddedDrawThatCannotBeSavedFails) {
+  std::filesystem::create_directory(Workspace.Archive().File());  // a folder where the file should be
+  EXPECT_EQ(ThrownText([&] {
+              Workspace.AddDraw(MakeDraw(1, {1, 2, 3, 4, 5, 6}));
+            }).rfind("Ошибка записи в файл тиражей!\r\r", 0),
+            0u);
+  EXPECT_EQ(Workspace.Archive().Count(), 1);
+  EXPECT_EQ(Refreshes, 1);
+  EXPECT_EQ(Host.BusyCount(), 0);
+  EXPECT_TRUE(Host.Messages().empty());
 }
 
 TEST_F(TWorkspaceTest, GenerationSettingsAreSavedOnRequest) {
@@ -69,7 +84,8 @@ TEST(TWorkspaceFiles, UnreadableSettingsAndLayoutAreToldAndKept) {
   workspace.SetDrawsExclude(5);
   workspace.SaveLayout();  // on close: silently nothing
   EXPECT_TRUE(host.MessagesOf(TMessageKind::Error).empty());
-  workspace.CombsGenerate(2, "1;2;3;4;5;6;7", true);  // an explicit save says why it did not happen
+  // An explicit save says why it did not happen.
+  EXPECT_FALSE(RunCommandGuarded(host, [&] { workspace.CombsGenerate(2, "1;2;3;4;5;6;7", true); }));
   EXPECT_EQ(host.MessagesOf(TMessageKind::Error).size(), 1u);
   EXPECT_EQ(workspace.Combs().CombCount(), 7);
   EXPECT_TRUE(std::filesystem::is_directory(dir / "Numvex_6aus49.ini"));
@@ -80,18 +96,18 @@ TEST(TWorkspaceFiles, UnreadableSettingsAndLayoutAreToldAndKept) {
   EXPECT_FALSE(readable.LayoutReadError());
 }
 
-// Import and export tell what they did through the status text, failures through an error box.
+// Import and export tell what they did through the status text; the command guard shows why they failed.
 TEST_F(TWorkspaceTest, ImportAndExportReportThroughTheHost) {
   WriteFileBytes(Dir / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\nbad line\n");
   EXPECT_EQ(Workspace.ImportDraws(Dir / "in.csv"), 1);
   EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 1, уже в архиве: 0, не прочитано строк: 1");
-  EXPECT_TRUE(Workspace.ExportDraws(Dir / "out.csv"));
+  Workspace.ExportDraws(Dir / "out.csv");
   EXPECT_EQ(Host.LastStatus(), "Экспортировано тиражей: 1");
   WriteFileBytes(Dir / "bad.csv", "Datum,Zahlen\n");
-  EXPECT_EQ(Workspace.ImportDraws(Dir / "bad.csv"), -1);
+  EXPECT_FALSE(RunCommandGuarded(Host, [&] { Workspace.ImportDraws(Dir / "bad.csv"); }));
   ASSERT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 1u);
   EXPECT_NE(Host.MessagesOf(TMessageKind::Error)[0].find("Datum,Zahlen"), std::string::npos);
-  EXPECT_FALSE(Workspace.ExportDraws(Dir / "no-folder" / "out.csv"));
+  EXPECT_FALSE(RunCommandGuarded(Host, [&] { Workspace.ExportDraws(Dir / "no-folder" / "out.csv"); }));
   EXPECT_EQ(Host.MessagesOf(TMessageKind::Error).size(), 2u);
   EXPECT_EQ(Host.LastStatus(), "");
   EXPECT_EQ(Host.BusyCount(), 0);

@@ -58,6 +58,7 @@ TDrawsTab::TDrawsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   workspace.DrawList().SetSelection(&FList->Selection());
   layout->addWidget(FList);
   connect(FOffset, &QSpinBox::valueChanged, this, [this](int value) { FWorkspace.SetDrawsOffset(value); });
+  FArchiveChanged = workspace.Archive().OnChanged([this] { Refresh(); });
 }
 
 TDrawsTab::~TDrawsTab() { FWorkspace.DrawList().SetSelection(nullptr); }
@@ -122,6 +123,8 @@ TCombsTab::TCombsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   FSplitter->setStretchFactor(0, 1);
   layout->addWidget(FSplitter);
   connect(FExclude, &QSpinBox::valueChanged, this, [this](int value) { FWorkspace.SetDrawsExclude(value); });
+  FCombsChanged = workspace.Combs().OnChanged([this] { FModel->Refresh(); });
+  FFiltersChanged = workspace.Combs().FilterLog().OnChanged([this] { FFiltersModel->Refresh(); });
 }
 
 void TCombsTab::SetExcludeAction(QAction* action) {

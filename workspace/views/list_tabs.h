@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "support/notifier.h"
+
 class QHBoxLayout;
 class QSpinBox;
 class QSplitter;
@@ -20,6 +22,7 @@ class TDrawsItemModel;
 class TCombsItemModel;
 class TFiltersItemModel;
 
+/// Follows the archive itself: every change of it refreshes the list.
 class TDrawsTab : public QWidget {
   Q_OBJECT
  public:
@@ -42,8 +45,10 @@ class TDrawsTab : public QWidget {
   TVirtualListView* FList;
   QSpinBox* FOffset;
   QHBoxLayout* FTop;
+  TSubscription FArchiveChanged;
 };
 
+/// Follows the combination list and the applied filters itself.
 class TCombsTab : public QWidget {
   Q_OBJECT
  public:
@@ -74,6 +79,8 @@ class TCombsTab : public QWidget {
   QToolBar* FTools;
   QSplitter* FSplitter;
   QAction* FExcludeAction = nullptr;
+  TSubscription FCombsChanged;
+  TSubscription FFiltersChanged;
 };
 
 }  // namespace numvex

@@ -1,4 +1,4 @@
-// The actions of the main window: captions, hints, shortcuts, menus and enable rules.
+// The actions of the main window: one table of captions, hints, keys, handlers and enable rules; the menus.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QApplication>
@@ -24,181 +24,137 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* LotteryPage = "https://www.lotto.de/lotto-6aus49";
-
-// An action of a feature that has no window yet.
-struct TPendingAction {
-  const char* Name;
-  const char* Caption;
-  const char* Hint;
-  bool Checkable = false;
-};
-constexpr TPendingAction PendingActions[] = {
-    {"EditConfig", "Параметры", "Редактирование параметров системы"},
-    {"EditShredding", "Формулы шинковки", "Редактирование формул для методов шинковки"},
-    {"EditProxy", "Параметры proxy-сервера", "Настройка доступа к сети Интернет через proxy-сервер"},
-    {"DrawsDownload", "Загрузка", "Загрузка архива тиражей с сайта лотереи"},
-    {"DrawsXlsExport", "Экспорт в Microsoft Excel", "Экспорт списка тиражей в Microsoft Excel"},
-    {"CombsXlsExport", "Экспорт в Microsoft Excel", "Экспорт списка комбинаций в Microsoft Excel"},
-    {"CheckUpdate", "Поиск обновлений", "Искать обновления программы через интернет"},
-    {"ViewColorCard", "Выделять каналы в карте тиражей", "Выделять цветом каналы номеров в карте тиражей", true},
-    {"ViewColorCardSequences", "Выделять последовательности в карте тиражей",
-     "Выделять цветом последовательности номеров в карте тиражей", true},
-    {"ViewShemaGradient", "Градиентная раскраска схемы", "Градиентная раскраска схемы выпадения номеров", true},
-};
-
-// A menu entry that shows or hides a right-hand tab, with the layout key that remembers it.
-struct TTabToggle {
-  const char* Name;
-  const char* Tab;
-  const char* Key;
-};
-constexpr TTabToggle TabToggles[] = {{"TabGraps", "Графики", "TabGraphs"},
-                                     {"TabCard", "Карта", "TabCard"},
-                                     {"TabLayout", "Схема", "TabLayout"},
-                                     {"TabWeek", "Неделя", "TabWeek"},
-                                     {"TabTables", "Регуляры", "TabTables"}};
-
-// The project's pages in the menu "Справка"; an entry without an address stays disabled.
-struct TProjectPage {
-  const char* Name;
-  const char* Caption;
-  const char* Hint;
-  const char* Address;
-};
-constexpr TProjectPage ProjectPages[] = {
-    {"urlMainSite", "Сайт программы", "Открыть сайт программы в браузере", ""},
-    {"urlBlog", "Блог", "Открыть блог программы в браузере", ""},
-    {"urlYT", "Канал YouTube", "Открыть канал программы на YouTube", ""},
-    {"urlVK", "Группа ВКонтакте", "Открыть группу программы во ВКонтакте", ""},
-    {"urlOK", "Группа в Одноклассниках", "Открыть группу программы в Одноклассниках", ""},
-    {"urlTG", "Канал Telegram", "Открыть канал программы в Telegram", ""},
-    {"urlAuthSite", "Сайт автора", "Открыть сайт автора программы в браузере", ""},
-    {"urlAuthText", "Об авторе", "Сведения об авторе программы", ""},
-};
+/// The switches of the layout that actions show, by the Tag of their line.
+constexpr bool TMainLayout::*LayoutSwitches[] = {&TMainLayout::ColorCard, &TMainLayout::ColorCardSequences,
+                                                 &TMainLayout::LayoutGradient, &TMainLayout::AutoUpdates};
+constexpr int AutoUpdatesSwitch = 3;
 
 }  // namespace
 
-QAction* TTemplateMain::AddAction(const QString& name, const QString& caption, const QString& hint,
-                                  const QKeySequence& shortcut, std::function<void()> handler, bool checkable) {
-  auto* action = new QAction(caption, this);
-  action->setObjectName(name);
-  action->setToolTip(hint.isEmpty() ? caption : hint);
-  action->setStatusTip(hint);
-  action->setShortcut(shortcut);
-  action->setCheckable(checkable);
-  connect(action, &QAction::triggered, this, [this, handler = std::move(handler)] {
-    if (FHost.IsIdle()) RunCommand(handler);
-  });
-  addAction(action);
-  FActions[name] = action;
-  return action;
+std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
+  using T = TTemplateMain;
+  // A line without a handler is a feature that arrives with its own window: shown, disabled.
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "EditConfig", .Caption = "Параметры", .Hint = "Редактирование параметров системы"},
+      {.Name = "EditShredding", .Caption = "Формулы шинковки", .Hint = "Редактирование формул для методов шинковки"},
+      {.Name = "EditProxy", .Caption = "Параметры proxy-сервера",
+       .Hint = "Настройка доступа к сети Интернет через proxy-сервер"},
+      {.Name = "DrawsDownload", .Caption = "Загрузка", .Hint = "Загрузка архива тиражей с сайта лотереи"},
+      {.Name = "DrawsXlsExport", .Caption = "Экспорт в Microsoft Excel",
+       .Hint = "Экспорт списка тиражей в Microsoft Excel"},
+      {.Name = "CombsXlsExport", .Caption = "Экспорт в Microsoft Excel",
+       .Hint = "Экспорт списка комбинаций в Microsoft Excel"},
+      {.Name = "CheckUpdate", .Caption = "Поиск обновлений", .Hint = "Искать обновления программы через интернет"},
+      {.Name = "ViewColorCard", .Caption = "Выделять каналы в карте тиражей",
+       .Hint = "Выделять цветом каналы номеров в карте тиражей", .Checked = &T::LayoutSwitch, .Tag = 0},
+      {.Name = "ViewColorCardSequences", .Caption = "Выделять последовательности в карте тиражей",
+       .Hint = "Выделять цветом последовательности номеров в карте тиражей", .Checked = &T::LayoutSwitch, .Tag = 1},
+      {.Name = "ViewShemaGradient", .Caption = "Градиентная раскраска схемы",
+       .Hint = "Градиентная раскраска схемы выпадения номеров", .Checked = &T::LayoutSwitch, .Tag = 2},
+
+      {.Name = "ExitProgram", .Caption = "Выход", .Hint = "Завершить работу программы",
+       .Key = {.Standard = QKeySequence::Quit}, .Run = &T::Quit},
+      {.Name = "AutoDownload0", .Caption = "По запросу (по умолчанию)",
+       .Hint = "Загружать новые тиражи при запуске программы после подтверждения", .Run = &T::SetAutoDownload,
+       .Checked = &T::IsAutoDownload, .Tag = 0},
+      {.Name = "AutoDownload1", .Caption = "Автоматически",
+       .Hint = "Загружать новые тиражи при запуске программы без запроса", .Run = &T::SetAutoDownload,
+       .Checked = &T::IsAutoDownload, .Tag = 1},
+      {.Name = "AutoDownload2", .Caption = "Отключено", .Hint = "Не загружать новые тиражи при запуске программы",
+       .Run = &T::SetAutoDownload, .Checked = &T::IsAutoDownload, .Tag = 2},
+      {.Name = "AutoSelfUpdate", .Caption = "Автоматическое обновление",
+       .Hint = "Автоматическое обновление программы при запуске", .Run = &T::ToggleAutoUpdates,
+       .Checked = &T::LayoutSwitch, .Tag = AutoUpdatesSwitch},
+
+      {.Name = "DrawsAdd", .Caption = "Добавить", .Hint = "Добавить данные тиража вручную",
+       .Key = {.Combined = Qt::Key_Insert}, .Run = &T::DrawsAdd},
+      {.Name = "DrawsEdit", .Caption = "Изменить", .Hint = "Изменить данные выделенного тиража", .Run = &T::DrawsEdit,
+       .Enabled = &T::DrawSelected},
+      {.Name = "DrawsDel", .Caption = "Удалить", .Hint = "Удалить выделенные тиражи из списка", .Run = &T::DrawsDelete,
+       .Enabled = &T::DrawSelected},
+      {.Name = "DrawsInfo", .Caption = "Сведения о тираже", .Hint = "Подробная информация о выделенном тираже",
+       .Run = &T::DrawsInfo, .Enabled = &T::DrawSelected},
+      {.Name = "DrawsImport", .Caption = "Импорт из CSV-файла", .Hint = "Импорт списка тиражей из CSV-файла",
+       .Run = &T::DrawsImport},
+      {.Name = "DrawsExport", .Caption = "Экспорт в CSV-файл", .Hint = "Экспорт списка тиражей в CSV-файл",
+       .Run = &T::DrawsExport, .Enabled = &T::HasDraws},
+      {.Name = "DrawsSorted", .Caption = "Упорядочить MIN->MAX",
+       .Hint = "Упорядочить числа внутри тиража от меньшего к большему", .Run = &T::ToggleSortedDraws,
+       .Checked = &T::SortsDraws},
+
+      {.Name = "CombsGen", .Caption = "Генерировать", .Hint = "Перегенерировать список комбинаций",
+       .Run = &T::CombsGenerate},
+      {.Name = "CombsOpen", .Caption = "Открыть", .Hint = "Загрузить список комбинаций из файла",
+       .Key = {.Standard = QKeySequence::Open}, .Run = &T::CombsOpen},
+      {.Name = "CombsSave", .Caption = "Сохранить", .Hint = "Сохранить список комбинаций в файле",
+       .Key = {.Standard = QKeySequence::Save}, .Run = &T::CombsSave, .Enabled = &T::HasCombs},
+      {.Name = "CombsCopy", .Caption = "Копировать в буфер", .Hint = "Копировать выделенные комбинации в буфер обмена",
+       .Run = &T::CombsCopy, .Enabled = &T::HasCombs},
+      {.Name = "CombsPaste", .Caption = "Вставить из буфера", .Hint = "Вставить комбинации из буфера обмена",
+       .Run = &T::CombsPaste, .Enabled = &T::ClipboardHasText},
+      {.Name = "CombsSelectAll", .Caption = "Выделить все", .Hint = "Выделить все комбинации списка",
+       .Run = &T::CombsSelectAll, .Enabled = &T::HasCombs},
+      {.Name = "CombsUndo", .Caption = "Отменить", .Hint = "Отменить последнее действие",
+       .Key = {.Standard = QKeySequence::Undo}, .Run = &T::CombsUndo, .Enabled = &T::CanUndo},
+      {.Name = "CombsDelSelected", .Caption = "Удалить выделенные", .Hint = "Удалить выделенные комбинации из списка",
+       .Run = &T::CombsDeleteSelected, .Enabled = &T::CanDeleteCombs},
+      {.Name = "CombsDelExists", .Caption = "Исключить тиражи",
+       .Hint = "Удалить N последних тиражей из списка комбинаций", .Run = &T::CombsExcludeDraws,
+       .Enabled = &T::CanExcludeDraws},
+      {.Name = "CombsFindInDraws", .Caption = "Проверить по архиву тиражей",
+       .Hint = "Проверка комбинации по списку тиражей", .Run = &T::CombsFindInDraws, .Enabled = &T::CombSelected},
+      {.Name = "CombsCheckNums", .Caption = "Количество уникальных номеров",
+       .Hint = "Подсчет количества уникальных номеров, которые содержатся в текущем списке комбинаций",
+       .Run = &T::CombsCheckNumbers},
+      {.Name = "CombsInfo", .Caption = "Сведения о комбинации", .Hint = "Подробная информация о выделенной комбинации",
+       .Run = &T::CombsInfo, .Enabled = &T::CombSelected},
+
+      {.Name = "ViewColorDraws", .Caption = "Выделять каналы в списке тиражей",
+       .Hint = "Выделять цветом каналы номеров в списке тиражей", .Run = &T::ToggleColorDraws,
+       .Checked = &T::ColorsDraws},
+      {.Name = "ViewColorCombs", .Caption = "Выделять каналы в списке комбинаций",
+       .Hint = "Выделять цветом каналы номеров в списке комбинаций", .Run = &T::ToggleColorCombs,
+       .Checked = &T::ColorsCombs},
+      {.Name = "TabGraps", .Caption = "Вкладка \"Графики\"", .Hint = "Скрыть / показать вкладку \"Графики\"",
+       .Run = &T::ToggleTab, .Checked = &T::TabShown, .Data = "TabGraphs"},
+      {.Name = "TabCard", .Caption = "Вкладка \"Карта\"", .Hint = "Скрыть / показать вкладку \"Карта\"",
+       .Run = &T::ToggleTab, .Checked = &T::TabShown, .Data = "TabCard"},
+      {.Name = "TabLayout", .Caption = "Вкладка \"Схема\"", .Hint = "Скрыть / показать вкладку \"Схема\"",
+       .Run = &T::ToggleTab, .Checked = &T::TabShown, .Data = "TabLayout"},
+      {.Name = "TabWeek", .Caption = "Вкладка \"Неделя\"", .Hint = "Скрыть / показать вкладку \"Неделя\"",
+       .Run = &T::ToggleTab, .Checked = &T::TabShown, .Data = "TabWeek"},
+      {.Name = "TabTables", .Caption = "Вкладка \"Регуляры\"", .Hint = "Скрыть / показать вкладку \"Регуляры\"",
+       .Run = &T::ToggleTab, .Checked = &T::TabShown, .Data = "TabTables"},
+
+      {.Name = "GetHelp", .Caption = "Справка", .Hint = "Открыть файл встроенной справочной системы",
+       .Key = {.Standard = QKeySequence::HelpContents}, .Run = &T::OpenHelp, .Enabled = &T::HasHelpFile},
+      {.Name = "OpenLotoSite", .Caption = "Сайт лотереи", .Hint = "Открыть сайт лотереи в браузере",
+       .Run = &T::OpenPage, .Enabled = &T::HasAddress, .Data = "https://www.lotto.de/lotto-6aus49"},
+      // The project's pages; a page without an address stays disabled.
+      {.Name = "urlMainSite", .Caption = "Сайт программы", .Hint = "Открыть сайт программы в браузере",
+       .Run = &T::OpenPage, .Enabled = &T::HasAddress},
+      {.Name = "urlBlog", .Caption = "Блог", .Hint = "Открыть блог программы в браузере", .Run = &T::OpenPage,
+       .Enabled = &T::HasAddress},
+      {.Name = "urlYT", .Caption = "Канал YouTube", .Hint = "Открыть канал программы на YouTube", .Run = &T::OpenPage,
+       .Enabled = &T::HasAddress},
+      {.Name = "urlVK", .Caption = "Группа ВКонтакте", .Hint = "Открыть группу программы во ВКонтакте",
+       .Run = &T::OpenPage, .Enabled = &T::HasAddress},
+      {.Name = "urlOK", .Caption = "Группа в Одноклассниках", .Hint = "Открыть группу программы в Одноклассниках",
+       .Run = &T::OpenPage, .Enabled = &T::HasAddress},
+      {.Name = "urlTG", .Caption = "Канал Telegram", .Hint = "Открыть канал программы в Telegram", .Run = &T::OpenPage,
+       .Enabled = &T::HasAddress},
+      {.Name = "urlAuthSite", .Caption = "Сайт автора", .Hint = "Открыть сайт автора программы в браузере",
+       .Run = &T::OpenPage, .Enabled = &T::HasAddress},
+      {.Name = "urlAuthText", .Caption = "Об авторе", .Hint = "Сведения об авторе программы", .Run = &T::OpenPage,
+       .Enabled = &T::HasAddress},
+      {.Name = "About", .Caption = "О программе", .Hint = "Сведения о программе", .Run = &T::ShowAbout},
+  };
+  // clang-format on
+  return Lines;
 }
 
-QAction* TTemplateMain::Action(const QString& name) const {
-  const auto it = FActions.find(name);
-  return it == FActions.end() ? nullptr : it->second;
-}
-
-void TTemplateMain::CreateActions() {
-  TWorkspace& ws = *FWorkspace;
-  // Actions whose feature arrives with its own window; they stay in the menus, disabled.
-  for (const TPendingAction& pending : PendingActions)
-    AddAction(
-        QString::fromLatin1(pending.Name), QString::fromUtf8(pending.Caption), QString::fromUtf8(pending.Hint), {},
-        [] {}, pending.Checkable);
-  AddAction("ExitProgram", "Выход", "Завершить работу программы", QKeySequence::Quit, [this] { close(); });
-  for (int mode = 0; mode < 3; ++mode) {
-    static const char* const Captions[] = {"По запросу (по умолчанию)", "Автоматически", "Отключено"};
-    static const char* const Hints[] = {"Загружать новые тиражи при запуске программы после подтверждения",
-                                        "Загружать новые тиражи при запуске программы без запроса",
-                                        "Не загружать новые тиражи при запуске программы"};
-    AddAction(
-        QStringLiteral("AutoDownload%1").arg(mode), QString::fromUtf8(Captions[mode]), QString::fromUtf8(Hints[mode]),
-        {}, [this, mode] { SetAutoDownload(mode); }, true);
-  }
-  AddAction(
-      "AutoSelfUpdate", "Автоматическое обновление", "Автоматическое обновление программы при запуске", {},
-      [this] {
-        TBusyScope busy(FHost);
-        FLayout.AutoUpdates = !FLayout.AutoUpdates;
-        FWorkspace->WriteLayoutBool("AutoUpdates", FLayout.AutoUpdates);
-      },
-      true);
-  AddAction("DrawsAdd", "Добавить", "Добавить данные тиража вручную", QKeySequence(Qt::Key_Insert),
-            [this] { DrawsAdd(); });
-  AddAction("DrawsEdit", "Изменить", "Изменить данные выделенного тиража", {}, [this] { DrawsEdit(); });
-  AddAction("DrawsDel", "Удалить", "Удалить выделенные тиражи из списка", {}, [this] { DrawsDelete(); });
-  AddAction("DrawsInfo", "Сведения о тираже", "Подробная информация о выделенном тираже", {}, [this] { DrawsInfo(); });
-  AddAction("DrawsImport", "Импорт из CSV-файла", "Импорт списка тиражей из CSV-файла", {}, [this] { DrawsImport(); });
-  AddAction("DrawsExport", "Экспорт в CSV-файл", "Экспорт списка тиражей в CSV-файл", {}, [this] { DrawsExport(); });
-  AddAction(
-      "DrawsSorted", "Упорядочить MIN->MAX", "Упорядочить числа внутри тиража от меньшего к большему", {},
-      [this, &ws] {
-        ws.SetSortedDraws(!ws.SortedDraws(), true);
-        FDrawsTab->List()->Repaint();
-        RefreshViews(true);
-      },
-      true);
-  AddAction("CombsGen", "Генерировать", "Перегенерировать список комбинаций", {}, [this] { CombsGenerate(); });
-  AddAction("CombsOpen", "Открыть", "Загрузить список комбинаций из файла", QKeySequence::Open,
-            [this] { CombsOpen(); });
-  AddAction("CombsSave", "Сохранить", "Сохранить список комбинаций в файле", QKeySequence::Save,
-            [this] { CombsSave(); });
-  AddAction("CombsCopy", "Копировать в буфер", "Копировать выделенные комбинации в буфер обмена", {},
-            [this] { CombsCopy(); });
-  AddAction("CombsPaste", "Вставить из буфера", "Вставить комбинации из буфера обмена", {}, [this] { CombsPaste(); });
-  AddAction("CombsSelectAll", "Выделить все", "Выделить все комбинации списка", {}, [this] {
-    TBusyScope busy(FHost);
-    FHost.ShowStatus("Подождите пожалуйста...");
-    FCombsTab->List()->SelectAll();
-    FHost.ShowStatus("");
-  });
-  AddAction("CombsUndo", "Отменить", "Отменить последнее действие", QKeySequence::Undo, [&ws] { ws.CombsUndo(); });
-  AddAction("CombsDelSelected", "Удалить выделенные", "Удалить выделенные комбинации из списка", {},
-            [&ws] { ws.CombsDeleteSelected(); });
-  AddAction("CombsDelExists", "Исключить тиражи", "Удалить N последних тиражей из списка комбинаций", {},
-            [this, &ws] { ws.CombsExcludeDraws(FCombsTab->ExcludeField()->value()); });
-  AddAction("CombsFindInDraws", "Проверить по архиву тиражей", "Проверка комбинации по списку тиражей", {},
-            [this, &ws] { ws.CombsFindInDraws(FCombsTab->SelectedRow()); });
-  AddAction("CombsCheckNums", "Количество уникальных номеров",
-            "Подсчет количества уникальных номеров, которые содержатся в текущем списке комбинаций", {},
-            [&ws] { ws.CombsCheckNumbers(); });
-  AddAction("CombsInfo", "Сведения о комбинации", "Подробная информация о выделенной комбинации", {},
-            [this] { CombsInfo(); });
-  AddAction(
-      "ViewColorDraws", "Выделять каналы в списке тиражей", "Выделять цветом каналы номеров в списке тиражей", {},
-      [this, &ws] {
-        TBusyScope busy(FHost);
-        ws.SetColorDraws(!ws.DrawList().ColorDraws());
-        FDrawsTab->List()->Repaint();
-      },
-      true);
-  AddAction(
-      "ViewColorCombs", "Выделять каналы в списке комбинаций", "Выделять цветом каналы номеров в списке комбинаций", {},
-      [this, &ws] {
-        TBusyScope busy(FHost);
-        ws.SetColorCombs(!ws.CombListModel().ColorCombs());
-        FCombsTab->List()->Repaint();
-      },
-      true);
-  for (const TTabToggle& toggle : TabToggles) {
-    const QString key = QString::fromLatin1(toggle.Key);
-    const QString tab = QString::fromUtf8(toggle.Tab);
-    AddAction(
-        toggle.Name, QStringLiteral("Вкладка \"%1\"").arg(tab),
-        QStringLiteral("Скрыть / показать вкладку \"%1\"").arg(tab), {},
-        [this, key] { SetTabShown(key, !FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[key]))); }, true);
-  }
-  AddAction("GetHelp", "Справка", "Открыть файл встроенной справочной системы", QKeySequence::HelpContents,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(FHelpFile.string()))); });
-  AddAction("OpenLotoSite", "Сайт лотереи", "Открыть сайт лотереи в браузере", {},
-            [] { OpenWebAddress(QString::fromLatin1(LotteryPage)); });
-  for (const TProjectPage& page : ProjectPages)
-    AddAction(QString::fromLatin1(page.Name), QString::fromUtf8(page.Caption), QString::fromUtf8(page.Hint), {},
-              [address = QString::fromLatin1(page.Address)] { OpenWebAddress(address); });
-  AddAction("About", "О программе", "Сведения о программе", {}, [this] { ShowAbout(); });
-}
+QAction* TTemplateMain::Action(const QString& name) const { return FActions ? FActions->Action(name) : nullptr; }
 
 void TTemplateMain::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
@@ -226,10 +182,9 @@ void TTemplateMain::CreateMenus() {
   AddToMenu(menuBar()->addMenu(QStringLiteral("Вид")),
             {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient", "-",
              "TabGraps", "TabCard", "TabLayout", "TabWeek", "TabTables"});
-  QMenu* help = menuBar()->addMenu(QStringLiteral("Справка"));
-  AddToMenu(help, {"GetHelp", "-", "OpenLotoSite"});
-  for (const TProjectPage& page : ProjectPages) AddToMenu(help, {page.Name});
-  AddToMenu(help, {"-", "CheckUpdate", "-", "About"});
+  AddToMenu(menuBar()->addMenu(QStringLiteral("Справка")),
+            {"GetHelp", "-", "OpenLotoSite", "urlMainSite", "urlBlog", "urlYT", "urlVK", "urlOK", "urlTG",
+             "urlAuthSite", "urlAuthText", "-", "CheckUpdate", "-", "About"});
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setToolTipsVisible(true);
   // Context menus of the lists and the buttons of the two tabs.
   AddToMenu(FDrawsTab->List(), {"DrawsDownload", "-", "DrawsAdd", "DrawsEdit", "DrawsDel", "-", "DrawsInfo", "-",
@@ -261,53 +216,115 @@ void TTemplateMain::AddToMenu(QWidget* menu, std::initializer_list<const char*> 
   }
 }
 
-bool TTemplateMain::ActionCondition(const QString& name) const {
-  const TWorkspace& ws = *FWorkspace;
-  const bool drawSelected = !FDrawsTab->List()->Selection().Empty();
-  const std::int64_t combs = ws.Combs().CombCount();
-  for (const TPendingAction& pending : PendingActions)
-    if (name == QLatin1String(pending.Name)) return false;
-  for (const TProjectPage& page : ProjectPages)
-    if (name == QLatin1String(page.Name)) return *page.Address != 0;
-  if (name == "GetHelp") return !FHelpFile.empty() && std::filesystem::is_regular_file(FHelpFile);
-  if (name == "OpenLotoSite") return *LotteryPage != 0;
-  if (name == "DrawsInfo" || name == "DrawsEdit" || name == "DrawsDel") return drawSelected;
-  if (name == "DrawsExport") return !ws.Archive().Empty();
-  if (name == "CombsInfo" || name == "CombsFindInDraws") return FCombsTab->SelectedRow() >= 0;
-  if (name == "CombsSave" || name == "CombsCopy" || name == "CombsSelectAll") return combs > 0;
-  if (name == "CombsDelSelected") return combs > 0 && FCombsTab->SelectedRow() >= 0;
-  if (name == "CombsDelExists") return combs > 0 && !ws.Archive().Empty() && FCombsTab->ExcludeField()->value() > 0;
-  if (name == "CombsPaste") {
-    const QMimeData* mime = QApplication::clipboard()->mimeData();
-    return mime != nullptr && mime->hasText();
-  }
-  if (name == "CombsUndo") return ws.Combs().UndoCount() > 0;
-  return true;
-}
-
 void TTemplateMain::UpdateActions() {
-  if (!FWorkspace || !FDrawsTab) return;
+  if (!FWorkspace || !FDrawsTab || !FActions) return;
   const bool idle = FHost.IsIdle();
-  for (const auto& [name, action] : FActions) action->setEnabled(idle && ActionCondition(name));
-  Action("DrawsSorted")->setChecked(FWorkspace->SortedDraws());
-  Action("ViewColorDraws")->setChecked(FWorkspace->DrawList().ColorDraws());
-  Action("ViewColorCombs")->setChecked(FWorkspace->CombListModel().ColorCombs());
-  Action("ViewColorCard")->setChecked(FLayout.ColorCard);
-  Action("ViewColorCardSequences")->setChecked(FLayout.ColorCardSequences);
-  Action("ViewShemaGradient")->setChecked(FLayout.LayoutGradient);
-  Action("AutoSelfUpdate")->setChecked(FLayout.AutoUpdates);
-  for (int mode = 0; mode < 3; ++mode)
-    Action(QStringLiteral("AutoDownload%1").arg(mode))->setChecked(FLayout.DownloadDrawsOnStart == mode);
-  for (const TTabToggle& toggle : TabToggles)
-    Action(toggle.Name)
-        ->setChecked(FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[QString::fromLatin1(toggle.Key)])));
+  FActions->Update(idle);
   if (FStatsTab) FStatsTab->UpdateActions(idle);
 }
 
-void TTemplateMain::SetAutoDownload(int mode) {
+// ---- Handlers ----
+
+void TTemplateMain::Quit(const TLine&) { close(); }
+
+void TTemplateMain::SetAutoDownload(const TLine& line) {
   TBusyScope busy(FHost);
-  FLayout.DownloadDrawsOnStart = mode;
-  FWorkspace->WriteLayoutInt("DownloadDrawsOnStart", mode);
+  FLayout.DownloadDrawsOnStart = line.Tag;
+  FWorkspace->WriteLayoutInt("DownloadDrawsOnStart", line.Tag);
+}
+
+void TTemplateMain::ToggleAutoUpdates(const TLine&) {
+  TBusyScope busy(FHost);
+  FLayout.AutoUpdates = !FLayout.AutoUpdates;
+  FWorkspace->WriteLayoutBool("AutoUpdates", FLayout.AutoUpdates);
+}
+
+void TTemplateMain::ToggleSortedDraws(const TLine&) {
+  FWorkspace->SetSortedDraws(!FWorkspace->SortedDraws(), true);
+  FDrawsTab->List()->Repaint();
+}
+
+void TTemplateMain::CombsSelectAll(const TLine&) {
+  TBusyScope busy(FHost);
+  TStatusScope status(FHost, "Подождите пожалуйста...");
+  FCombsTab->List()->SelectAll();
+}
+
+void TTemplateMain::CombsUndo(const TLine&) { FWorkspace->CombsUndo(); }
+
+void TTemplateMain::CombsDeleteSelected(const TLine&) { FWorkspace->CombsDeleteSelected(); }
+
+void TTemplateMain::CombsExcludeDraws(const TLine&) {
+  FWorkspace->CombsExcludeDraws(FCombsTab->ExcludeField()->value());
+}
+
+void TTemplateMain::CombsFindInDraws(const TLine&) { FWorkspace->CombsFindInDraws(FCombsTab->SelectedRow()); }
+
+void TTemplateMain::CombsCheckNumbers(const TLine&) { FWorkspace->CombsCheckNumbers(); }
+
+void TTemplateMain::ToggleColorDraws(const TLine&) {
+  FWorkspace->SetColorDraws(!FWorkspace->DrawList().ColorDraws());
+  FDrawsTab->List()->Repaint();
+}
+
+void TTemplateMain::ToggleColorCombs(const TLine&) {
+  FWorkspace->SetColorCombs(!FWorkspace->CombListModel().ColorCombs());
+  FCombsTab->List()->Repaint();
+}
+
+void TTemplateMain::ToggleTab(const TLine& line) {
+  const QString key = QString::fromLatin1(line.Data);
+  SetTabShown(key, !FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[key])));
+}
+
+void TTemplateMain::OpenHelp(const TLine&) { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(FHelpFile.string()))); }
+
+void TTemplateMain::OpenPage(const TLine& line) { OpenWebAddress(QString::fromLatin1(line.Data)); }
+
+// ---- Enable rules and check marks ----
+
+bool TTemplateMain::DrawSelected(const TLine&) const { return !FDrawsTab->List()->Selection().Empty(); }
+
+bool TTemplateMain::HasDraws(const TLine&) const { return !FWorkspace->Archive().Empty(); }
+
+bool TTemplateMain::HasCombs(const TLine&) const { return FWorkspace->Combs().CombCount() > 0; }
+
+bool TTemplateMain::CombSelected(const TLine&) const { return FCombsTab->SelectedRow() >= 0; }
+
+bool TTemplateMain::CanDeleteCombs(const TLine& line) const { return HasCombs(line) && CombSelected(line); }
+
+bool TTemplateMain::CanExcludeDraws(const TLine& line) const {
+  return HasCombs(line) && HasDraws(line) && FCombsTab->ExcludeField()->value() > 0;
+}
+
+bool TTemplateMain::ClipboardHasText(const TLine&) const {
+  const QMimeData* mime = QApplication::clipboard()->mimeData();
+  return mime != nullptr && mime->hasText();
+}
+
+bool TTemplateMain::CanUndo(const TLine&) const { return FWorkspace->Combs().UndoCount() > 0; }
+
+bool TTemplateMain::HasHelpFile(const TLine&) const {
+  return !FHelpFile.empty() && std::filesystem::is_regular_file(FHelpFile);
+}
+
+bool TTemplateMain::HasAddress(const TLine& line) const { return *line.Data != 0; }
+
+bool TTemplateMain::IsAutoDownload(const TLine& line) const { return FLayout.DownloadDrawsOnStart == line.Tag; }
+
+bool TTemplateMain::LayoutSwitch(const TLine& line) const {
+  return FLayout.*LayoutSwitches[static_cast<std::size_t>(line.Tag)];
+}
+
+bool TTemplateMain::SortsDraws(const TLine&) const { return FWorkspace->SortedDraws(); }
+
+bool TTemplateMain::ColorsDraws(const TLine&) const { return FWorkspace->DrawList().ColorDraws(); }
+
+bool TTemplateMain::ColorsCombs(const TLine&) const { return FWorkspace->CombListModel().ColorCombs(); }
+
+bool TTemplateMain::TabShown(const TLine& line) const {
+  const auto page = FRightTabs.find(QString::fromLatin1(line.Data));
+  return page != FRightTabs.end() && FRightPages->isTabVisible(FRightPages->indexOf(page->second));
 }
 
 void TTemplateMain::SetTabShown(const QString& key, bool shown) {

@@ -5,11 +5,11 @@
 #include <QFileDialog>
 
 #include "core/draw_helpers.h"
+#include "stats/framework/statistics_session.h"
 #include "support/format.h"
 #include "support/views/qt_text.h"
 #include "workspace/comb_list.h"
 #include "workspace/draw_entry.h"
-#include "workspace/statistics_session.h"
 #include "workspace/views/about_dialogs.h"
 #include "workspace/views/form_draw.h"
 #include "workspace/views/form_gen_combs.h"
@@ -40,14 +40,14 @@ QString TTemplateMain::ChooseFile(bool save, const QString& filter, const QStrin
   return dialog.selectedFiles().first();
 }
 
-void TTemplateMain::DrawsAdd() {
+void TTemplateMain::DrawsAdd(const TLine&) {
   TDrawRec draw;
   draw.Number = FWorkspace->Archive().NextDrawNumber(0);
   TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption), draw);
   if (dialog.exec() == QDialog::Accepted) FWorkspace->AddDraw(dialog.Draw());
 }
 
-void TTemplateMain::DrawsEdit() {
+void TTemplateMain::DrawsEdit(const TLine&) {
   const int row = FDrawsTab->SelectedRow();
   const int index = FWorkspace->DrawList().DrawIndexOf(row);
   if (index < 0 || index >= FWorkspace->Archive().Count()) return;
@@ -56,18 +56,18 @@ void TTemplateMain::DrawsEdit() {
   if (dialog.exec() == QDialog::Accepted) FWorkspace->EditDraw(row, dialog.Draw());
 }
 
-void TTemplateMain::DrawsDelete() {
+void TTemplateMain::DrawsDelete(const TLine&) {
   if (FWorkspace->DeleteDrawRows(FDrawsTab->SelectedRows())) FDrawsTab->List()->ClearSelection();
 }
 
-void TTemplateMain::DrawsInfo() {
+void TTemplateMain::DrawsInfo(const TLine&) {
   const int index = FWorkspace->DrawList().DrawIndexOf(FDrawsTab->SelectedRow());
   if (index < 0 || index >= FWorkspace->Archive().Count()) return;
   const TDrawRec& draw = FWorkspace->Archive().Draws()[static_cast<std::size_t>(index)];
   ShowDetails(DrawToComb(draw), index, QString::number(draw.Number), ToQt(draw.DateText.Str()));
 }
 
-void TTemplateMain::CombsInfo() {
+void TTemplateMain::CombsInfo(const TLine&) {
   const std::int64_t row = FCombsTab->SelectedRow();
   if (row < 0 || row >= FWorkspace->Combs().CombCount()) return;
   ShowDetails(FWorkspace->Combs()[row], FWorkspace->Archive().AnalysisIndex() + 1, {}, {});
@@ -91,41 +91,41 @@ void TTemplateMain::ShowDetails(const TCombRec& comb, int index, const QString& 
   dialog.exec();
 }
 
-void TTemplateMain::DrawsImport() {
+void TTemplateMain::DrawsImport(const TLine&) {
   const QString name = ChooseFile(false, DrawFilter, QStringLiteral("csv"));
   if (!name.isEmpty()) FWorkspace->ImportDraws(PathOf(name));
 }
 
-void TTemplateMain::DrawsExport() {
+void TTemplateMain::DrawsExport(const TLine&) {
   const QString name = ChooseFile(true, DrawFilter, QStringLiteral("csv"));
   if (!name.isEmpty()) FWorkspace->ExportDraws(PathOf(name));
 }
 
-void TTemplateMain::CombsGenerate() {
+void TTemplateMain::CombsGenerate(const TLine&) {
   const TGenSettings& generation = FWorkspace->Generation();
   TFormGenCombs dialog(this, generation.Mode, ToQt(generation.Params));
   if (dialog.exec() != QDialog::Accepted) return;
   FWorkspace->CombsGenerate(dialog.Mode(), FromQt(dialog.Params()), dialog.SaveAsDefault());
 }
 
-void TTemplateMain::CombsOpen() {
+void TTemplateMain::CombsOpen(const TLine&) {
   const QString name = ChooseFile(false, CombFilter, QStringLiteral("lcv"));
   if (!name.isEmpty()) FWorkspace->CombsOpen(PathOf(name));
 }
 
-void TTemplateMain::CombsSave() {
+void TTemplateMain::CombsSave(const TLine&) {
   const QString name = ChooseFile(true, CombFilter, QStringLiteral("lcv"));
   if (!name.isEmpty()) FWorkspace->CombsSave(PathOf(name));
 }
 
-void TTemplateMain::CombsCopy() {
+void TTemplateMain::CombsCopy(const TLine&) {
   const std::string text = FWorkspace->CombsCopy();
   QApplication::clipboard()->setText(ToQt(text));
 }
 
-void TTemplateMain::CombsPaste() { FWorkspace->CombsPaste(FromQt(QApplication::clipboard()->text())); }
+void TTemplateMain::CombsPaste(const TLine&) { FWorkspace->CombsPaste(FromQt(QApplication::clipboard()->text())); }
 
-void TTemplateMain::ShowAbout() {
+void TTemplateMain::ShowAbout(const TLine&) {
   TFormAbout dialog(this, FCaption, QStringLiteral(NUMVEX_VERSION));
   dialog.exec();
 }

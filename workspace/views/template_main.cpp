@@ -15,11 +15,11 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "stats/framework/statistics_session.h"
 #include "stats/views/stats_tab.h"
 #include "support/format.h"
 #include "support/views/qt_text.h"
 #include "workspace/main_flow.h"
-#include "workspace/statistics_session.h"
 #include "workspace/views/about_dialogs.h"
 #include "workspace/views/list_item_models.h"
 #include "workspace/views/list_tabs.h"
@@ -62,20 +62,21 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
     FStatistics = std::make_unique<TStatisticsSession>(*FWorkspace);
     CreatePages();
     CreateStatusBar();
-    CreateActions();
+    FActions = std::make_unique<TActionTable<TTemplateMain>>(
+        *this, this, FHost, ActionLines(), [this](const std::function<void()>& command) { RunCommand(command); });
     CreateMenus();
     ReadLayout();
     {
       TBusyScope busy(FHost);
-      FHost.ShowStatus("Загрузка файла конфигурации...");
+      TStatusScope status(FHost, "Загрузка файла конфигурации...");
       FWorkspace->LoadGeneration();
       FHelpFile = HelpFilePath(FExecutableFolder);
-      FStatistics->Registry().HelpFile = FHelpFile;
-      FStatistics->Setup();
-      FHost.ShowStatus("");
+      FStatistics->Preferences().HelpFile = FHelpFile;
+      // A filters file that cannot be read is reported; the registry is ready all the same.
+      RunCommandGuarded(FHost, [this] { FStatistics->Setup(); });
       if (const auto problem = FWorkspace->SettingsReadError()) FHost.ShowError(*problem);
     }
-    FStatsTab->FillMethodList();
+    FillMethodLists(false);
     ConnectEngine();
   } catch (const std::exception& error) {
     FHost.ShowError(Format("Ошибка запуска программы!\r\r%s", {error.what()}));
@@ -101,7 +102,26 @@ TTemplateMain::~TTemplateMain() {
   }
   FHost.SetStatusSink({});
   FHost.SetBusySink({});
+  DeleteViews();
   FLock.Release();
+}
+
+void TTemplateMain::DeleteViews() {
+  // The tabs and their models hold references into the workspace and the statistics session, which
+  // are members and would otherwise go before ~QWidget deletes the children.
+  FEngineSubscriptions.clear();
+  FDrawsTab = nullptr;
+  FCombsTab = nullptr;
+  FStatsTab = nullptr;
+  delete FSplitter;
+  FSplitter = nullptr;
+  FLeftPages = nullptr;
+  FRightPages = nullptr;
+  FRightTabs.clear();
+}
+
+void TTemplateMain::FillMethodLists(bool keepSelection) {
+  if (FStatsTab) FStatsTab->FillMethodList(keepSelection);
 }
 
 void TTemplateMain::CreatePages() {
@@ -112,7 +132,7 @@ void TTemplateMain::CreatePages() {
   FLeftPages->addTab(FDrawsTab, QStringLiteral("Архив тиражей"));
   FLeftPages->addTab(FCombsTab, QStringLiteral("Комбинации"));
   FRightPages = new QTabWidget(FSplitter);
-  FStatsTab = new TStatsTab(FHost, *FWorkspace, *FStatistics, FRightPages);
+  FStatsTab = new TStatsTab(*FStatistics, FRightPages);
   FRightPages->addTab(FStatsTab, QStringLiteral("Статистика"));
   for (const TRightTab& tab : LaterTabs) {
     auto* page = new QWidget(FRightPages);
@@ -158,17 +178,10 @@ void TTemplateMain::UpdatePanels() {
 }
 
 void TTemplateMain::ConnectEngine() {
-  FWorkspace->Archive().OnChanged([this] {
-    FDrawsTab->Refresh();
-    UpdatePanels();
-  });
-  FWorkspace->Combs().OnChanged([this] {
-    FWorkspace->CombListModel().ListChanged();
-    FCombsTab->Refresh();
-    UpdatePanels();
-  });
-  FWorkspace->Combs().FilterLog().OnChanged([this] { FCombsTab->FiltersModel()->Refresh(); });
-  FWorkspace->OnRefreshViews([this](bool force) { RefreshViews(force); });
+  // The tabs follow their lists themselves; the window keeps its status panels and the analysis views.
+  FEngineSubscriptions.push_back(FWorkspace->Archive().OnChanged([this] { UpdatePanels(); }));
+  FEngineSubscriptions.push_back(FWorkspace->Combs().OnChanged([this] { UpdatePanels(); }));
+  FEngineSubscriptions.push_back(FWorkspace->OnRefreshViews([this](bool force) { RefreshViews(force); }));
   FDrawsTab->Refresh();
   FCombsTab->Refresh();
   UpdatePanels();
@@ -184,17 +197,18 @@ void TTemplateMain::ReadLayout() {
     FCombsTab->ExcludeField()->setValue(FWorkspace->DrawsExclude());
     FCombsTab->Splitter()->setSizes({400, FLayout.FiltersHeight});
     FStatistics->SetCompare(FLayout.PrefetchsEnabled);
-    FStatsTab->ApplyLayout(FLayout);
+    FStatsTab->ApplyLayout({FLayout.DrawsStatLen, FLayout.ShowTotalLine, FLayout.DrawsStatHeight});
     for (const auto& [key, page] : FRightTabs) {
       const bool shown = key == "SystemsEnabled" ? false : FWorkspace->ReadLayoutBool(FromQt(key), true);
       FRightPages->setTabVisible(FRightPages->indexOf(page), shown);
     }
     std::vector<int> widths;
+    const TLayoutSection& store = FWorkspace->LayoutStore();
     auto readList = [&](TVirtualListView* list, const char* name) {
       widths.assign(static_cast<std::size_t>(list->Header()->count()), 0);
       for (int i = 0; i < list->Header()->count(); ++i)
         widths[static_cast<std::size_t>(i)] = list->Header()->sectionSize(i);
-      ReadColumnWidths(FWorkspace->Layout(), MainLayoutSection, name, widths);
+      store.ReadColumnWidths(name, widths);
       for (int i = 0; i < list->Header()->count(); ++i)
         list->Header()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
     };
@@ -202,7 +216,7 @@ void TTemplateMain::ReadLayout() {
     readList(FCombsTab->List(), "lvCombs");
     widths = {FCombsTab->Filters()->columnWidth(0), FCombsTab->Filters()->columnWidth(1),
               FCombsTab->Filters()->columnWidth(2)};
-    ReadColumnWidths(FWorkspace->Layout(), MainLayoutSection, "lvFilters", widths);
+    store.ReadColumnWidths("lvFilters", widths);
     for (int i = 0; i < 3; ++i) FCombsTab->Filters()->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
     if (const auto problem = FWorkspace->LayoutReadError()) {
       FHost.ShowError(*problem);
@@ -222,18 +236,21 @@ void TTemplateMain::WriteLayout() {
   SavePlacement();
   FLayout.LeftPanelWidth = FLeftPages->width();
   FLayout.FiltersHeight = FCombsTab->Splitter()->sizes().value(1, FLayout.FiltersHeight);
-  FStatsTab->StoreLayout(FLayout);
+  const TStatsTabLayout stats = FStatsTab->Layout();
+  FLayout.DrawsStatLen = stats.Length;
+  FLayout.DrawsStatHeight = stats.ChartHeight;
   WriteMainLayoutOnClose(ini, MainLayoutSection, FLayout);
   FWorkspace->SaveLayout();
+  TLayoutSection& store = FWorkspace->LayoutStore();
   auto writeList = [&](QHeaderView* header, const char* name) {
     std::vector<int> widths;
     for (int i = 0; i < header->count(); ++i) widths.push_back(header->sectionSize(i));
-    WriteColumnWidths(ini, MainLayoutSection, name, widths);
+    store.WriteColumnWidths(name, widths);
   };
   writeList(FDrawsTab->List()->Header(), "lvDraws");
   writeList(FCombsTab->List()->Header(), "lvCombs");
   writeList(FCombsTab->Filters()->header(), "lvFilters");
-  FStatsTab->WriteColumns(ini, MainLayoutSection);
+  FStatsTab->WriteColumns();
   ini.Flush();
 }
 
@@ -269,7 +286,9 @@ void TTemplateMain::Initialise() {
   setWindowTitle(FCaption + QStringLiteral(" версия ") + QStringLiteral(NUMVEX_VERSION));
   TStartupCommands commands;
   commands.RefreshViews = [this](bool force) { RefreshViews(force); };
-  commands.RebuildPrefetches = [this](bool force, bool all) { FStatistics->RebuildPrefetches(force, all); };
+  commands.RebuildPrefetches = [this](bool force, bool all) {
+    RunCommand([&] { FStatistics->RebuildPrefetches(force, all); });
+  };
   const TStartupResult result =
       RunInitialisation(*FWorkspace, FLock, FSwitches, FLayout, ShippedHistoryFile(FExecutableFolder), commands);
   UpdateActions();

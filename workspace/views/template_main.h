@@ -9,7 +9,10 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <span>
 
+#include "support/notifier.h"
+#include "support/views/action_table.h"
 #include "support/views/qt_host.h"
 #include "workspace/main_layout.h"
 #include "workspace/start_switches.h"
@@ -62,64 +65,103 @@ class TTemplateMain : public QMainWindow {
 
   /// Refreshes the analysis views (statistics tab).
   void RefreshViews(bool force);
-  /// Runs a command: busy-safe, every error shown in an error box.
+  /// Runs a command at the window's error boundary: busy-safe, every error shown in an error box.
   void RunCommand(const std::function<void()>& command);
 
   /// Chooses a file name for open (save false) or save; empty when cancelled. Tests replace the dialog.
   using TFileChooser = std::function<QString(bool save, const QString& filter, const QString& suffix)>;
   void SetFileChooser(TFileChooser chooser) { FFileChooser = std::move(chooser); }
+  /// The method lists of the statistics (and later the graphs) tab.
+  void FillMethodLists(bool keepSelection);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  using TLine = TActionLine<TTemplateMain>;
+  /// The actions of the menus, one line each (main_actions.cpp).
+  static std::span<const TLine> ActionLines();
+
   void CreatePages();
   void CreateStatusBar();
-  void CreateActions();
   void CreateMenus();
   void ConnectEngine();
+  /// Deletes the widgets that show the engine, before the engine itself goes.
+  void DeleteViews();
   void ReadLayout();
   void WriteLayout();
   void RestorePlacement();
   void SavePlacement();
   void ShowFirstRun();
   void UpdatePanels();
-  bool ActionCondition(const QString& name) const;
-  QAction* AddAction(const QString& name, const QString& caption, const QString& hint, const QKeySequence& shortcut,
-                     std::function<void()> handler, bool checkable = false);
   /// Adds the actions of those names to a menu or a context menu; "-" is a separator.
   void AddToMenu(QWidget* menu, std::initializer_list<const char*> names);
   QString ChooseFile(bool save, const QString& filter, const QString& suffix);
   void SetTabShown(const QString& key, bool shown);
-  void SetAutoDownload(int mode);
-  // Commands of the menus.
-  void DrawsAdd();
-  void DrawsEdit();
-  void DrawsDelete();
-  void DrawsInfo();
-  void DrawsImport();
-  void DrawsExport();
+
+  // Handlers of the action table.
+  void Quit(const TLine& line);
+  void SetAutoDownload(const TLine& line);
+  void ToggleAutoUpdates(const TLine& line);
+  void DrawsAdd(const TLine& line);
+  void DrawsEdit(const TLine& line);
+  void DrawsDelete(const TLine& line);
+  void DrawsInfo(const TLine& line);
+  void DrawsImport(const TLine& line);
+  void DrawsExport(const TLine& line);
+  void ToggleSortedDraws(const TLine& line);
+  void CombsGenerate(const TLine& line);
+  void CombsOpen(const TLine& line);
+  void CombsSave(const TLine& line);
+  void CombsCopy(const TLine& line);
+  void CombsPaste(const TLine& line);
+  void CombsSelectAll(const TLine& line);
+  void CombsUndo(const TLine& line);
+  void CombsDeleteSelected(const TLine& line);
+  void CombsExcludeDraws(const TLine& line);
+  void CombsFindInDraws(const TLine& line);
+  void CombsCheckNumbers(const TLine& line);
+  void CombsInfo(const TLine& line);
+  void ToggleColorDraws(const TLine& line);
+  void ToggleColorCombs(const TLine& line);
+  void ToggleTab(const TLine& line);
+  void OpenHelp(const TLine& line);
+  void OpenPage(const TLine& line);
+  void ShowAbout(const TLine& line);
+  // Enable rules and check marks of the action table.
+  bool DrawSelected(const TLine& line) const;
+  bool HasDraws(const TLine& line) const;
+  bool HasCombs(const TLine& line) const;
+  bool CombSelected(const TLine& line) const;
+  bool CanDeleteCombs(const TLine& line) const;
+  bool CanExcludeDraws(const TLine& line) const;
+  bool ClipboardHasText(const TLine& line) const;
+  bool CanUndo(const TLine& line) const;
+  bool HasHelpFile(const TLine& line) const;
+  bool HasAddress(const TLine& line) const;
+  bool IsAutoDownload(const TLine& line) const;
+  bool LayoutSwitch(const TLine& line) const;
+  bool SortsDraws(const TLine& line) const;
+  bool ColorsDraws(const TLine& line) const;
+  bool ColorsCombs(const TLine& line) const;
+  bool TabShown(const TLine& line) const;
+
   void ShowDetails(const TCombRec& comb, int index, const QString& number, const QString& date);
-  void CombsGenerate();
-  void CombsOpen();
-  void CombsSave();
-  void CombsCopy();
-  void CombsPaste();
-  void CombsInfo();
-  void ShowAbout();
 
   TFileChooser FFileChooser;
   TStartSwitches FSwitches;
   std::filesystem::path FExecutableFolder;
   std::filesystem::path FHelpFile;
   QString FCaption;
+  // The engine: the widgets below hold references into it, so DeleteViews removes them first.
   TQtHost FHost;
   std::unique_ptr<TWorkspace> FWorkspace;
   std::unique_ptr<TStatisticsSession> FStatistics;
   TExclusiveLock FLock;
   TMainLayout FLayout;
-  std::map<QString, QAction*> FActions;
+  std::unique_ptr<TActionTable<TTemplateMain>> FActions;
+  std::vector<TSubscription> FEngineSubscriptions;
   std::map<QString, QWidget*> FRightTabs;
   QSplitter* FSplitter = nullptr;
   QTabWidget* FLeftPages = nullptr;

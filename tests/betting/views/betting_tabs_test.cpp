@@ -185,9 +185,9 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
   }
   // The grid's column widths go to the layout file and come back.
   FStakes->Grid()->Header()->resizeSection(8, 321);
-  FStakes->WriteColumns(FFixture->Workspace->Layout(), "TFormMain");
+  FStakes->WriteColumns(FFixture->Workspace->LayoutStore());
   FStakes->Grid()->Header()->resizeSection(8, 100);
-  FStakes->ReadColumns(FFixture->Workspace->Layout(), "TFormMain");
+  FStakes->ReadColumns(FFixture->Workspace->LayoutStore());
   QCOMPARE(FStakes->Grid()->Header()->sectionSize(8), 321);
 }
 

@@ -10,7 +10,7 @@
 namespace numvex::testing {
 namespace {
 
-constexpr int ChannelGroup = 3;
+constexpr TStatGroup ChannelGroup = TStatGroup::Channels;
 
 /// A registry whose channel size is set before it is built.
 struct TChannelFixture : TStatFixture {
@@ -111,7 +111,7 @@ TEST(ChannelStats, SettingsOutsideTheDialogRangesAreClamped) {
   TIniFile ini;
   ini.LoadFromText("[GLOBAL]\nChannelSize=0\nMatrixCols=0\nMatrixSegments=0000000000\n");
   TStatFixture fixture;
-  fixture.List.LoadSettings(ini);
+  LoadStatSettings(ini, fixture.List.Config);
   EXPECT_EQ(fixture.List.Config.ChannelSize, 3);
   EXPECT_EQ(fixture.List.Config.MatrixCols, 1);
   EXPECT_EQ(fixture.List.Config.MatrixSegments[0], 1);
@@ -131,8 +131,8 @@ TEST(ChannelStats, NumbersOutsideTheRangeHaveNoChannel) {
   const auto stat = fixture.Create("CHAN");
   TStatDrawArray selected(1);
   selected[0].Key = {0, 0, 0, 0};
-  EXPECT_TRUE(stat->Matches(MakeComb({0, 1, 2, 3, 4, 5}), selected, 0, false, false));
-  EXPECT_FALSE(stat->Matches(MakeComb({1, 2, 3, 4, 5, 6}), selected, 0, false, false));
+  EXPECT_TRUE(MatchesOne(*stat, MakeComb({0, 1, 2, 3, 4, 5}), selected, 0, false, false));
+  EXPECT_FALSE(MatchesOne(*stat, MakeComb({1, 2, 3, 4, 5, 6}), selected, 0, false, false));
 }
 
 TEST(ChannelStats, MatchesAgreeWithRowsForOddSizes) {
@@ -163,7 +163,7 @@ TEST(ChannelStats, FullSetCountsMatchClosedForms) {
     EXPECT_EQ(chn2.at({static_cast<std::uint16_t>(k), 0, 0, 0}), Binomial(8, k) * Binomial(41, 6 - k)) << k;
 
   std::map<int, std::int64_t> distinct;
-  ForEachFullSetComb([&](const TCombRec& comb) {
+  ForEachCombination([&](const TCombRec& comb) {
     std::uint32_t used = 0;
     for (std::uint8_t n : comb.Nums) used |= 1u << ChannelOf(n, 8);
     ++distinct[std::popcount(used)];

@@ -31,13 +31,14 @@ TEST(DiffRegistry, CodesCaptionsAndFlagsInOrder) {
   ASSERT_EQ(first, f.List.IndexOfCode("S2T3") + 1);
   const char* codes[] = {"DIFA", "DIFM", "DIFD", "DIFO", "DIFK"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(f.List.Item(first + i).Code(), codes[i]);
-  EXPECT_EQ(f.List.DisplayName(first, true), "{ dif } Все разности между соседними позициями [ SN ]");
-  EXPECT_EQ(f.List.DisplayName(first + 2, true), "{ dif } Разность между минимальным и максимальным числом [ NG ]");
-  EXPECT_EQ(f.List.DisplayName(first + 4, true),
+  EXPECT_EQ(f.Preferences.DisplayName(f.List.Item(first), true),
+            "{ dif } Все разности между соседними позициями [ SN ]");
+  EXPECT_EQ(f.Preferences.DisplayName(f.List.Item(first + 2), true),
+            "{ dif } Разность между минимальным и максимальным числом [ NG ]");
+  EXPECT_EQ(f.Preferences.DisplayName(f.List.Item(first + 4), true),
             "{ dif } Количество одинаковых разностей между соседними позициями [ SNG ]");
-  EXPECT_EQ(f.Method("KDS3").Caption(), "Сочетания из 3 разностей между числами");
-  EXPECT_EQ(f.List.DisplayName(f.List.IndexOfCode("KDS4"), true),
-            "{ dif } Сочетания из 4 разностей между числами [ S ]");
+  EXPECT_EQ(f.Preferences.Caption(f.Method("KDS3")), "Сочетания из 3 разностей между числами");
+  EXPECT_EQ(f.DisplayName("KDS4"), "{ dif } Сочетания из 4 разностей между числами [ S ]");
   EXPECT_LT(f.List.IndexOfCode("KDS4"), f.List.IndexOfCode("POS1"));
   for (const char* code : {"DIFO", "KDS2", "KDS3", "KDS4"}) EXPECT_FALSE(f.Method(code).StatClass.IsNumeric) << code;
 }
@@ -122,15 +123,15 @@ TEST(DiffMatches, SelectedPairsAndWindows) {
       {"DIFK", {2, 0, 0, 0}, true},   {"DIFD", {25, 0, 0, 0}, true}, {"DIFM", {7, 0, 0, 0}, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(f.Create(c.code)->Matches(comb, selected({c.key}), 0, false, false), c.matches)
+    EXPECT_EQ(MatchesOne(*f.Create(c.code), comb, selected({c.key}), 0, false, false), c.matches)
         << c.code << " " << c.key[0] << ":" << c.key[1] << ":" << c.key[2] << ":" << c.key[3];
   // Bytes outside 1..49 (from a combination file) give gaps of 64 and more, matched exactly.
   const TCombRec odd = MakeComb({1, 200, 0, 0, 255, 0});  // gaps 199, 200, 0, 255, 255
-  EXPECT_TRUE(f.Create("KDS2")->Matches(odd, selected({{199, 200, 0, 0}}), 0, false, false));
-  EXPECT_TRUE(f.Create("KDS4")->Matches(odd, selected({{200, 0, 255, 255}}), 0, false, false));
-  EXPECT_FALSE(f.Create("KDS3")->Matches(odd, selected({{199, 200, 1, 0}}), 0, false, false));
-  EXPECT_TRUE(f.Create("DIFO")->Matches(odd, selected({{255, 2, 0, 0}}), 0, false, false));
-  EXPECT_TRUE(f.Create("DIFA")->Matches(odd, selected({{255, 0, 0, 0}}), 0, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("KDS2"), odd, selected({{199, 200, 0, 0}}), 0, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("KDS4"), odd, selected({{200, 0, 255, 255}}), 0, false, false));
+  EXPECT_FALSE(MatchesOne(*f.Create("KDS3"), odd, selected({{199, 200, 1, 0}}), 0, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("DIFO"), odd, selected({{255, 2, 0, 0}}), 0, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("DIFA"), odd, selected({{255, 0, 0, 0}}), 0, false, false));
   EXPECT_EQ(dynamic_cast<TCustomGraphStat*>(f.Create("DIFD").get())->CombinationValue(odd, 0, 0, false), 255);
   EXPECT_EQ(dynamic_cast<TCustomGraphStat*>(f.Create("DIFK").get())->CombinationValue(odd, 0, 0, false), 2);
 }
@@ -154,7 +155,7 @@ TEST(DiffFullSet, LargestAndEqualGapsMatchAPlainEnumeration) {
   std::map<int, int> largest, equal;
   std::map<std::pair<int, int>, int> pairs;
   int byLargest[49] = {}, byEqual[6] = {}, byPair[49][6] = {};
-  testing::ForEachLexicographicComb([&](const TCombRec& c) {
+  ForEachCombination([&](const TCombRec& c) {
     const std::uint8_t* n = c.Nums;
     int gap[5], most = 0, same = 0;
     for (int k = 0; k < 5; ++k) gap[k] = n[k + 1] - n[k], most = std::max(most, gap[k]);

@@ -10,7 +10,7 @@
 namespace numvex::testing {
 namespace {
 
-constexpr int MatrixGroup = 4;
+constexpr TStatGroup MatrixGroup = TStatGroup::Matrix;
 
 /// A registry whose matrix columns are set before it is built.
 struct TMatrixFixture : TStatFixture {
@@ -135,7 +135,7 @@ TEST(MatrixStats, FullSetCountsMatchIndependentCounts) {
 
   std::map<int, std::int64_t> adjacent;
   std::map<std::uint32_t, std::int64_t> masks;
-  ForEachFullSetComb([&](const TCombRec& comb) {
+  ForEachCombination([&](const TCombRec& comb) {
     std::uint32_t touched = 0, used = 0;
     for (int i = 0; i < DrawSize; ++i) {
       used |= 1u << (10 - MatrixColOf(comb.Nums[i], 10));

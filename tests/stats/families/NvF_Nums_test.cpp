@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "stats/framework/stat_filter.h"
+#include "stats/framework/statistics_list.h"
 #include "stats/stat_fixture.h"
 
 namespace numvex::testing {
@@ -32,6 +33,20 @@ TEST_F(NumsWorkedExample, NumsCountsTheSixNumbersAndPrefillsTheRest) {
     EXPECT_EQ(rows[static_cast<std::size_t>(n - 1)].Key[0], n);
     EXPECT_EQ(rows[static_cast<std::size_t>(n - 1)].Count, drawn ? 1 : 0) << n;
   }
+}
+
+/// A gap between occurrences wider than its 16-bit field is cut before it is compared: number 5 in
+/// the draws numbered 1, 10 and 65550 has the gaps 9 and 65540, stored as 4.
+TEST(TstValues, PeriodsCutWideGapsBeforeComparingThem) {
+  TStatFixture f({MakeDraw(1, {5, 11, 12, 13, 14, 15}), MakeDraw(10, {5, 21, 22, 23, 24, 25}),
+                  MakeDraw(65550, {5, 31, 32, 33, 34, 35}), MakeDraw(65551, {1, 2, 3, 4, 6, 7})});
+  TStatisticsList lines;
+  lines.Refresh(f.List, f.Method("NUMS"), AnalysisWindow(4, 0, 4), {}, nullptr, f.List.Config.Weights);
+  lines.Sort(-1, true);
+  const auto& five = lines.Line(4).Texts;  // rows in the order of the numbers
+  ASSERT_EQ(five[0], "5");
+  EXPECT_EQ(five[static_cast<std::size_t>(TStatColumn::PeriodMin)], "4");
+  EXPECT_EQ(five[static_cast<std::size_t>(TStatColumn::PeriodMax)], "9");
 }
 
 TEST_F(NumsWorkedExample, DigitsCountTensAndUnits) {
@@ -110,8 +125,8 @@ TEST(TstPosExt, NeverMatches) {
   const TCombsArray combs = {MakeComb({1, 2, 3, 4, 5, 6}), MakeComb({7, 8, 9, 10, 11, 12})};
   const auto rows = f.EvaluateAll("POE1").Rows;
   TCombsArray out(combs.size());
-  EXPECT_EQ(FilterPass(*stat, combs, out.data(), rows, 0, false, false), 0);
-  EXPECT_EQ(FilterPass(*stat, combs, out.data(), rows, 0, false, true), 2);
+  EXPECT_EQ(FilterPass(*stat, combs, out.data(), {rows, 0, false, false}), 0);
+  EXPECT_EQ(FilterPass(*stat, combs, out.data(), {rows, 0, false, true}), 2);
   EXPECT_FALSE(f.Method("POE1").StatClass.HasNorm());
 }
 

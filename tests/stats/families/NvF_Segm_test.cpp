@@ -9,7 +9,7 @@
 namespace numvex::testing {
 namespace {
 
-constexpr int SegmentGroup = 5;
+constexpr TStatGroup SegmentGroup = TStatGroup::Segments;
 
 /// A registry whose segment map is read from 49 digits before it is built.
 struct TSegmentFixture : TStatFixture {
@@ -51,8 +51,8 @@ TEST(SegmentStats, SparseIdsGiveTheWholeRange) {
   const auto sgmv = fixture.Create("SGMV");
   TStatDrawArray selected(1);
   selected[0].Key = {2, 0, 0, 0};  // nothing in segment 2
-  EXPECT_TRUE(sgmv->Matches(MakeComb({1, 2, 3, 4, 5, 6}), selected, 0, false, false));
-  EXPECT_FALSE(sgmv->Matches(MakeComb({1, 2, 3, 4, 5, 49}), selected, 0, false, false));
+  EXPECT_TRUE(MatchesOne(*sgmv, MakeComb({1, 2, 3, 4, 5, 6}), selected, 0, false, false));
+  EXPECT_FALSE(MatchesOne(*sgmv, MakeComb({1, 2, 3, 4, 5, 49}), selected, 0, false, false));
 }
 
 TEST(SegmentStats, InvalidIdsReadAsOne) {

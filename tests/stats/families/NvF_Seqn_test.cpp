@@ -90,11 +90,8 @@ TEST(SequenceStats, PrefilledRowsAndRegistration) {
   for (int i = 0; i < 3; ++i) {
     const auto& m = members[i];
     EXPECT_EQ(f.List.Item(first + i).Code(), m.Code);
-    EXPECT_EQ(f.Method(m.Code).StatClass.Group, 6);
-    std::string letters;
-    for (std::size_t bit = 0; bit < FlagLetters.size(); ++bit)
-      if ((f.Method(m.Code).StatClass.AllFlags() >> bit) & 1u) letters += FlagLetters[bit];
-    EXPECT_EQ(letters, m.Flags);
+    EXPECT_EQ(f.Method(m.Code).StatClass.Group, TStatGroup::Sequences);
+    EXPECT_EQ(FlagLetters(f.Method(m.Code).StatClass.AllFlags()), m.Flags);
     const auto rows = f.EvaluateAll(m.Code).Rows;
     ASSERT_EQ(static_cast<int>(rows.size()), m.Hi - m.Lo + 1) << m.Code;
     auto stat = f.Create(m.Code);
@@ -105,7 +102,7 @@ TEST(SequenceStats, PrefilledRowsAndRegistration) {
       EXPECT_EQ(stat->ParseNumericValue(stat->ValueText(row)), k);
     }
   }
-  EXPECT_EQ(f.Method("SEQS").Caption(), "Количество последовательностей в тираже");
+  EXPECT_EQ(f.Preferences.Caption(f.Method("SEQS")), "Количество последовательностей в тираже");
 }
 
 TEST(SequenceStats, RowsTrackDepthAndPeriods) {
@@ -151,14 +148,14 @@ TEST(SequenceStats, MatchesComparesTheCombinationsValues) {
   };
   for (const auto& c : cases) {
     auto stat = f.Create(c.Code);
-    EXPECT_EQ(stat->Matches(c.Comb, c.Selected, 0, false, false), c.Expected) << c.Code;
-    stat->PreparePass(c.Selected, 0, false);
-    EXPECT_EQ(stat->Matches(c.Comb, c.Selected, 0, false, true), c.Expected) << c.Code << " prepared";
+    EXPECT_EQ(MatchesOne(*stat, c.Comb, c.Selected, 0, false, false), c.Expected) << c.Code;
+    stat->PreparePass(TPassContext{c.Selected, 0, false});
+    EXPECT_EQ(MatchesOne(*stat, c.Comb, c.Selected, 0, false, true), c.Expected) << c.Code << " prepared";
     stat->FinishPass();
   }
   // A combination in stored order 9, 8, ... has no rising step; its graph value still sees one.
   EXPECT_EQ(CombGraphValue(f, "SEQS", MakeComb({9, 8, 20, 30, 40, 45})), 1);
-  EXPECT_TRUE(f.Create("SEQS")->Matches(MakeComb({9, 8, 20, 30, 40, 45}), select({0}), 0, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("SEQS"), MakeComb({9, 8, 20, 30, 40, 45}), select({0}), 0, false, false));
 }
 
 TEST(SequenceStats, FilterPassEqualsMatchesOnASample) {

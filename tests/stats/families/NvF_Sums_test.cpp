@@ -64,12 +64,13 @@ TEST(SumsRegistry, CodesCaptionsAndFlagsInOrder) {
   ASSERT_EQ(first, f.List.IndexOfCode("PRMV") + 1);
   const char* codes[] = {"SUMS", "SUM1", "SUM2", "SUM3", "SUMC", "SUMV", "SUMT", "SUME", "SUMP", "S2T3"};
   for (int i = 0; i < 10; ++i) EXPECT_EQ(f.List.Item(first + i).Code(), codes[i]);
-  EXPECT_EQ(f.List.DisplayName(first, true), "{ sum } Сумма тиража: все значения [ NG ]");
-  EXPECT_EQ(f.Method("SUM1").Caption(), "Сумма тиража: диапазон 1 (1/3)");
-  EXPECT_EQ(f.Method("SUM2").Caption(), "Сумма тиража: диапазон 2 (1/2)");
-  EXPECT_EQ(f.Method("SUM3").Caption(), "Сумма тиража: диапазон 3 (2/3)");
-  EXPECT_EQ(f.List.DisplayName(first + 4, true), "{ sum } Сумма тиража: изменения (точно) [ DG ]");
-  EXPECT_EQ(f.List.DisplayName(first + 5, true), "{ sum } Сумма тиража: изменения (диапазон) [ D ]");
+  EXPECT_EQ(f.Preferences.DisplayName(f.List.Item(first), true), "{ sum } Сумма тиража: все значения [ NG ]");
+  EXPECT_EQ(f.Preferences.Caption(f.Method("SUM1")), "Сумма тиража: диапазон 1 (1/3)");
+  EXPECT_EQ(f.Preferences.Caption(f.Method("SUM2")), "Сумма тиража: диапазон 2 (1/2)");
+  EXPECT_EQ(f.Preferences.Caption(f.Method("SUM3")), "Сумма тиража: диапазон 3 (2/3)");
+  EXPECT_EQ(f.Preferences.DisplayName(f.List.Item(first + 4), true), "{ sum } Сумма тиража: изменения (точно) [ DG ]");
+  EXPECT_EQ(f.Preferences.DisplayName(f.List.Item(first + 5), true),
+            "{ sum } Сумма тиража: изменения (диапазон) [ D ]");
   for (const char* code : {"SUM1", "SUMC", "SUMV", "SUMT"}) EXPECT_FALSE(f.Method(code).StatClass.IsNumeric) << code;
   for (const char* code : {"SUMS", "SUME", "SUMP", "S2T3"}) EXPECT_TRUE(f.Method(code).StatClass.IsNumeric) << code;
 }
@@ -102,12 +103,12 @@ TEST(TstSumRanges, SelectingTheRangeWinsOverTheRest) {
   const TStatDrawArray range = {SelectedRow({1, 0, 0, 0})};
   const TStatDrawArray rest = {SelectedRow({0, 0, 0, 0})};
   const TStatDrawArray both = {SelectedRow({0, 0, 0, 0}), SelectedRow({1, 0, 0, 0})};
-  EXPECT_TRUE(stat->Matches(inside, range, 0, false, false));
-  EXPECT_FALSE(stat->Matches(outside, range, 0, false, false));
-  EXPECT_FALSE(stat->Matches(inside, rest, 0, false, false));
-  EXPECT_TRUE(stat->Matches(outside, rest, 0, false, false));
-  EXPECT_TRUE(stat->Matches(inside, both, 0, false, false));
-  EXPECT_FALSE(stat->Matches(outside, both, 0, false, false));
+  EXPECT_TRUE(MatchesOne(*stat, inside, range, 0, false, false));
+  EXPECT_FALSE(MatchesOne(*stat, outside, range, 0, false, false));
+  EXPECT_FALSE(MatchesOne(*stat, inside, rest, 0, false, false));
+  EXPECT_TRUE(MatchesOne(*stat, outside, rest, 0, false, false));
+  EXPECT_TRUE(MatchesOne(*stat, inside, both, 0, false, false));
+  EXPECT_FALSE(MatchesOne(*stat, outside, both, 0, false, false));
 }
 
 TEST(TstSumChange, RecordsWhatFollowedTheReferenceSum) {
@@ -161,15 +162,15 @@ TEST(TstSumChangeSome, MatchesMeasureFromTheWindowsLastDraw) {
   const TStatDrawArray plus12 = {SelectedRow(Key32(12))};
   const TStatDrawArray up = {SelectedRow(Key32(1))};
   const TStatDrawArray same = {SelectedRow(Key32(0))};
-  EXPECT_TRUE(f.Create("SUMV")->Matches(comb, plus12, 1, false, false));
-  EXPECT_FALSE(f.Create("SUMV")->Matches(comb, plus12, 2, false, false));
-  EXPECT_TRUE(f.Create("SUMT")->Matches(comb, up, 1, false, false));
-  EXPECT_FALSE(f.Create("SUMT")->Matches(comb, up, 2, false, false));
-  EXPECT_TRUE(f.Create("SUMT")->Matches(DrawToComb(DrawWithSum(9, 200)), same, 2, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("SUMV"), comb, plus12, 1, false, false));
+  EXPECT_FALSE(MatchesOne(*f.Create("SUMV"), comb, plus12, 2, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("SUMT"), comb, up, 1, false, false));
+  EXPECT_FALSE(MatchesOne(*f.Create("SUMT"), comb, up, 2, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("SUMT"), DrawToComb(DrawWithSum(9, 200)), same, 2, false, false));
   // SUMC compares a combination's sum with the selected new sum.
   const TStatDrawArray newSum = {SelectedRow({100, 0, 112, 0})};
-  EXPECT_TRUE(f.Create("SUMC")->Matches(comb, newSum, 1, false, false));
-  EXPECT_FALSE(f.Create("SUMC")->Matches(comb, {SelectedRow({112, 0, 100, 0})}, 1, false, false));
+  EXPECT_TRUE(MatchesOne(*f.Create("SUMC"), comb, newSum, 1, false, false));
+  EXPECT_FALSE(MatchesOne(*f.Create("SUMC"), comb, {SelectedRow({112, 0, 100, 0})}, 1, false, false));
 }
 
 TEST(TstSumChange, GraphMeasuresEachDrawAgainstItsPredecessor) {
@@ -206,9 +207,10 @@ TEST(SumParts, EvenPrimeAndPairSums) {
   }
   // The largest byte sum still finds its selected row; a selected value beyond any sum matches nothing.
   const TCombRec top = MakeComb({255, 255, 255, 255, 255, 255});
-  EXPECT_TRUE(f.Create("SUMS")->Matches(top, {SelectedRow(Key32(1530))}, 0, false, false));
-  EXPECT_FALSE(f.Create("SUMS")->Matches(top, {SelectedRow(Key32(1530 + 65536))}, 0, false, false));
-  EXPECT_TRUE(f.Create("SUMV")->Matches(top, {SelectedRow(Key32(1530))}, 0, false, false));  // empty archive: S(R) = 0
+  EXPECT_TRUE(MatchesOne(*f.Create("SUMS"), top, {SelectedRow(Key32(1530))}, 0, false, false));
+  EXPECT_FALSE(MatchesOne(*f.Create("SUMS"), top, {SelectedRow(Key32(1530 + 65536))}, 0, false, false));
+  EXPECT_TRUE(
+      MatchesOne(*f.Create("SUMV"), top, {SelectedRow(Key32(1530))}, 0, false, false));  // empty archive: S(R) = 0
 }
 
 /// Number of 6-subsets of 1..49 with each sum, by dynamic programming over the numbers.

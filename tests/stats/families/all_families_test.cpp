@@ -37,6 +37,7 @@ namespace {
 
 using testing::MakeComb;
 using testing::MakeDraw;
+using testing::MatchesOne;
 
 // ---- The archive and the combinations ----
 
@@ -152,12 +153,12 @@ std::array<std::uint8_t, BallCount> SegmentMap(int (*idOf)(int n)) {
 }
 
 const std::array<std::uint8_t, BallCount> DefaultSegments = TConfigData{}.MatrixSegments;
-constexpr TGroupSet ChannelGroups = GroupBit(3);
-constexpr TGroupSet MatrixGroups = GroupBit(4) | GroupBit(5);
-constexpr TGroupSet SegmentGroups = GroupBit(5);
+constexpr TGroupSet ChannelGroups = TGroupSet::Of(TStatGroup::Channels);
+constexpr TGroupSet MatrixGroups = TGroupSet::Of(TStatGroup::Matrix);
+constexpr TGroupSet SegmentGroups = TGroupSet::Of(TStatGroup::Segments);
 
 const TConfigCase ConfigCases[] = {
-    {"default", 7, 7, DefaultSegments, AllGroups, true},
+    {"default", 7, 7, DefaultSegments, TGroupSet::All(), true},
     {"channel size 3", 3, 7, DefaultSegments, ChannelGroups, true},
     {"channel size 49", 49, 7, DefaultSegments, ChannelGroups, true},
     {"matrix columns 1", 7, 1, DefaultSegments, MatrixGroups, true},
@@ -247,18 +248,18 @@ void CheckFilter(const TStatList& list, const TStatMethod& method, const TCombsA
   fast->LoadDraws(-1, last, sorted);
   plain->LoadDraws(-1, last, sorted);
   unprepared->LoadDraws(-1, last, sorted);
-  plain->PreparePass(selected, last, sorted);
+  plain->PreparePass(TPassContext{selected, last, sorted});
   // Without a pass a method may prepare its selection for every call: a few combinations suffice.
   for (std::size_t i = 0; i < combs.size(); i += combs.size() / 4 + 1)
-    EXPECT_EQ(unprepared->Matches(combs[i], selected, last, sorted, false),
-              plain->Matches(combs[i], selected, last, sorted, false))
+    EXPECT_EQ(MatchesOne(*unprepared, combs[i], selected, last, sorted, false),
+              MatchesOne(*plain, combs[i], selected, last, sorted, false))
         << Where(method, "prepared and unprepared Matches differ on ") << CombToText(combs[i]);
   for (bool exclude : {false, true}) {
     TCombsArray expected;
     for (const auto& c : combs)
-      if (plain->Matches(c, selected, last, sorted, exclude) != exclude) expected.push_back(c);
+      if (MatchesOne(*plain, c, selected, last, sorted, exclude) != exclude) expected.push_back(c);
     TCombsArray out(combs.size());
-    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), selected, last, sorted, exclude)));
+    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), {selected, last, sorted, exclude})));
     EXPECT_EQ(out.size(), expected.size()) << Where(method, exclude ? "remove" : "keep");
     EXPECT_TRUE(out == expected) << Where(method, exclude ? "remove" : "keep");
   }
@@ -299,22 +300,44 @@ void CheckOwnValues(const TStatList& list, const TStatMethod& method) {
     TStatRowSet rows;
     stat->AddCombinationRows(combs[i], rows);
     if (rows.Empty()) continue;
-    stat->PreparePass(rows.Rows(), 0, false);
-    EXPECT_TRUE(stat->Matches(combs[i], rows.Rows(), 0, false, false))
+    stat->PreparePass(TPassContext{rows.Rows(), 0, false});
+    EXPECT_TRUE(MatchesOne(*stat, combs[i], rows.Rows(), 0, false, false))
         << Where(method, "a combination does not match its own values: ") << CombToText(combs[i]);
     stat->FinishPass();
   }
 }
 
+/// Graph members whose graph counts what their rows do not (falling steps too).
+const std::set<std::string> GraphsOfTheirOwn = {"SEQS", "LENS"};
+
+/// The graph value of a draw is the value of its six numbers (as read, sorted or not) standing in for
+/// that draw, also outside the archive; and a draw that gives one row has that row's value in the graph.
 void CheckGraph(const TStatList& list, const TStatMethod& method) {
   auto stat = method.CreateStat(list);
   auto* graph = dynamic_cast<TCustomGraphStat*>(stat.get());
-  ASSERT_EQ(graph != nullptr, method.StatClass.HasGraph) << Where(method, "graph flag and class disagree");
+  ASSERT_EQ(graph != nullptr, method.StatClass.HasGraph()) << Where(method, "graph flag and class disagree");
   if (graph == nullptr) return;
   const int count = static_cast<int>(TestArchive().size());
+  const bool ownGraph = GraphsOfTheirOwn.count(method.StatClass.CodeOf(0)) != 0;
+  auto rowsOf = method.CreateStat(list);
   for (bool sorted : {false, true})
-    for (int index = -1; index <= count; ++index) graph->DrawValue(index, std::clamp(index, 0, count - 1), sorted);
-  for (const auto& c : FilterSample()) graph->CombinationValue(c, count - 1, count - 1, false);
+    for (int index = -1; index <= count; ++index) {
+      const int last = std::clamp(index, 0, count - 1);
+      const int value = graph->DrawValue(index, last, sorted);
+      const TCombRec comb = DrawToComb(graph->ReadDraw(index, sorted));
+      EXPECT_EQ(value, graph->CombinationValue(comb, index, last, sorted))
+          << Where(method, "graph value of draw ") << index;
+      if (ownGraph || (method.StatClass.Flags & FlagD) != 0 || index < 0 || index >= count) continue;
+      TStatRowSet rows;
+      TRunState runState;
+      TLastValueArray lastValues;
+      TDrawWalk walk{last, sorted, rows, runState, lastValues};
+      rowsOf->AddDrawRows(index, walk);
+      if (rows.Size() == 1) {
+        EXPECT_EQ(value, static_cast<std::int32_t>(KeyLow32(rows[0].Key)))
+            << Where(method, "graph value and row of draw ") << index;
+      }
+    }
 }
 
 /// The full-set distribution: sorted distinct keys, its trailer, the sample's values within it and,
@@ -381,7 +404,7 @@ TEST_P(AllFamilies, EvaluationFilteringAndTexts) {
     const TStatMethod& method = list.Item(i);
     SCOPED_TRACE(method.Code() + " with " + config.Name);
     EXPECT_TRUE(codes.insert(method.Code()).second) << "code registered twice";
-    EXPECT_LT(method.StatClass.Group, StatGroupCount);
+    EXPECT_LT(GroupNumber(method.StatClass.Group), StatGroupCount);
     EXPECT_FALSE(method.StatClass.HelpCodeOf(method.Param).empty());
     EXPECT_GE(BlockOf(method), 0);
     for (bool sorted : {false, true}) {
@@ -411,7 +434,7 @@ TEST_P(AllFamilies, FullSetDistributions) {
   std::map<int, std::vector<const TStatMethod*>> byBlock;
   for (int i = 0; i < list.Count(); ++i) {
     const TStatMethod& method = list.Item(i);
-    if (method.StatClass.HasNorm() && (config.Changed & GroupBit(method.StatClass.Group)) != 0)
+    if (method.StatClass.HasNorm() && config.Changed.Has(method.StatClass.Group))
       byBlock[BlockOf(method)].push_back(&method);
   }
   const auto turn = static_cast<std::size_t>(&config - ConfigCases);
@@ -446,13 +469,13 @@ TEST(AllFamiliesSplitPass, EqualsMatchesOnAMillionCombinations) {
     auto plain = method.CreateStat(list);
     fast->LoadDraws(-1, last, false);
     plain->LoadDraws(-1, last, false);
-    plain->PreparePass(selected, last, false);
+    plain->PreparePass(TPassContext{selected, last, false});
     TCombsArray out(combs.size());
-    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), selected, last, false, true)));
+    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), {selected, last, false, true})));
     std::size_t at = 0;
     bool same = true;
     for (const auto& c : combs)
-      if (!plain->Matches(c, selected, last, false, true)) same = same && at < out.size() && out[at++] == c;
+      if (!MatchesOne(*plain, c, selected, last, false, true)) same = same && at < out.size() && out[at++] == c;
     EXPECT_TRUE(same && at == out.size());
   }
 }

@@ -38,15 +38,16 @@ inline TStatDrawArray DrawRows(TCustomStat& stat, int index) {
   TStatRowSet rows;
   TRunState runState;
   TLastValueArray lastValues;
-  stat.AddDrawRows(index, index, false, rows, runState, lastValues);
+  TDrawWalk walk{index, false, rows, runState, lastValues};
+  stat.AddDrawRows(index, walk);
   return rows.Rows();
 }
 
 /// The codes of the registered methods of a group.
-inline std::vector<std::string> GroupCodes(const TStatList& list, int group) {
+inline std::vector<std::string> GroupCodes(const TStatList& list, TStatGroup group) {
   std::vector<std::string> codes;
-  for (const auto& method : list.Methods)
-    if (method->StatClass.Group == group) codes.push_back(method->Code());
+  for (int i = 0; i < list.Count(); ++i)
+    if (list.Item(i).StatClass.Group == group) codes.push_back(list.Item(i).Code());
   return codes;
 }
 
@@ -78,7 +79,7 @@ inline void ExpectMatchesAgreeWithRows(const TStatFixture& fixture, const std::s
     const bool expected =
         std::any_of(drawRows[static_cast<std::size_t>(i)].begin(), drawRows[static_cast<std::size_t>(i)].end(),
                     [&](const TStatDrawRec& row) { return chosen.count(row.Key) > 0; });
-    ASSERT_EQ(stat->Matches(comb, selected, 0, false, false), expected) << CombToText(comb);
+    ASSERT_EQ(MatchesOne(*stat, comb, selected, 0, false, false), expected) << CombToText(comb);
     if (expected) expectedKept.push_back(comb);
     if (auto* graph = dynamic_cast<TCustomGraphStat*>(stat.get())) {
       ASSERT_EQ(drawRows[static_cast<std::size_t>(i)].size(), 1u);
@@ -86,13 +87,13 @@ inline void ExpectMatchesAgreeWithRows(const TStatFixture& fixture, const std::s
     }
   }
   std::vector<TCombRec> kept(combs.size());
-  const std::int64_t keptCount = FilterPass(*stat, combs, kept.data(), selected, 0, false, false);
+  const std::int64_t keptCount = FilterPass(*stat, combs, kept.data(), {selected, 0, false, false});
   kept.resize(static_cast<std::size_t>(keptCount));
   EXPECT_EQ(kept, expectedKept);
 }
 
 /// Every method of the group, on the fixture's draws.
-inline void ExpectGroupConsistent(const TStatFixture& fixture, int group) {
+inline void ExpectGroupConsistent(const TStatFixture& fixture, TStatGroup group) {
   const auto codes = GroupCodes(fixture.List, group);
   ASSERT_FALSE(codes.empty());
   for (const auto& code : codes) ExpectMatchesAgreeWithRows(fixture, code);
@@ -104,26 +105,6 @@ inline std::map<TStatKey, std::int64_t> FullSetCounts(const TStatFixture& fixtur
   std::map<TStatKey, std::int64_t> counts;
   for (const auto& record : data.Records) counts[record.Key] = record.Count;
   return counts;
-}
-
-/// Calls f(comb) for all 13 983 816 combinations.
-template <class F>
-void ForEachFullSetComb(F f) {
-  TCombRec c;
-  for (int a = 1; a <= BallCount - 5; ++a)
-    for (int b = a + 1; b <= BallCount - 4; ++b)
-      for (int d = b + 1; d <= BallCount - 3; ++d)
-        for (int e = d + 1; e <= BallCount - 2; ++e)
-          for (int g = e + 1; g <= BallCount - 1; ++g)
-            for (int h = g + 1; h <= BallCount; ++h) {
-              c.Nums[0] = static_cast<std::uint8_t>(a);
-              c.Nums[1] = static_cast<std::uint8_t>(b);
-              c.Nums[2] = static_cast<std::uint8_t>(d);
-              c.Nums[3] = static_cast<std::uint8_t>(e);
-              c.Nums[4] = static_cast<std::uint8_t>(g);
-              c.Nums[5] = static_cast<std::uint8_t>(h);
-              f(c);
-            }
 }
 
 /// The value texts of rows, in order.

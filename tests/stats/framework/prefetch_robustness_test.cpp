@@ -6,6 +6,7 @@
 #include "stats/families/NvF_Nums.h"
 #include "stats/framework/prefetch.h"
 #include "stats/stat_fixture.h"
+#include "support/safe_file.h"
 #include "support_lib/fuzz_text.h"
 
 namespace numvex::testing {
@@ -16,10 +17,13 @@ TEST(PrefetchRobustness, DamagedFilesAreRebuiltOrReadSafely) {
   TStatFixture f(LoadRealDraws());
   const std::vector<const TStatClass*> table = {&NumsClasses()[0]};
   f.List.BuildRegistry(table);
-  TPrefetchStore store(f.List, dir.Path(), f.Host);
   const TStatMethod& nums = f.Method("NUMS");
-  ASSERT_TRUE(store.Open(nums).has_value());
-  const std::string good = ReadFileBytes(store.FilePath(nums));
+  std::string good;
+  {
+    TPrefetchStore first(f.List, dir.Path(), f.Host);
+    ASSERT_NE(first.Open(nums), nullptr);
+    good = ReadFileBytes(first.FilePath(nums));
+  }
 
   TFuzzText fuzz(12);
   const int count = static_cast<int>(f.Draws.size());
@@ -28,9 +32,11 @@ TEST(PrefetchRobustness, DamagedFilesAreRebuiltOrReadSafely) {
     std::string bytes;
     while (bytes.size() < size) bytes += static_cast<char>(fuzz.Below(256));
     if (size == good.size() - 7) bytes = good.substr(0, size);  // cut inside a record
+    // A new run of the program finds the damaged file.
+    TPrefetchStore store(f.List, dir.Path(), f.Host);
     WriteFileBytes(store.FilePath(nums), bytes);
     const auto data = store.Open(nums);
-    ASSERT_TRUE(data.has_value()) << size;
+    ASSERT_NE(data, nullptr) << size;
     const bool wholeRecords = size > 0 && size % PrefetchRecordSize == 0;
     EXPECT_EQ(data->Records.size(), wholeRecords ? size / PrefetchRecordSize - 1 : 49u) << size;
     const TStatEvaluation evaluation =
@@ -41,16 +47,22 @@ TEST(PrefetchRobustness, DamagedFilesAreRebuiltOrReadSafely) {
   EXPECT_TRUE(f.Host.IsIdle());
 }
 
+/// Any bytes either fail to decode with a file error or encode back to themselves (the trailer's
+/// padding written as zeros).
 TEST(PrefetchRobustness, DecodeTakesAnyBytes) {
   TFuzzText fuzz(24);
   for (int round = 0; round < 500; ++round) {
-    std::string bytes = fuzz.Random(20);
+    std::string bytes = fuzz.Random(40);
+    if (round % 3 == 0) bytes.resize(bytes.size() / PrefetchRecordSize * PrefetchRecordSize);
+    TPrefetchData data;
     try {
-      const TPrefetchData data = DecodePrefetch(bytes, "x.dfc");
-      EXPECT_EQ(data.Records.size() + 1, bytes.size() / PrefetchRecordSize);
-    } catch (const std::exception&) {
-      EXPECT_TRUE(bytes.empty() || bytes.size() % PrefetchRecordSize != 0) << bytes.size();
+      data = DecodePrefetch(bytes, "x.dfc");
+    } catch (const TFileError&) {
+      continue;
     }
+    std::string expected = bytes;
+    std::fill(expected.end() - 4, expected.end(), '\0');
+    EXPECT_EQ(EncodePrefetch(data), expected) << bytes.size();
   }
 }
 

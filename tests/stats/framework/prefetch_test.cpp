@@ -6,8 +6,10 @@
 
 #include "core/draw_helpers.h"
 #include "core/stat_rows.h"
+#include "stats/families/NvF_Chns.h"
 #include "stats/families/NvF_Nums.h"
 #include "stats/stat_fixture.h"
+#include "support/errors.h"
 #include "support/safe_file.h"
 
 namespace numvex::testing {
@@ -64,7 +66,7 @@ TEST(ComputeFullSet, SplitBuildEqualsTheSequentialOne) {
 std::string ReferenceFullSetBytes(TCustomStat& stat) {
   TStatDrawArray rows;
   TStatRowSet one;
-  testing::ForEachLexicographicComb([&](const TCombRec& c) {
+  ForEachCombination([&](const TCombRec& c) {
     one.Clear();
     stat.AddCombinationRows(c, one);
     for (const auto& row : one.Rows()) MergeStatRow(rows, row, false);
@@ -83,7 +85,7 @@ TEST(TPrefetchStore, FileEqualsThePlainProcedure) {
   TStatFixture f;
   TPrefetchStore store(f.List, dir.Path(), f.Host);
   const TStatMethod& method = f.Method("EVNV");
-  ASSERT_TRUE(store.Build(method).has_value());
+  ASSERT_NE(store.Build(method), nullptr);
   auto stat = f.Create("EVNV");
   EXPECT_EQ(ReadFileBytes(store.FilePath(method)), ReferenceFullSetBytes(*stat));
 }
@@ -97,44 +99,68 @@ TEST(TPrefetchStore, BuildsOnceAndRebuildsWhenTheConfigurationChanges) {
   TPrefetchStore store(f.List, dir.Path() / "Prefetchs", f.Host);
   const TStatMethod& nums = f.Method("NUMS");
   EXPECT_EQ(store.FilePath(nums), dir.Path() / "Prefetchs" / "Numvex_6aus49_NUMS.dfc");
-  ASSERT_TRUE(store.Open(nums).has_value());
+  ASSERT_NE(store.Open(nums), nullptr);
   EXPECT_EQ(ReadFileBytes(store.FilePath(nums)).size(), 50u * 12u);
   EXPECT_TRUE(store.IsCurrent(nums));
-  EXPECT_FALSE(store.Open(f.Method("POE1")).has_value());
+  EXPECT_EQ(store.Open(f.Method("POE1")), nullptr);
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "Prefetchs" / "Numvex_6aus49_POE1.dfc"));
 
   // A side file of another configuration, or none, makes the file outdated.
   testing::WriteFileBytes(store.SignaturePath(nums), "Numvex full set 1\nCode=OTHER\n");
   EXPECT_FALSE(store.IsCurrent(nums));
-  EXPECT_EQ(store.Rebuild(false, 0, false), 0);  // comparison off, no force: nothing
-  EXPECT_EQ(store.Rebuild(false, 0, true), 1);
-  EXPECT_EQ(store.Rebuild(false, 0, true), 0);
-  EXPECT_EQ(store.Rebuild(true, GroupBit(0), false), 1);
+  EXPECT_EQ(store.Rebuild(false, {}, false), 0);  // comparison off, no force: nothing
+  EXPECT_EQ(store.Rebuild(false, {}, true), 1);
+  EXPECT_EQ(store.Rebuild(false, {}, true), 0);
+  EXPECT_EQ(store.Rebuild(true, TGroupSet::Of(TStatGroup::Numbers), false), 1);
   EXPECT_TRUE(store.IsCurrent(nums));
   EXPECT_EQ(f.Host.ProgressTexts().front(), "Создание файлов для полного набора комбинаций...");
   EXPECT_TRUE(f.Host.IsIdle());
 }
 
-TEST(TPrefetchStore, SignatureFollowsTheGroup) {
+/// What a store has read it keeps: repeated evaluations read no file, until the configuration the
+/// method reads changes or its file is built again.
+TEST(TPrefetchStore, KeepsWhatItReadUntilAChangeOrARebuild) {
+  TTempDir dir;
   TStatFixture f;
-  const std::string before = PrefetchSignature(f.List, f.Method("NUMS"));
-  f.List.Config.MatrixCols = 10;
-  EXPECT_EQ(PrefetchSignature(f.List, f.Method("NUMS")), before);
-  TConfigData changed = f.List.Config;
-  changed.ChannelSize = 5;
-  EXPECT_EQ(ConfigChangeGroups(f.List.Config, changed), GroupBit(3));
+  const std::vector<const TStatClass*> table = {&ChannelClasses()[2]};  // CHNC
+  f.List.BuildRegistry(table);
+  TPrefetchStore store(f.List, dir.Path(), f.Host);
+  const TStatMethod& chnc = f.Method("CHNC");
+  const auto first = store.Open(chnc);
+  ASSERT_NE(first, nullptr);
+  std::filesystem::remove(store.FilePath(chnc));
+  EXPECT_EQ(store.Open(chnc), first);
+  f.List.Config.ChannelSize = 5;
+  const auto fives = store.Open(chnc);
+  ASSERT_NE(fives, nullptr);
+  EXPECT_NE(fives->Records.size(), first->Records.size());
+  EXPECT_TRUE(store.IsCurrent(chnc));
+  const auto rebuilt = store.Build(chnc);
+  EXPECT_NE(rebuilt, fives);
+  EXPECT_EQ(store.Open(chnc), rebuilt);
 }
 
-TEST(TPrefetchStore, BuildErrorLeavesNoFile) {
+TEST(TPrefetchStore, BuildErrorLeavesNoFileAndThrowsItsMessage) {
   TTempDir dir;
   testing::WriteFileBytes(dir / "Prefetchs", "a file where the folder should be");
   TStatFixture f;
   TPrefetchStore store(f.List, dir.Path() / "Prefetchs", f.Host);
-  EXPECT_FALSE(store.Open(f.Method("EVEN")).has_value());
-  const auto errors = f.Host.MessagesOf(TMessageKind::Error);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: ", 0), 0u);
+  try {
+    store.Open(f.Method("EVEN"));
+    FAIL() << "no error";
+  } catch (const TUserError& error) {
+    EXPECT_EQ(
+        std::string(error.what()).rfind("Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: ", 0),
+        0u);
+  }
+  EXPECT_TRUE(f.Host.Messages().empty());
   EXPECT_TRUE(f.Host.IsIdle());
+  // The evaluation goes on without the comparison and says why.
+  const int count = static_cast<int>(f.Draws.size());
+  const TStatEvaluation evaluation =
+      EvaluateMethod(f.List, f.Method("EVEN"), AnalysisWindow(count, 0, 10), {false, true}, &store);
+  EXPECT_FALSE(evaluation.NormApplied);
+  EXPECT_EQ(evaluation.ComparisonError.rfind("Ошибка создания файла данных", 0), 0u);
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST(EvaluateMethod, FlatNumsNormIsTheRoundedMiddle) {
   ASSERT_TRUE(e.NormApplied);
   // min 0, max 3: (0 + 3) / 2 = 1.5 rounds to the even 2.
   for (const auto& row : e.Rows) EXPECT_EQ(row.Norm, 2);
-  EXPECT_EQ(e.FullSet.Records.size(), 49u);
+  ASSERT_NE(e.FullSet, nullptr);
+  EXPECT_EQ(e.FullSet->Records.size(), 49u);
 }
 
 TEST(ApplyFullSet, ScalesByTheLargestCountAndSkipsUnknownKeys) {
@@ -74,13 +75,13 @@ TEST(ApplyFullSet, ScalesByTheLargestCountAndSkipsUnknownKeys) {
   data.Records = {{{1, 0, 0, 0}, 25}, {{2, 0, 0, 0}, 50}};
   data.MinCount = 25;
   data.MaxCount = 50;
-  ApplyFullSet(e, data);
+  ApplyFullSet(e, std::make_shared<const TPrefetchData>(data));
   EXPECT_TRUE(e.NormApplied);
   EXPECT_EQ(e.Rows[0].Norm, 2);  // 25 × 5 / 50 = 2.5, ties to even
   EXPECT_EQ(e.Rows[1].Norm, 0);
   TStatEvaluation off;
   data.MaxCount = 0;
-  ApplyFullSet(off, data);
+  ApplyFullSet(off, std::make_shared<const TPrefetchData>(data));
   EXPECT_FALSE(off.NormApplied);
 }
 

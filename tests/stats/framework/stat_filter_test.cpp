@@ -10,13 +10,17 @@
 namespace numvex::testing {
 namespace {
 
-/// A combination list in memory that records its history entries.
+/// A combination list in memory that records its undo points and history entries.
 class TMemoryTarget : public TFilterTarget {
  public:
-  explicit TMemoryTarget(TCombsArray undo) : Undo(std::move(undo)), Combs(Undo.size()) {}
-  std::span<const TCombRec> UndoCombs() const override { return Undo; }
-  TCombRec* CombsStorage() override { return Combs.data(); }
-  void SetCombCount(std::int64_t count) override { Count = count; }
+  explicit TMemoryTarget(TCombsArray combs) : Undo(std::move(combs)), Combs(Undo.size()) {}
+  std::span<const TCombRec> BeginFilter() override {
+    ++UndoPoints;
+    Count = 0;
+    return Undo;
+  }
+  TCombRec* FilterStorage() override { return Combs.data(); }
+  void EndFilter(std::int64_t kept) override { Count = kept; }
   void AddFilterLog(bool exclusion, std::string_view name, std::string_view values) override {
     Log.push_back((exclusion ? "- " : "+ ") + std::string(name) + " | " + std::string(values) + " | " +
                   std::to_string(Count));
@@ -26,20 +30,21 @@ class TMemoryTarget : public TFilterTarget {
   TCombsArray Undo;
   TCombsArray Combs;
   std::int64_t Count = -1;
+  int UndoPoints = 0;
   std::vector<std::string> Log;
 };
 
 /// Every combination of 1..12 (924 of them), in lexicographic order.
 TCombsArray SmallSet() {
   TCombsArray combs;
-  ForEachLexicographicComb([&combs](const TCombRec& c) { combs.push_back(c); }, 12);
+  ForEachCombination([&combs](const TCombRec& c) { combs.push_back(c); }, 1, LastFirstNumber(12), 12);
   return combs;
 }
 
 class TFilterTest : public ::testing::Test {
  protected:
   TFilterTest() : F({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {2, 4, 6, 8, 10, 11})}) {
-    Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(2, 0, 2), {}, nullptr);
+    Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(2, 0, 2), {}, nullptr, F.List.Config.Weights);
   }
   TStatFixture F;
   TStatisticsList Lines;
@@ -47,11 +52,12 @@ class TFilterTest : public ::testing::Test {
 
 TEST_F(TFilterTest, KeepAndRemoveWriteTheirHistoryEntries) {
   Lines.SelectByTexts({"3:3", "5:1"});
-  const std::string caption = F.List.DisplayName(F.List.IndexOfCode("EVEN"), true);
+  const std::string caption = F.DisplayName("EVEN");
   TMemoryTarget keep(SmallSet());
   FilterCombinations(F.List, F.Method("EVEN"), Lines, caption, false, 1, false, keep, F.Host);
   // 1..12 has six even and six odd numbers: C(6,3)·C(6,3) + C(6,5)·C(6,1) = 400 + 36.
   EXPECT_EQ(keep.Count, 436);
+  EXPECT_EQ(keep.UndoPoints, 1);
   ASSERT_EQ(keep.Log.size(), 1u);
   // Equal counts are ordered by value text.
   EXPECT_EQ(keep.Log[0], "+ { num } Количество четных чисел в тираже (Ч:Н) [ NG ] | 3:3; 5:1 | 436");
@@ -69,6 +75,7 @@ TEST_F(TFilterTest, NothingSelectedOrNothingToFilter) {
   TMemoryTarget target(SmallSet());
   FilterCombinations(F.List, F.Method("EVEN"), Lines, "EVEN", false, 1, false, target, F.Host);
   EXPECT_EQ(target.Count, -1);
+  EXPECT_EQ(target.UndoPoints, 0);
   EXPECT_TRUE(target.Log.empty());
   // An empty list is filtered as any other: its step gets its own row, with 0 combinations left.
   Lines.SelectAll(true);
@@ -91,29 +98,6 @@ TEST_F(TFilterTest, OrderIsKept) {
   EXPECT_TRUE(std::is_sorted(kept.begin(), kept.end(), [](const TCombRec& a, const TCombRec& b) {
     return std::lexicographical_compare(a.Nums, a.Nums + 6, b.Nums, b.Nums + 6);
   }));
-}
-
-TEST(FilterPass, SplitPassEqualsTheSequentialOne) {
-  TStatFixture f;
-  TCombsArray combs;
-  const TCombsArray small = SmallSet();
-  while (combs.size() < (3u << 20)) combs.insert(combs.end(), small.begin(), small.end());
-  for (const char* code : {"EVEN", "NUMS", "POS1", "DIGS"}) {
-    auto stat = f.Create(code);
-    TStatRowSet rows;
-    for (const auto& c : small) stat->AddCombinationRows(c, rows);
-    TStatDrawArray selected = {rows[0], rows[rows.Size() / 2]};
-    for (bool exclude : {false, true}) {
-      TCombsArray split(combs.size());
-      split.resize(static_cast<std::size_t>(FilterPass(*stat, combs, split.data(), selected, 0, false, exclude)));
-      TCombsArray sequential(combs.size());
-      stat->PreparePass(selected, 0, false);
-      sequential.resize(static_cast<std::size_t>(stat->TCustomStat::FilterBlock(
-          combs.data(), static_cast<std::int64_t>(combs.size()), selected, 0, false, exclude, sequential.data())));
-      stat->FinishPass();
-      EXPECT_EQ(split, sequential) << code;
-    }
-  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "stats/stat_fixture.h"
@@ -99,7 +100,9 @@ class TStatisticsListTest : public ::testing::Test {
   TStatisticsListTest()
       : F({MakeDraw(1, {1, 2, 3, 4, 5, 6}), MakeDraw(2, {1, 2, 3, 7, 8, 9}), MakeDraw(3, {1, 10, 11, 12, 13, 14}),
            MakeDraw(4, {1, 2, 20, 21, 22, 23})}) {}
-  void RefreshEven(int offset) { Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, offset, 10), {}, nullptr); }
+  void RefreshEven(int offset) {
+    Lines.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, offset, 10), {}, nullptr, F.List.Config.Weights);
+  }
   TStatFixture F;
   TStatisticsList Lines;
 };
@@ -136,6 +139,49 @@ TEST_F(TStatisticsListTest, SelectionAndScenarioValues) {
   EXPECT_EQ(v[9], "1");  // period min between draws 1, 2 and 4
   EXPECT_EQ(v[11], "2");
   EXPECT_EQ(Lines.GetStatValues(99), TStatValues{});
+}
+
+/// The list tells every listener itself, whoever changes it (a tab, a scenario), and a listener that
+/// goes away stops hearing.
+TEST_F(TStatisticsListTest, EveryListenerHearsTheChangesOfItsKind) {
+  int tab = 0;
+  int scenario = 0;
+  int selections = 0;
+  const TSubscription tabListens = Lines.OnChanged([&] { ++tab; });
+  std::optional<TSubscription> scenarioListens = Lines.OnChanged([&] { ++scenario; });
+  const TSubscription selectionListens = Lines.OnSelectionChanged([&] { ++selections; });
+  RefreshEven(0);  // cleared, filled, sorted
+  EXPECT_EQ(tab, 3);
+  EXPECT_EQ(scenario, 3);
+  const int afterRefresh = selections;
+  Lines.Select(0, true);
+  Lines.Select(0, true);  // no change, no notice
+  EXPECT_EQ(selections, afterRefresh + 1);
+  EXPECT_EQ(tab, 3);
+  scenarioListens.reset();
+  Lines.Sort(2, false);
+  EXPECT_EQ(tab, 4);
+  EXPECT_EQ(scenario, 3);
+}
+
+/// Weights belong to an evaluation: two lists over one registry weigh their rows each their own way,
+/// and the registry's configured weights stay as they are.
+TEST_F(TStatisticsListTest, WeightsAreHandedToAnEvaluation) {
+  TWeights counts;
+  counts.Count = 1;
+  counts.Deviation = 0;
+  counts.Level = 0;
+  TStatisticsList scenario;
+  scenario.Refresh(F.List, F.Method("EVEN"), AnalysisWindow(4, 0, 10), {}, nullptr, counts);
+  RefreshEven(0);
+  const auto weight = [](const TStatisticsList& lines, const char* value) {
+    for (int i = 0; i < lines.Count(); ++i)
+      if (lines.Line(i).Texts[0] == value) return lines.Line(i).Texts[static_cast<std::size_t>(TStatColumn::Weight)];
+    return std::string();
+  };
+  EXPECT_EQ(weight(scenario, "3:3"), "3,00");  // its count
+  EXPECT_EQ(weight(Lines, "3:3"), "1,00");     // the configured weights: its depth
+  EXPECT_EQ(F.List.Config.Weights.Count, 0);
 }
 
 }  // namespace

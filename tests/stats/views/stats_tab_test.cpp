@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "stats/framework/statistics_list.h"
+#include "stats/framework/statistics_session.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
 #include "support/ini_file.h"
-#include "workspace/statistics_session.h"
 #include "workspace/views/list_item_models.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/window_run.h"
@@ -76,7 +76,7 @@ void TStatsTabTest::initTestCase() {
   FRun->Window->show();
   FRun->Window->Initialise();
   FRun->Window->Workspace().ImportDraws(numvex::testing::RealDrawsCsv());
-  QCOMPARE(FRun->Window->Workspace().Archive().Count(), 5060);
+  QCOMPARE(FRun->Window->Workspace().Archive().Count(), numvex::testing::RealDrawCount());
 }
 
 void TStatsTabTest::cleanupTestCase() {

@@ -181,7 +181,7 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   run.Window->Initialise();
   run.NextFile = QString::fromStdString(numvex::testing::RealDrawsCsv().string());
   run.Trigger("DrawsImport");
-  QCOMPARE(run.Window->Workspace().Archive().Count(), 5060);
+  QCOMPARE(run.Window->Workspace().Archive().Count(), numvex::testing::RealDrawCount());
 
   TStatsTab* stats = run.Window->StatsTab();
   QAbstractItemModelTester statsModel(stats->Model());
@@ -233,7 +233,7 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   const int pairs = value[1].toInt() - 1;
   const int cols = TConfigData{}.MatrixCols;
   std::int64_t expected = 0;
-  numvex::testing::ForEachLexicographicComb([&](const TCombRec& c) {
+  ForEachCombination([&](const TCombRec& c) {
     int found = 0;
     for (int i = 0; i < DrawSize; ++i)
       for (int j = i + 1; j < DrawSize; ++j) {
@@ -275,7 +275,7 @@ void TMainWindowTest::UserRoadFromImportToSavedList() {
   again.Window->Initialise();
   QApplication::processEvents();
   qInfo("start with the real archive: %lld ms, resident memory %ld kB", start.elapsed(), ResidentKb());
-  QCOMPARE(again.Window->Workspace().Archive().Count(), 5060);
+  QCOMPARE(again.Window->Workspace().Archive().Count(), numvex::testing::RealDrawCount());
 }
 
 void TMainWindowTest::ActionsFollowTheBusyState() {

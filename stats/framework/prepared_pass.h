@@ -1,4 +1,4 @@
-// The filter side shared by the family members whose Matches tests a selection prepared once per pass.
+// The filter side of the methods whose Matches tests a selection prepared once per pass.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
@@ -29,33 +29,33 @@ inline std::uint64_t FirstFiveKey(const std::uint8_t* nums) {
 }
 
 /// Matches and filter passes of a member TSelf over a selection prepared once per pass. TSelf gives
-/// TSelection Select(const TStatDrawArray& selected, int last) const, the selection of a pass, and
+/// TSelection Select(const TPassContext& pass) const, the selection of a pass, and
 /// bool Test(const TSelection& selection, const std::uint8_t* nums) const, the test of six numbers.
 template <class TSelf, class TBase, class TSelection>
 class TPreparedPassStat : public TBase {
  public:
   using TBase::TBase;
 
-  bool Matches(const TCombRec& comb, const TStatDrawArray& selected, int last, bool, bool) override {
+  bool Matches(const TCombRec& comb, const TPassContext& pass) override {
     if (FPrepared) return Self().Test(FSelection, comb.Nums);
-    return Self().Test(Self().Select(selected, last), comb.Nums);
+    return Self().Test(Self().Select(pass), comb.Nums);
   }
-  void PreparePass(const TStatDrawArray& selected, int last, bool) override {
-    FSelection = Self().Select(selected, last);
+  void PreparePass(const TPassContext& pass) override {
+    FSelection = Self().Select(pass);
     FPrepared = true;
   }
   void FinishPass() override {
     FSelection = TSelection{};
     FPrepared = false;
   }
-  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TStatDrawArray& selected, int last,
-                           bool sorted, bool exclude, TCombRec* out) override {
-    if (!FPrepared) PreparePass(selected, last, sorted);
+  std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TPassContext& pass,
+                           TCombRec* out) override {
+    if (!FPrepared) PreparePass(pass);
     if constexpr (std::is_trivially_copyable_v<TSelection>) {
       const TSelection selection = FSelection;  // a local copy: the stores to out cannot change it
-      return Keep(selection, combs, count, exclude, out);
+      return Keep(selection, combs, count, pass.Exclude, out);
     } else {
-      return Keep(FSelection, combs, count, exclude, out);
+      return Keep(FSelection, combs, count, pass.Exclude, out);
     }
   }
   bool CanSplitPass() const override { return true; }

@@ -8,6 +8,7 @@
 #include "stats/stat_fixture.h"
 #include "support/ini_file.h"
 #include "support_lib/fuzz_text.h"
+#include "workspace/comb_generation.h"
 
 namespace numvex::testing {
 namespace {
@@ -54,14 +55,15 @@ TDrawsArray OddArchive() {
           MakeDraw(5, {255, 254, 100, 60, 51, 50}, 9), MakeDraw(6, {44, 45, 46, 47, 48, 49}, 2)};
 }
 
-TEST(StatListSettingsRobustness, GarbageSettingsKeepTheConfigurationUsable) {
+TEST(StatConfigRobustness, GarbageSettingsKeepTheConfigurationUsable) {
   TFuzzText fuzz(649);
   for (int round = 0; round < 6; ++round) {
     TStatFixture fixture(OddArchive());
     TStatList& list = fixture.List;
     const TIniFile ini = GarbageSettings(fuzz);
-    list.LoadSettings(ini);
-    list.LoadGenerateSettings(ini);
+    LoadStatSettings(ini, list.Config);
+    const TGenSettings generation = ReadGenSettings(ini);
+    EXPECT_LE(generation.Params.size(), GenParamsMaxLength);
     const TConfigData& config = list.Config;
     EXPECT_GE(config.MatrixCols, TConfigLimits::MatrixColsMin);
     EXPECT_LE(config.MatrixCols, TConfigLimits::MatrixColsMax);
@@ -78,35 +80,36 @@ TEST(StatListSettingsRobustness, GarbageSettingsKeepTheConfigurationUsable) {
     list.BuildRegistry();
     const int count = static_cast<int>(fixture.Draws.size());
     for (int i = 0; i < list.Count(); ++i) {
-      list.DisplayName(i, true);
+      fixture.Preferences.DisplayName(list.Item(i), true);
       for (bool sorted : {false, true})
         EvaluateMethod(list, list.Item(i), AnalysisWindow(count, 0, count), {sorted, false}, nullptr);
     }
     // Extreme weights give infinite or undefined scores; the list still shows and sorts them.
     TStatisticsList lines;
-    lines.Refresh(list, fixture.Method("NUMS"), AnalysisWindow(count, 0, count), {false, false}, nullptr);
+    lines.Refresh(list, fixture.Method("NUMS"), AnalysisWindow(count, 0, count), {false, false}, nullptr,
+                  list.Config.Weights);
     for (int column = -1; column < StatColumnCount; ++column) lines.Sort(column, column % 2 == 0);
   }
 }
 
-TEST(StatListSettingsRobustness, GarbageFiltersFileKeepsEveryMethodNamed) {
+TEST(StatConfigRobustness, GarbageFiltersFileKeepsEveryMethodNamed) {
   TTempDir dir;
   TFuzzText fuzz(1049);
   TStatFixture fixture;
-  TStatList& list = fixture.List;
+  const TStatList& list = fixture.List;
+  TStatPreferences& preferences = fixture.Preferences;
   for (int round = 0; round < 40; ++round) {
     TIniFile ini(dir / "filters.flt");
     ini.WriteString("FILTERS", "Favorites", fuzz.Below(2) ? fuzz.Random(20) : "SUM,,EVEN," + fuzz.Random(3));
     ini.WriteString("FILTERS", "Ordered", OddValue(fuzz));
     for (int i = 0; i < list.Count(); i += 1 + fuzz.Below(5))
-      ini.WriteString(list.CaptionsSection(), list.Item(i).Code(), fuzz.Random(12));
+      ini.WriteString(preferences.CaptionsSection(), list.Item(i).Code(), fuzz.Random(12));
     ini.Flush();
-    ASSERT_TRUE(list.LoadFilters(dir / "filters.flt", true, fixture.Host));
-    list.NormalizeFavorites();
-    for (int i = 0; i < list.Count(); ++i) list.DisplayName(i, true);
-    ASSERT_TRUE(list.SaveFilters(dir / "filters.flt", true, false, fixture.Host));
+    ASSERT_NO_THROW(preferences.LoadFilters(dir / "filters.flt", true, list));
+    preferences.NormalizeFavorites(list);
+    for (int i = 0; i < list.Count(); ++i) EXPECT_FALSE(preferences.DisplayName(list.Item(i), true).empty());
+    ASSERT_NO_THROW(preferences.SaveFilters(dir / "filters.flt", true, false, list));
   }
-  EXPECT_TRUE(fixture.Host.MessagesOf(TMessageKind::Error).empty());
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+// The actions of a window from a constant table: a feature's commands are table lines plus handlers.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "support/host.h"
+
+namespace numvex {
+
+/// The key of an action: a standard key of the platform, or a key with its modifiers.
+struct TActionKey {
+  QKeySequence::StandardKey Standard = QKeySequence::UnknownKey;
+  int Combined = 0;  ///< a Qt::Key with Qt::KeyboardModifier bits
+  QKeySequence Sequence() const {
+    return Standard != QKeySequence::UnknownKey ? QKeySequence(Standard) : QKeySequence(Combined);
+  }
+};
+
+/// One action of a window of type TOwner: its name, caption and hint as the user sees them, its key,
+/// and the owner's handler, enable rule (checked only while the program is idle; none: enabled) and
+/// check mark (none: not a switch). A line without a handler belongs to a feature that has no window
+/// yet: it is shown, disabled. Data is what a handler shared by several lines needs (a layout key, a
+/// web address), Tag the same as a number.
+template <class TOwner>
+struct TActionLine {
+  const char* Name = "";
+  const char* Caption = "";
+  const char* Hint = "";
+  TActionKey Key = {};
+  void (TOwner::*Run)(const TActionLine& line) = nullptr;
+  bool (TOwner::*Enabled)(const TActionLine& line) const = nullptr;
+  bool (TOwner::*Checked)(const TActionLine& line) const = nullptr;
+  const char* Data = "";
+  int Tag = 0;
+  bool Checkable = false;  ///< a switch whose mark the handler keeps (no Checked rule)
+};
+
+/// The actions of a table, created on a widget (whose shortcuts they become) and found by name.
+/// Triggered while the host is idle, an action runs its handler through the owner's command guard.
+template <class TOwner>
+class TActionTable {
+ public:
+  using TLine = TActionLine<TOwner>;
+  using TGuard = std::function<void(const std::function<void()>&)>;
+
+  TActionTable(TOwner& owner, QWidget* widget, THost& host, std::span<const TLine> lines, TGuard guard)
+      : FOwner(owner), FHost(host), FLines(lines), FGuard(std::move(guard)) {
+    for (const TLine& line : FLines) Create(widget, line);
+  }
+
+  QAction* Action(const QString& name) const {
+    const auto found = FByName.find(name);
+    return found == FByName.end() ? nullptr : found->second;
+  }
+
+  /// The enabled state (idle and the line's rule) and the check mark of every action.
+  void Update(bool idle) const {
+    for (std::size_t i = 0; i < FLines.size(); ++i) {
+      const TLine& line = FLines[i];
+      QAction* action = FActions[i];
+      const bool allowed = line.Run != nullptr && (line.Enabled == nullptr || (FOwner.*line.Enabled)(line));
+      action->setEnabled(idle && allowed);
+      if (line.Checked != nullptr) action->setChecked((FOwner.*line.Checked)(line));
+    }
+  }
+
+ private:
+  void Create(QWidget* widget, const TLine& line) {
+    const QString caption = QString::fromUtf8(line.Caption);
+    const QString hint = QString::fromUtf8(line.Hint);
+    auto* action = new QAction(caption, widget);
+    action->setObjectName(QString::fromLatin1(line.Name));
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    action->setStatusTip(hint);
+    action->setShortcut(line.Key.Sequence());
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(line.Checked != nullptr || line.Checkable);
+    QObject::connect(action, &QAction::triggered, widget, [this, &line] {
+      if (line.Run == nullptr || !FHost.IsIdle()) return;
+      FGuard([this, &line] { (FOwner.*line.Run)(line); });
+    });
+    widget->addAction(action);
+    FActions.push_back(action);
+    FByName[action->objectName()] = action;
+  }
+
+  TOwner& FOwner;
+  THost& FHost;
+  std::span<const TLine> FLines;
+  TGuard FGuard;
+  std::vector<QAction*> FActions;
+  std::map<QString, QAction*> FByName;
+};
+
+}  // namespace numvex

@@ -1,0 +1,88 @@
+// Tests of the engine side of the statistics tab over a workspace: methods named by code across a
+// configuration change, the filter through the list's undo point, and a comparison that fails.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/framework/statistics_session.h"
+
+#include <gtest/gtest.h>
+
+#include "stats/framework/stat_context.h"
+#include "stats/stat_fixture.h"
+#include "support/errors.h"
+#include "workspace/workspace.h"
+
+namespace numvex::testing {
+namespace {
+
+struct TStatisticsSessionTest : ::testing::Test {
+  TTempDir Dir;
+  TRecordingHost Host;
+  TWorkspace Workspace{Host, TDataFolder(Dir.Path())};
+  TStatisticsSession Session{Workspace};
+
+  void SetUp() override {
+    for (const TDrawRec& draw : LoadRealDraws()) Workspace.Archive().Append(draw);
+    Session.Setup();
+  }
+  std::vector<std::string> Codes() const {
+    std::vector<std::string> codes;
+    for (const TMethodEntry& entry : Session.MethodEntries()) codes.push_back(entry.Code);
+    return codes;
+  }
+};
+
+/// A configuration change re-registers COL1..COLk; the method of the last refresh is its code, so it
+/// stays chosen while it exists, the next refresh computes it for the new matrix, and a favourite
+/// mark stays with its code.
+TEST_F(TStatisticsSessionTest, AConfigurationChangeKeepsEveryChoiceThatStillExists) {
+  Session.Preferences().SetFavoritesText("COL7,EVEN");
+  ASSERT_TRUE(Session.Refresh(false, "COL7", 100));
+  const auto counts = [this] {
+    std::vector<int> byValue;
+    for (const TStatDrawRec& row : Session.Lines().Evaluation().Rows) byValue.push_back(row.Count);
+    return byValue;
+  };
+  const std::vector<int> atSeven = counts();
+  TStatConfig eight = Session.Registry().Config;
+  eight.MatrixCols = 8;
+  Session.Reconfigure(eight);
+  EXPECT_EQ(Session.Method(), "COL7");
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"EVEN", "COL7"}));
+  EXPECT_NE(Session.Registry().Find("COL8"), nullptr);
+  ASSERT_TRUE(Session.Refresh(false, "COL7", 100));  // the registry changed: computed again
+  // Column 7 held the seven multiples of 7; of eight columns it holds 7, 15, ..., 47.
+  EXPECT_NE(counts(), atSeven);
+  TStatConfig five = eight;
+  five.MatrixCols = 5;
+  Session.Reconfigure(five);
+  EXPECT_EQ(Session.Registry().Find("COL7"), nullptr);
+  EXPECT_EQ(Codes(), std::vector<std::string>{"EVEN"});
+  ASSERT_TRUE(Session.Refresh(false, "COL7", 100));
+  EXPECT_EQ(Session.Lines().Count(), 0);
+}
+
+TEST_F(TStatisticsSessionTest, FilteringTakesTheUndoPointOfTheCombinationList) {
+  Workspace.Initialise();
+  ASSERT_TRUE(Session.Refresh(true, "EVEN", 1000));
+  Session.Lines().SelectByTexts({"3:3"});
+  Session.FilterSelected(false);
+  EXPECT_EQ(Workspace.Combs().CombCount(), 2024 * 2300);  // C(24,3) · C(25,3)
+  EXPECT_EQ(Workspace.Combs().UndoCount(), FullSetSize);
+  EXPECT_EQ(Workspace.Combs().FilterLog().Rows().back().Name, "{ num } Количество четных чисел в тираже (Ч:Н) [ NG ]");
+  EXPECT_TRUE(Host.IsIdle());
+}
+
+/// A comparison whose file cannot be built leaves the lines filled without it; the refresh then
+/// fails with the file's message, for the caller to show.
+TEST_F(TStatisticsSessionTest, AFailedComparisonComesAfterTheLines) {
+  WriteFileBytes(Workspace.DataFolder().PrefetchFolder(), "a file where the folder should be");
+  Session.SetCompare(true);
+  const std::string error = ThrownText([&] { Session.Refresh(true, "EVEN", 100); });
+  EXPECT_EQ(error.rfind("Ошибка создания файла данных для полного набора вариантов!", 0), 0u);
+  EXPECT_EQ(Session.Lines().Count(), 7);
+  EXPECT_FALSE(Session.Lines().Evaluation().NormApplied);
+  EXPECT_TRUE(Host.IsIdle());
+  EXPECT_EQ(Host.StatusText(), "");
+}
+
+}  // namespace
+}  // namespace numvex::testing
