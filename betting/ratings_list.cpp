@@ -62,8 +62,7 @@ TRatingsList::TRatingsList(TWorkspace& workspace, const TStatList& registry, TRa
   FMode = mode >= 0 && mode <= 2 ? static_cast<TEfficiencyMode>(mode) : TEfficiencyMode::Absolute;
   int column = FRatings.SortColumn();
   bool descending = FRatings.SortDescending();
-  if (workspace.LayoutStore().ReadSortType(RatingsListName, column, descending))
-    FRatings.SetSort(column, descending);
+  if (workspace.LayoutStore().ReadSortType(RatingsListName, column, descending)) FRatings.SetSort(column, descending);
   FRatings.OnSaved([this] {
     FSelection.Resize(RowCount());
     if (FOnChanged) FOnChanged();

@@ -6,11 +6,11 @@
 
 #include "cli/commands.h"
 #include "cli/workspace_session.h"
+#include "stats/framework/statistics_session.h"
 #include "support/export_params.h"
 #include "support/xlsx_export.h"
 #include "workspace/comb_file.h"
 #include "workspace/comb_generation.h"
-#include "stats/framework/statistics_session.h"
 
 namespace numvex::cli {
 

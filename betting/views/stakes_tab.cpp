@@ -195,13 +195,9 @@ void TStakesTab::Refresh(bool moveToEnd) {
 
 QString TStakesTab::PanelText() const { return ToQt(Format("Ставок: %d", {FBetting.Stakes().Count()})); }
 
-void TStakesTab::ReadColumns(const TLayoutSection& layout) {
-  ReadColumnWidths(FGrid->Header(), layout, GridName);
-}
+void TStakesTab::ReadColumns(const TLayoutSection& layout) { ReadColumnWidths(FGrid->Header(), layout, GridName); }
 
-void TStakesTab::WriteColumns(TLayoutSection& layout) const {
-  WriteColumnWidths(FGrid->Header(), layout, GridName);
-}
+void TStakesTab::WriteColumns(TLayoutSection& layout) const { WriteColumnWidths(FGrid->Header(), layout, GridName); }
 
 void TStakesTab::StakeAdd() {
   const TCombRec comb = FBetting.Stakes().FirstSelectedComb();

@@ -116,7 +116,8 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FList->setSortingEnabled(true);
   FList->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
-  for (int column = 0; column < ColumnCount; ++column) FList->setColumnWidth(column, TStatisticsList::ColumnWidth(column));
+  for (int column = 0; column < ColumnCount; ++column)
+    FList->setColumnWidth(column, TStatisticsList::ColumnWidth(column));
   FList->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto separator = [this] {
     auto* action = new QAction(this);

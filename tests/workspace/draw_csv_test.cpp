@@ -1,7 +1,6 @@
 #include "workspace/draw_csv.h"
 
 #include "support/errors.h"
-
 #include "support/safe_file.h"
 #include "workspace_fixture.h"
 

@@ -83,7 +83,8 @@ TEST_F(ListExport, StatisticsListInItsSortOrder) {
   TStatFixture fixture(LoadRealDraws());
   TStatisticsList lines;
   const int count = static_cast<int>(fixture.Draws.size());
-  lines.Refresh(fixture.List, fixture.Method("NUMS"), AnalysisWindow(count, 0, 1000), {}, nullptr, fixture.List.Config.Weights);
+  lines.Refresh(fixture.List, fixture.Method("NUMS"), AnalysisWindow(count, 0, 1000), {}, nullptr,
+                fixture.List.Config.Weights);
   lines.Sort(2, false);
   lines.Select(0, true);
   lines.Select(5, true);
