@@ -1,0 +1,109 @@
+// Characteristic number statistics: a draw reduced to one small number by a triangle of differences.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/families/NvF_HCH.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/draw_helpers.h"
+#include "core/stat_rows.h"
+#include "stats/framework/rule_stat.h"
+
+namespace numvex {
+
+namespace {
+
+// ---- Shared helpers of the family ----
+
+constexpr TStatGroup Characteristic = TStatGroup::Characteristic;
+
+/// The characteristic modes: 1 replaces a result of 0 or 1 by x + y; 2 replaces 0 by x + y and turns 1
+/// into the pair 1, x + y.
+constexpr int DifferenceOnly = 0;
+constexpr int SumWhenZeroOrOne = 1;
+constexpr int PairWhenOne = 2;
+
+/// The number of six numbers in their order, in a mode that gives one byte.
+template <int Mode>
+int CharacteristicOf(const std::uint8_t* n) {
+  std::uint8_t result[2] = {};
+  HalvarDiffBytes(n, DrawSize, Mode, result);
+  return result[0];
+}
+
+/// Six numbers hold a selected number.
+inline bool HoldsSelected(const TByteSet& set, const std::uint8_t* n) {
+  return (set.HasByte(n[0]) | set.HasByte(n[1]) | set.HasByte(n[2]) | set.HasByte(n[3]) | set.HasByte(n[4]) |
+          set.HasByte(n[5])) != 0;
+}
+
+// ---- The methods ----
+
+/// HCH1, HCH2: the characteristic number of the draw or combination; a combination matches when its
+/// number is selected.
+template <int Mode>
+struct TCharacteristicRule {
+  static int Value(const std::uint8_t* n) { return CharacteristicOf<Mode>(n); }
+  using TValues = TByteSet;
+  static constexpr TKeyWords Words = TKeyWords::K0;
+};
+using TstHalvar1 = TRuleStat<TCustomGraphStat, TCharacteristicRule<DifferenceOnly>>;
+using TstHalvar2 = TRuleStat<TCustomGraphStat, TCharacteristicRule<SumWhenZeroOrOne>>;
+
+/// HCH3, a forecast aid: the characteristic number f of the window's last draw, then the multiples of f
+/// that are lottery numbers, from f² (f³ when f² is below 49) down to 2f. A row counts 1 when its
+/// number was drawn in the draw after the window (there is one only when a draws offset is set). A
+/// combination matches when it holds a selected number.
+class TstHalvar3 final : public TPreparedPassStat<TstHalvar3, TCustomStat, TByteSet> {
+ public:
+  using TPreparedPassStat::TPreparedPassStat;
+
+  /// The number, and for a triangle that ended in 1 the 1 in brackets: "25 (1)".
+  std::string ValueText(const TStatDrawRec& row) const override {
+    std::string text = std::to_string(row.Key[0]);
+    if (row.Key[3] == 2) text += " (" + std::to_string(row.Key[1]) + ")";
+    return text;
+  }
+  void AddDrawRows(int index, TDrawWalk& walk) override {
+    BeginDrawRow(index, walk.Last, walk.Sorted);
+    // Only the window's last draw, known by its place: draw numbers need not be unique.
+    if (index != walk.Last) return;
+    std::uint8_t result[2] = {};
+    const bool endedInOne = HalvarDiffBytes(CurrentDraw.Nums, DrawSize, PairWhenOne, result) == 2;
+    const int f = endedInOne ? result[1] : result[0];
+    const TDrawRec next = ReadDraw(walk.Last + 1, false);
+    MergeCandidate(walk.Rows, next, f, endedInOne ? result[0] : 0, endedInOne ? 2 : 0);
+    for (int g = f * f >= BallCount ? f * f : f * f * f; g > f; g -= f)
+      if (g >= 1 && g <= BallCount) MergeCandidate(walk.Rows, next, g, 0, 0);
+  }
+
+  static TByteSet Select(const TPassContext& pass) { return SelectedValues<TByteSet>(pass.Selected, TKeyWords::K0); }
+  static bool Test(const TByteSet& set, const std::uint8_t* n) { return HoldsSelected(set, n); }
+
+ private:
+  /// A row of the list, without period tracking.
+  void MergeCandidate(TStatRowSet& rows, const TDrawRec& next, int number, int k1, int k3) {
+    Row.Count = DrawHasNumber(number, next) ? 1 : 0;
+    MergeKey(rows, false, static_cast<std::uint16_t>(number), static_cast<std::uint16_t>(k1), 0,
+             static_cast<std::uint16_t>(k3));
+  }
+};
+
+// ---- Descriptors ----
+
+// clang-format off
+constexpr TStatClass CharacteristicTable[] = {
+    {.CodeFormat = "HCH1", .CaptionFormat = "Число Халвара 1 (только разность)", .Group = Characteristic,
+     .Flags = FlagS | FlagN, .Create = New<TstHalvar1>},
+    {.CodeFormat = "HCH2", .CaptionFormat = "Число Халвара 2 (разность + сложение, если {0,1})", .Group = Characteristic,
+     .Flags = FlagS | FlagN, .Create = New<TstHalvar2>},
+    {.CodeFormat = "HCH3", .CaptionFormat = "Числа Халвара 3 (динамический, только фильтр)", .Group = Characteristic,
+     .Flags = FlagS | FlagD, .IsNumeric = false, .Create = New<TstHalvar3>},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const TStatClass> CharacteristicClasses() { return CharacteristicTable; }
+
+}  // namespace numvex
