@@ -71,7 +71,7 @@ class TstHalvar3 final : public TPreparedPassStat<TstHalvar3, TCustomStat, TByte
     std::uint8_t result[2] = {};
     const bool endedInOne = HalvarDiffBytes(CurrentDraw.Nums, DrawSize, PairWhenOne, result) == 2;
     const int f = endedInOne ? result[1] : result[0];
-    const TDrawRec next = ReadDraw(walk.Last + 1, false);
+    const TDrawRec* next = NextDraw(walk.Last);
     MergeCandidate(walk.Rows, next, f, endedInOne ? result[0] : 0, endedInOne ? 2 : 0);
     for (int g = f * f >= BallCount ? f * f : f * f * f; g > f; g -= f)
       if (g >= 1 && g <= BallCount) MergeCandidate(walk.Rows, next, g, 0, 0);
@@ -81,9 +81,15 @@ class TstHalvar3 final : public TPreparedPassStat<TstHalvar3, TCustomStat, TByte
   static bool Test(const TByteSet& set, const std::uint8_t* n) { return HoldsSelected(set, n); }
 
  private:
+  /// The draw after the window's last; none when the window ends at the newest draw (a missing draw
+  /// holds no numbers, so a characteristic number 0 is never counted as drawn).
+  const TDrawRec* NextDraw(int last) const {
+    const auto next = static_cast<std::size_t>(last) + 1;
+    return last >= 0 && next < Draws.size() ? &Draws[next] : nullptr;
+  }
   /// A row of the list, without period tracking.
-  void MergeCandidate(TStatRowSet& rows, const TDrawRec& next, int number, int k1, int k3) {
-    Row.Count = DrawHasNumber(number, next) ? 1 : 0;
+  void MergeCandidate(TStatRowSet& rows, const TDrawRec* next, int number, int k1, int k3) {
+    Row.Count = next != nullptr && DrawHasNumber(number, *next) ? 1 : 0;
     MergeKey(rows, false, static_cast<std::uint16_t>(number), static_cast<std::uint16_t>(k1), 0,
              static_cast<std::uint16_t>(k3));
   }
