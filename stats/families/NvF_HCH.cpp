@@ -23,12 +23,48 @@ constexpr int DifferenceOnly = 0;
 constexpr int SumWhenZeroOrOne = 1;
 constexpr int PairWhenOne = 2;
 
-/// The number of six numbers in their order, in a mode that gives one byte.
+inline std::uint8_t AbsDifference(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>(a > b ? a - b : b - a);
+}
+
+/// What the first five numbers give of the triangle: the fifth number and the last value of each row
+/// of differences they fill (the first row has four values, the fourth one, x). A sixth number adds
+/// one value to each row and so the last value y.
+struct TFiveRows {
+  std::uint8_t Fifth = 0;
+  std::uint8_t Last1 = 0;
+  std::uint8_t Last2 = 0;
+  std::uint8_t Last3 = 0;
+  std::uint8_t X = 0;
+};
+
+inline TFiveRows FiveRows(const std::uint8_t* n) {
+  std::uint8_t row[DrawSize - 2];
+  for (int k = 0; k < DrawSize - 2; ++k) row[k] = AbsDifference(n[k + 1], n[k]);
+  TFiveRows five{n[DrawSize - 2], row[3]};
+  for (int k = 0; k < 3; ++k) row[k] = AbsDifference(row[k + 1], row[k]);
+  five.Last2 = row[2];
+  for (int k = 0; k < 2; ++k) row[k] = AbsDifference(row[k + 1], row[k]);
+  five.Last3 = row[1];
+  five.X = AbsDifference(row[1], row[0]);
+  return five;
+}
+
+/// The number with the sixth number, in a mode that gives one byte (as HalvarDiffBytes does).
+template <int Mode>
+int WithSixth(const TFiveRows& five, std::uint8_t sixth) {
+  const std::uint8_t y =
+      AbsDifference(AbsDifference(AbsDifference(AbsDifference(sixth, five.Fifth), five.Last1), five.Last2), five.Last3);
+  const std::uint8_t difference = AbsDifference(y, five.X);
+  if constexpr (Mode == SumWhenZeroOrOne) {
+    if (difference <= 1) return static_cast<std::uint8_t>(five.X + y);
+  }
+  return difference;
+}
+
 template <int Mode>
 int CharacteristicOf(const std::uint8_t* n) {
-  std::uint8_t result[2] = {};
-  HalvarDiffBytes(n, DrawSize, Mode, result);
-  return result[0];
+  return WithSixth<Mode>(FiveRows(n), n[DrawSize - 1]);
 }
 
 /// Six numbers hold a selected number.
@@ -46,6 +82,11 @@ struct TCharacteristicRule {
   static int Value(const std::uint8_t* n) { return CharacteristicOf<Mode>(n); }
   using TValues = TByteSet;
   static constexpr TKeyWords Words = TKeyWords::K0;
+  /// A pass works the first five numbers into the triangle once per run sharing them.
+  static TFiveRows Prefix(const TByteSet&, const std::uint8_t* n) { return FiveRows(n); }
+  static bool TestLast(const TByteSet& set, const TFiveRows& five, const std::uint8_t* n) {
+    return set.HasByte(static_cast<std::uint8_t>(WithSixth<Mode>(five, n[DrawSize - 1]))) != 0;
+  }
 };
 using TstHalvar1 = TRuleStat<TCustomGraphStat, TCharacteristicRule<DifferenceOnly>>;
 using TstHalvar2 = TRuleStat<TCustomGraphStat, TCharacteristicRule<SumWhenZeroOrOne>>;
