@@ -29,12 +29,10 @@ void BM_FilterPassShuffled(benchmark::State& state) {
 }
 BENCHMARK(BM_FilterPassShuffled)->Arg(9)->Arg(15)->Arg(18)->Arg(28)->Unit(benchmark::kMillisecond);
 
-/// KNM3 and KNM4 over the whole archive, as the statistics tab shows them: rows, totals, texts and the
-/// "Факт" column (with the newest 100 draws after the window, or none).
-void BM_TuplesWholeArchive(benchmark::State& state) {
+/// Refreshes of the statistics list of code over the whole archive but the newest offset draws, as the
+/// statistics tab shows it: rows, totals, texts, sort and the "Факт" column.
+void TimeListRefresh(benchmark::State& state, const char* code, int offset) {
   const testing::TStatFixture& fixture = RealArchive();
-  const char* code = state.range(0) == 3 ? "KNM3" : "KNM4";
-  const int offset = static_cast<int>(state.range(1));
   const int count = DrawCount(fixture);
   TStatisticsList lines;
   for (auto _ : state) {
@@ -44,6 +42,11 @@ void BM_TuplesWholeArchive(benchmark::State& state) {
   }
   state.SetLabel(code);
   state.counters["rows"] = lines.Count();
+}
+
+/// KNM3 and KNM4 (with the newest 100 draws after the window, or none).
+void BM_TuplesWholeArchive(benchmark::State& state) {
+  TimeListRefresh(state, state.range(0) == 3 ? "KNM3" : "KNM4", static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_TuplesWholeArchive)
     ->Args({3, 0})
@@ -76,18 +79,9 @@ BENCHMARK(BM_TuplesEvaluation)
     ->Args({4, 100})
     ->Unit(benchmark::kMillisecond);
 
-/// The series members over the whole archive with the "Факт" column over the newest 100 draws.
+/// The series members, with the newest 100 draws after the window.
 void BM_SeriesWholeArchive(benchmark::State& state) {
-  const testing::TStatFixture& fixture = RealArchive();
-  const char* code = state.range(0) == 0 ? "GRPV" : "GRPP";
-  const int count = DrawCount(fixture);
-  TStatisticsList lines;
-  for (auto _ : state) {
-    lines.Refresh(fixture.List, fixture.Method(code), AnalysisWindow(count, 100, count), {}, nullptr,
-                  fixture.List.Config.Weights);
-    benchmark::DoNotOptimize(lines.Count());
-  }
-  state.SetLabel(code);
+  TimeListRefresh(state, state.range(0) == 0 ? "GRPV" : "GRPP", 100);
 }
 BENCHMARK(BM_SeriesWholeArchive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
