@@ -100,7 +100,11 @@ std::string IntegerText(std::int64_t value, int minDigits) {
 
 // printf of one floating-point value, sized to fit (a long double may have thousands of digits).
 std::string PrintfText(const char* format, int precision, long double value) {
-  const int length = std::snprintf(nullptr, 0, format, precision, value);
+  // Most texts fit a small buffer: printed once.
+  char buffer[64];
+  const int length = std::snprintf(buffer, sizeof buffer, format, precision, value);
+  if (length >= 0 && static_cast<size_t>(length) < sizeof buffer)
+    return std::string(buffer, static_cast<size_t>(length));
   std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
   std::snprintf(text.data(), text.size() + 1, format, precision, value);
   return text;

@@ -163,6 +163,16 @@ bool SameText(std::string_view a, std::string_view b) { return CompareText(a, b)
 
 int CompareText(std::string_view a, std::string_view b) {
   std::size_t i = 0, j = 0;
+  // Plain ASCII letters and digits, byte by byte (the weights keep the order of the code points).
+  for (; i < a.size() && i < b.size(); ++i) {
+    const auto ca = static_cast<unsigned char>(a[i]);
+    const auto cb = static_cast<unsigned char>(b[i]);
+    if (ca >= 0x80 || cb >= 0x80) break;
+    const unsigned la = ca >= 'A' && ca <= 'Z' ? ca + ('a' - 'A') : ca;
+    const unsigned lb = cb >= 'A' && cb <= 'Z' ? cb + ('a' - 'A') : cb;
+    if (la != lb) return la < lb ? -1 : 1;
+  }
+  j = i;
   while (i < a.size() && j < b.size()) {
     const std::uint32_t wa = SortWeight(LowerOf(NextCodePoint(a, i)));
     const std::uint32_t wb = SortWeight(LowerOf(NextCodePoint(b, j)));

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "stats/families/unit_selection.h"
 #include "stats/framework/rule_stat.h"
 #include "support/format.h"
 
@@ -241,14 +242,7 @@ struct TGapWindowRule {
     std::vector<std::uint64_t> Keys;    ///< the selected keys, packed and sorted
   };
   /// The used key words joined by ":".
-  static std::string Text(const TStatDrawRec& row) {
-    std::string text = std::to_string(row.Key[0]);
-    for (std::size_t w = 1; w < static_cast<std::size_t>(Width); ++w) {
-      text += ':';
-      text += std::to_string(row.Key[w]);
-    }
-    return text;
-  }
+  static std::string Text(const TStatDrawRec& row) { return KeyWordsText(row.Key, Width); }
   static TSelection Select(const TRulePass& pass) {
     TSelection selection;
     selection.Prefix.assign((std::size_t{PrefixMask} + 1) / 64 + 1, 0);

@@ -7,6 +7,15 @@
 
 namespace numvex {
 
+std::string KeyWordsText(const TStatKey& key, int width) {
+  std::string text = std::to_string(key[0]);
+  for (std::size_t w = 1; w < static_cast<std::size_t>(std::clamp(width, 1, 4)); ++w) {
+    text += ':';
+    text += std::to_string(key[w]);
+  }
+  return text;
+}
+
 TNumberHits NumberHits(const TUnitLayout& layout, std::uint64_t units) {
   TNumberHits hits{};
   for (std::size_t n = 0; n < hits.size(); ++n) hits[n] = HasSmall(units, layout.UnitOf[n]) ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "stats/families/unit_layout.h"
@@ -306,6 +307,9 @@ class TUnitKeySet {
 
   std::array<std::vector<std::uint64_t>, 4> FLevels;
 };
+
+/// The first width words of a key joined by ":", e.g. "5:8:9" (the text of a tuple value).
+std::string KeyWordsText(const TStatKey& key, int width);
 
 /// Calls f(key) for the units of every choice of Width positions (first position varying slowest)
 /// or, with Runs, of every run of Width neighbouring positions.

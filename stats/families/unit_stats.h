@@ -246,14 +246,7 @@ class TUnitKeysRule : public TUnitRule {
   TUnitKeysRule(TUnitLayout layout, int) : TUnitRule(std::move(layout)) {}
   static constexpr bool CombinationRows = false;
   /// The used key words joined by ":".
-  static std::string Text(const TStatDrawRec& row) {
-    std::string text = std::to_string(row.Key[0]);
-    for (int w = 1; w < Width; ++w) {
-      text += ':';
-      text += std::to_string(row.Key[static_cast<std::size_t>(w)]);
-    }
-    return text;
-  }
+  static std::string Text(const TStatDrawRec& row) { return KeyWordsText(row.Key, Width); }
   template <class TEmit>
   void ForEachKey(const std::uint8_t* nums, TEmit&& emit) const {
     std::uint8_t units[DrawSize];

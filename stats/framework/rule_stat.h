@@ -44,6 +44,8 @@ struct TRuleStep {
 //   static constexpr bool CombinationRows      false: no combination rows (draw-only and dynamic methods)
 //   static constexpr bool TrackFirstRowOnly    true: a draw tracks periods for its first row only
 //   Prefill(rows)                              pre-filled rows; without it the base class's InitRows
+//   Prefill(step, rows)                        pre-filled rows that read draws around the window's last
+//                                              draw (step.Index = step.Last; nothing is loaded yet)
 //   using TValues; static constexpr TKeyWords Words
 //                                              the set type and key words of the default selection of a
 //                                              Value rule (TByteSet of Low32 unless given)
@@ -131,7 +133,10 @@ class TRuleStatCore : public TPreparedPassStat<TRuleStatCore<TBase, TRule>, TBas
       : TPass(statClass, list, param), FRule(rule_detail::MakeRule<TRule>(list, param)) {}
 
   void InitRows(int last, TStatRowSet& rows) override {
-    if constexpr (requires(TStatRowSet & r) { FRule.Prefill(r); }) {
+    if constexpr (requires(TStatRowSet & r) { FRule.Prefill(std::declval<const TRuleStep&>(), r); }) {
+      TCustomStat::InitRows(last, rows);
+      FRule.Prefill(TRuleStep{*this, last, last, false, nullptr}, rows);
+    } else if constexpr (requires(TStatRowSet & r) { FRule.Prefill(r); }) {
       TCustomStat::InitRows(last, rows);
       FRule.Prefill(rows);
     } else {

@@ -3,11 +3,15 @@
 #include "stats/framework/stat_registry.h"
 
 #include "stats/families/NvF_Chns.h"
+#include "stats/families/NvF_Cmbv.h"
 #include "stats/families/NvF_Diff.h"
+#include "stats/families/NvF_HCH.h"
 #include "stats/families/NvF_Mtxs.h"
 #include "stats/families/NvF_Nums.h"
+#include "stats/families/NvF_Reps.h"
 #include "stats/families/NvF_Segm.h"
 #include "stats/families/NvF_Seqn.h"
+#include "stats/families/NvF_Ser.h"
 #include "stats/families/NvF_Sums.h"
 
 namespace numvex {
@@ -24,6 +28,8 @@ constexpr TStatClassBlock Blocks[] = {
     &MatrixClasses,              // COLS .. ROWC
     &SegmentClasses,             // SGMS, SGMV, SGMC
     &SequenceClasses,            // SEQL, SEQS, LENS
+    &RepeatClasses,              // RPV2 .. PRC-2
+    &NumberCombinationClasses,   // KNM2 .. KNP43 (KNO2 .. KNO4 unavailable)
     &DiffSequenceClasses,        // KDS2 .. KDS4 (after the number combinations)
     &ChannelCombinationClasses,  // KCM2 .. KCS4
     &MatrixCombinationClasses,   // KFM2 .. KRS4
@@ -32,6 +38,8 @@ constexpr TStatClassBlock Blocks[] = {
     &ChannelNumberClasses,       // CHN1 .. CHNk
     &MatrixNumberClasses,        // COL1 .. COLk, ROW1 .. ROWk
     &SegmentNumberClasses,       // SGMa .. SGMb
+    &SeriesClasses,              // GRPV .. GRSP
+    &CharacteristicClasses,      // HCH1, HCH2, HCH3
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 
@@ -110,14 +111,79 @@ std::array<std::string, StatColumnCount> StatLineTexts(const TCustomStat& stat, 
   return t;
 }
 
-int CompareColumnTexts(const std::string& a, const std::string& b) {
-  const auto na = NumberOf(a);
-  const auto nb = NumberOf(b);
-  if (na && nb) return Sign(*na - *nb);
-  if (na) return -1;
-  if (nb) return 1;
-  const int c = CompareText(a, b);
+namespace {
+
+/// A column text as the sort compares it: its number when it reads as one, else the text and, when
+/// its first eight bytes are plain ASCII, those bytes folded to lower case (padded with zeros) as one
+/// number, which decides most comparisons without reading the text.
+struct TSortKey {
+  long double Number = 0;
+  const std::string* Text = nullptr;
+  std::uint64_t Prefix = 0;
+  bool IsNumber = false;
+  bool AsciiPrefix = false;
+  bool Short = false;  ///< the prefix is the whole text
+};
+
+TSortKey SortKeyOf(const std::string& text) {
+  TSortKey key;
+  key.Text = &text;
+  if (const auto number = NumberOf(text)) {
+    key.Number = *number;
+    key.IsNumber = true;
+    return key;
+  }
+  constexpr std::size_t PrefixBytes = 8;
+  key.AsciiPrefix = true;
+  for (std::size_t i = 0; i < PrefixBytes; ++i) {
+    const auto c = i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+    key.AsciiPrefix = key.AsciiPrefix && c < 0x80 && (c != 0 || i >= text.size());
+    key.Prefix = key.Prefix << 8 | (c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+  }
+  key.Short = text.size() <= PrefixBytes;
+  return key;
+}
+
+/// Numbers before texts, numbers by value, texts ignoring letter case (as CompareText).
+int CompareSortKeys(const TSortKey& a, const TSortKey& b) {
+  if (a.IsNumber && b.IsNumber) return Sign(a.Number - b.Number);
+  if (a.IsNumber) return -1;
+  if (b.IsNumber) return 1;
+  if (a.AsciiPrefix && b.AsciiPrefix) {
+    // The first differing byte lies in both ASCII prefixes, or one text ends there.
+    if (a.Prefix != b.Prefix) return a.Prefix < b.Prefix ? -1 : 1;
+    if (a.Short && b.Short) return 0;
+  }
+  const int c = CompareText(*a.Text, *b.Text);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+/// A line as the sort moves it: its keys beside its position, so that a merge reads them in order.
+struct TSortItem {
+  TSortKey Key;
+  TSortKey Caption;
+  std::size_t Position = 0;
+};
+
+/// Puts the lines in the order of positions (order[k] is the position of the line that goes to k),
+/// swapping along the cycles of the permutation: no second copy of the lines.
+void Permute(std::vector<TStatLine>& lines, std::vector<std::size_t> order) {
+  for (std::size_t start = 0; start < order.size(); ++start) {
+    std::size_t k = start;
+    while (order[k] != start) {
+      std::swap(lines[k], lines[order[k]]);
+      const std::size_t next = order[k];
+      order[k] = k;
+      k = next;
+    }
+    order[k] = k;
+  }
+}
+
+}  // namespace
+
+int CompareColumnTexts(const std::string& a, const std::string& b) {
+  return CompareSortKeys(SortKeyOf(a), SortKeyOf(b));
 }
 
 const std::array<const char*, StatColumnCount>& TStatisticsList::ColumnCaptions() { return Captions; }
@@ -184,18 +250,32 @@ void TStatisticsList::Clear() {
 void TStatisticsList::Sort(int column, bool ascending) {
   FSortColumn = std::clamp(column, -1, StatColumnCount - 1);
   FSortAscending = ascending;
-  const auto less = [this](const TStatLine& a, const TStatLine& b) {
-    if (FSortColumn < 0) return a.Ordinal < b.Ordinal;
-    const auto c = static_cast<std::size_t>(FSortColumn);
-    int order = CompareColumnTexts(a.Texts[c], b.Texts[c]);
-    if (order == 0) order = CompareColumnTexts(a.Texts[0], b.Texts[0]);
+  // Lists of tens of thousands of lines: each text is read as a number once, and small items with the
+  // keys are sorted rather than the lines with their twenty texts.
+  std::vector<TSortItem> items(FLines.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i].Position = i;
+    if (FSortColumn < 0) {
+      items[i].Key = {.Number = static_cast<long double>(FLines[i].Ordinal), .IsNumber = true};
+      continue;
+    }
+    const auto& texts = FLines[i].Texts;
+    items[i].Key = SortKeyOf(texts[static_cast<std::size_t>(FSortColumn)]);
+    items[i].Caption = FSortColumn == 0 ? items[i].Key : SortKeyOf(texts[0]);
+  }
+  const auto less = [this](const TSortItem& a, const TSortItem& b) {
+    int order = CompareSortKeys(a.Key, b.Key);
+    if (order == 0 && FSortColumn >= 0) order = CompareSortKeys(a.Caption, b.Caption);
     return order < 0;
   };
   if (ascending) {
-    std::stable_sort(FLines.begin(), FLines.end(), less);
+    std::stable_sort(items.begin(), items.end(), less);
   } else {
-    std::stable_sort(FLines.begin(), FLines.end(), [&](const TStatLine& a, const TStatLine& b) { return less(b, a); });
+    std::stable_sort(items.begin(), items.end(), [&](const TSortItem& a, const TSortItem& b) { return less(b, a); });
   }
+  std::vector<std::size_t> order(items.size());
+  for (std::size_t k = 0; k < items.size(); ++k) order[k] = items[k].Position;
+  Permute(FLines, std::move(order));
   FChanged.Notify();
 }
 

@@ -16,25 +16,13 @@
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_filter.h"
 #include "stats/framework/stat_registry.h"
+#include "stats/heavy_checks.h"
 #include "stats/stat_fixture.h"
-
-// Full-set distributions take seconds; they run only in optimised builds without sanitizers.
-#if defined(__SANITIZE_ADDRESS__)
-#define NUMVEX_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NUMVEX_SANITIZED 1
-#endif
-#endif
-#if defined(NDEBUG) && !defined(NUMVEX_SANITIZED)
-constexpr bool HeavyChecks = true;
-#else
-constexpr bool HeavyChecks = false;
-#endif
 
 namespace numvex {
 namespace {
 
+using testing::HeavyChecks;
 using testing::MakeComb;
 using testing::MakeDraw;
 using testing::MatchesOne;
@@ -161,6 +149,7 @@ const TConfigCase ConfigCases[] = {
     {"default", 7, 7, DefaultSegments, TGroupSet::All(), true},
     {"channel size 3", 3, 7, DefaultSegments, ChannelGroups, true},
     {"channel size 49", 49, 7, DefaultSegments, ChannelGroups, true},
+    {"channel size 8", 8, 7, DefaultSegments, ChannelGroups, true},  // a last channel holding 49 alone
     {"matrix columns 1", 7, 1, DefaultSegments, MatrixGroups, true},
     {"matrix columns 10", 7, 10, DefaultSegments, MatrixGroups, true},
     {"matrix columns 49", 7, 49, DefaultSegments, MatrixGroups, true},

@@ -53,19 +53,29 @@ struct TSharedRule {
   }
 };
 
+/// The same with the numbers of the window's last draw pre-filled, in their drawn order.
+struct TSharedPrefilledRule : TSharedRule {
+  static void Prefill(const TRuleStep& step, TStatRowSet& rows) {
+    for (std::uint8_t r : step.Read(step.Last, false).Nums) PrefillRange(rows, r, r);
+  }
+};
+
 using TstHighNumbers = TRuleStat<TCustomRatioStat, THighNumbersRule>;
 using TstShared = TRuleStat<TCustomValuesStat, TSharedRule>;
+using TstSharedPrefilled = TRuleStat<TCustomValuesStat, TSharedPrefilledRule>;
 
 // clang-format off
 constexpr TStatClass TestFamily[] = {
     {.CodeFormat = "HIGH", .CaptionFormat = "Числа выше 40", .Flags = FlagN, .Create = New<TstHighNumbers>},
     {.CodeFormat = "SHRD", .CaptionFormat = "Общие с последним тиражом числа", .Flags = FlagD, .Create = New<TstShared>},
+    {.CodeFormat = "SHRP", .CaptionFormat = "Числа последнего тиража", .Flags = FlagD,
+     .Create = New<TstSharedPrefilled>},
 };
 // clang-format on
 
 struct TRuleStatTest : ::testing::Test {
   TRuleStatTest() : F({MakeDraw(1, {41, 2, 43, 4, 5, 49}), MakeDraw(2, {1, 2, 3, 41, 42, 7})}) {
-    const std::vector<const TStatClass*> table = {&TestFamily[0], &TestFamily[1]};
+    const std::vector<const TStatClass*> table = {&TestFamily[0], &TestFamily[1], &TestFamily[2]};
     F.List.BuildRegistry(table);
   }
   TStatFixture F;
@@ -118,6 +128,21 @@ TEST_F(TRuleStatTest, ADynamicRuleReadsItsReferenceOncePerPass) {
   // 5 is shared with the first draw only: it counts when that draw is the reference.
   EXPECT_FALSE(MatchesOne(*stat, MakeComb({5, 6, 7, 8, 9, 10}), selected, 1));
   EXPECT_TRUE(MatchesOne(*stat, MakeComb({5, 6, 7, 8, 9, 10}), selected, 0));
+}
+
+TEST_F(TRuleStatTest, APrefillMayReadTheWindowsLastDraw) {
+  // The window of the first draw pre-fills its own numbers; the window of both draws those of the second.
+  auto stat = F.Create("SHRP");
+  const auto first = EvaluateMethod(F.List, F.Method("SHRP"), TAnalysisWindow{0, 0}, {}, nullptr).Rows;
+  ASSERT_EQ(first.size(), 6u);
+  for (const auto& row : first) EXPECT_EQ(row.Count, 1);
+  EXPECT_EQ(stat->ValueText(first[5]), "49");
+  const auto both = F.EvaluateAll("SHRP").Rows;
+  std::vector<int> keys;
+  for (const auto& row : both) keys.push_back(row.Key[0]);
+  EXPECT_EQ(keys, (std::vector<int>{1, 2, 3, 41, 42, 7}));
+  EXPECT_EQ(both[3].Count, 2);  // 41 in both draws
+  EXPECT_EQ(both[0].Count, 1);  // 1 in the second only
 }
 
 }  // namespace

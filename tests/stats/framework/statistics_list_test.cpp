@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 
 #include "stats/stat_fixture.h"
+#include "support/text_encoding.h"
 
 namespace numvex::testing {
 namespace {
@@ -93,6 +95,18 @@ TEST(CompareColumnTexts, IsAStrictWeakOrderWithNumbersFirst) {
         }
         EXPECT_EQ(CompareColumnTexts(a, b), -CompareColumnTexts(b, a));
       }
+}
+
+TEST(CompareColumnTexts, TextsCompareAsCompareTextDoes) {
+  using namespace std::string_literals;
+  const std::vector<std::string> texts = {"12:34:45:49", "12:34:45:5", "12:34:45", "12:34:4", "ABCDEFGH",  "abcdefgh",
+                                          "abcdefghi",   "abcdefgH",   "Abc",      "abc ",    "ёлка",      "Елка",
+                                          "ab\0c"s,      "ab\0"s,      "a",        "ab:x",    "12 [1-7]x", "02 x 3"};
+  for (const auto& a : texts)
+    for (const auto& b : texts) {
+      const int expected = CompareText(a, b);
+      EXPECT_EQ(CompareColumnTexts(a, b), expected < 0 ? -1 : (expected > 0 ? 1 : 0)) << a << " / " << b;
+    }
 }
 
 class TStatisticsListTest : public ::testing::Test {
@@ -182,6 +196,34 @@ TEST_F(TStatisticsListTest, WeightsAreHandedToAnEvaluation) {
   EXPECT_EQ(weight(scenario, "3:3"), "3,00");  // its count
   EXPECT_EQ(weight(Lines, "3:3"), "1,00");     // the configured weights: its depth
   EXPECT_EQ(F.List.Config.Weights.Count, 0);
+}
+
+/// A list of thousands of lines sorts, in each column and direction, as a stable sort of the lines by
+/// their texts does.
+TEST(TStatisticsListSort, EqualsAStableSortByTheTexts) {
+  TDrawsArray draws = LoadRealDraws();
+  draws.resize(300);
+  TStatFixture f(std::move(draws));
+  TStatisticsList lines;
+  lines.Refresh(f.List, f.Method("KNM2"), AnalysisWindow(300, 0, 300), {}, nullptr, f.List.Config.Weights);
+  ASSERT_GT(lines.Count(), 1000);
+  for (int column : {-1, 0, 1, 8, 9, 12, 16})
+    for (bool ascending : {true, false}) {
+      std::vector<TStatLine> expected;
+      for (int i = 0; i < lines.Count(); ++i) expected.push_back(lines.Line(i));
+      const auto less = [&](const TStatLine& a, const TStatLine& b) {
+        if (column < 0) return a.Ordinal < b.Ordinal;
+        const auto c = static_cast<std::size_t>(column);
+        int order = CompareColumnTexts(a.Texts[c], b.Texts[c]);
+        if (order == 0) order = CompareColumnTexts(a.Texts[0], b.Texts[0]);
+        return order < 0;
+      };
+      std::stable_sort(expected.begin(), expected.end(),
+                       [&](const TStatLine& a, const TStatLine& b) { return ascending ? less(a, b) : less(b, a); });
+      lines.Sort(column, ascending);
+      for (int i = 0; i < lines.Count(); ++i)
+        ASSERT_EQ(lines.Line(i).Ordinal, expected[static_cast<std::size_t>(i)].Ordinal) << column << " " << i;
+    }
 }
 
 }  // namespace

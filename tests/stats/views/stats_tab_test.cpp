@@ -60,6 +60,7 @@ class TStatsTabTest : public QObject {
   void SelectionFollowsItsLinesAndKeepsThem();
   void ComparisonSwitchShowsNormsAndTheIdealLine();
   void DescriptionNamesTheMethod();
+  void RepeatTupleSeriesAndCharacteristicMembers();
 
  private:
   TStatsTab* Tab() const { return FRun->Window->StatsTab(); }
@@ -217,6 +218,49 @@ void TStatsTabTest::DescriptionNamesTheMethod() {
   QVERIFY(shown.startsWith(QStringLiteral("Количество четных чисел в тираже (Ч:Н)\n")));
   QVERIFY(shown.contains(QStringLiteral("Код метода: EVEN")));
   QVERIFY(shown.contains(QStringLiteral("Признаки: NG")));
+}
+
+void TStatsTabTest::RepeatTupleSeriesAndCharacteristicMembers() {
+  const TStatisticsList& lines = FRun->Window->Statistics().Lines();
+  for (const char* code : {"RPV2", "PRC+1", "GRPV", "GRCP", "HCH1", "HCH3", "KNP23"}) {
+    Evaluate(code, 1000);
+    QVERIFY2(lines.Count() > 0, code);
+    QCOMPARE(Tab()->Model()->rowCount(), lines.Count());
+    QCOMPARE(Cell(Tab(), 0, 0), QString::fromStdString(lines.Line(0).Texts[0]));
+  }
+  // The series of the numbers of the newest draw, as "value x length".
+  Evaluate("GRPV", 1000);
+  QVERIFY(Cell(Tab(), 0, 0).contains(QStringLiteral(" x ")));
+
+  // The quadruples of the whole archive: tens of thousands of lines, sorted by a click.
+  Evaluate("KNM4", 6000);
+  QVERIFY(Tab()->Model()->rowCount() > 70000);
+  QTableView* list = Tab()->List();
+  if (list->horizontalHeader()->sortIndicatorSection() == 0) ClickHeader(list, 1);
+  ClickHeader(list, 0);
+  QCOMPARE(lines.SortColumn(), 0);
+  QVERIFY(CompareColumnTexts(lines.Line(0).Texts[0], lines.Line(1).Texts[0]) <= 0);
+  QCOMPARE(Cell(Tab(), 0, 0), QString::fromStdString(lines.Line(0).Texts[0]));
+
+  // Keeping the combinations of the characteristic number 2.
+  Evaluate("HCH1", 1000);
+  const int two = RowOfValue(Tab(), QStringLiteral("2"));
+  QVERIFY(two >= 0);
+  list->clearSelection();
+  list->selectionModel()->select(Tab()->Model()->index(two, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  FRun->Trigger("StatFilter_Include");
+  const TCombList& combs = FRun->Window->Workspace().Combs();
+  QVERIFY(combs.CombCount() > 0 && combs.CombCount() < 13983816);
+  const QAbstractItemModel* filters = FRun->Window->CombsTab()->FiltersModel();
+  QCOMPARE(filters->index(0, 0).data().toString(), QStringLiteral("{ hlv } Число Халвара 1 (только разность) [ SNG ]"));
+  if (qEnvironmentVariableIsSet("NUMVEX_STATS_SCREENSHOT")) {
+    Evaluate("GRPV", 1000);
+    QApplication::processEvents();
+    QVERIFY(FRun->Window->grab().save(qEnvironmentVariable("NUMVEX_STATS_SCREENSHOT")));
+  }
+  FRun->Trigger("CombsUndo");
+  QCOMPARE(combs.CombCount(), 13983816);
 }
 
 QTEST_MAIN(TStatsTabTest)
