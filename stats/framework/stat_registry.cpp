@@ -8,6 +8,7 @@
 #include "stats/families/NvF_Nums.h"
 #include "stats/families/NvF_Segm.h"
 #include "stats/families/NvF_Seqn.h"
+#include "stats/families/NvF_Shrd.h"
 #include "stats/families/NvF_Sums.h"
 
 namespace numvex {
@@ -32,6 +33,7 @@ constexpr TStatClassBlock Blocks[] = {
     &ChannelNumberClasses,       // CHN1 .. CHNk
     &MatrixNumberClasses,        // COL1 .. COLk, ROW1 .. ROWk
     &SegmentNumberClasses,       // SGMa .. SGMb
+    &ShreddingClasses,           // SHR1 .. SHR3
 };
 
 }  // namespace

@@ -71,7 +71,9 @@ TEST(TStatMethod, AClassThatReadsAFormulaPutsItIntoItsCaption) {
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list.Item(0).WithFormula(list.Item(0).DefaultCaption()), "Метод шинковки 1: (n1+n2+n3)/(n4+n5+n6)");
   EXPECT_EQ(list.Item(2).Formula, "(n1+n3+n5)/(n2+n4+n6)");
-  EXPECT_EQ(list.Item(1).WithFormula("100% %d"), "100% %d");  // not a format for one text argument
+  // A user caption is not a format: only "%s" is replaced, whatever else it holds.
+  EXPECT_EQ(list.Item(1).WithFormula("100% %d"), "100% %d");
+  EXPECT_EQ(list.Item(1).WithFormula("%d%% %s, %s %n"), "%d%% (n4+n5+n6)/(n1+n2+n3), (n4+n5+n6)/(n1+n2+n3) %n");
   // A class that reads no formula gets none, whatever its group.
   EXPECT_EQ(TStatFixture().Method("NUMS").Formula, "");
 }
