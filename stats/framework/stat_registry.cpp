@@ -6,6 +6,7 @@
 #include "stats/families/NvF_Diff.h"
 #include "stats/families/NvF_Mtxs.h"
 #include "stats/families/NvF_Nums.h"
+#include "stats/families/NvF_Per.h"
 #include "stats/families/NvF_Segm.h"
 #include "stats/families/NvF_Seqn.h"
 #include "stats/families/NvF_Shrd.h"
@@ -33,6 +34,7 @@ constexpr TStatClassBlock Blocks[] = {
     &ChannelNumberClasses,       // CHN1 .. CHNk
     &MatrixNumberClasses,        // COL1 .. COLk, ROW1 .. ROWk
     &SegmentNumberClasses,       // SGMa .. SGMb
+    &PeriodClasses,              // PRDV, PRDC, PRDG (after the series)
     &ShreddingClasses,           // SHR1 .. SHR3
 };
 
