@@ -7,8 +7,7 @@
 #include <string>
 
 #include "core/stat_rows.h"
-#include "stats/families/NvF_Chns.h"
-#include "stats/families/NvF_Segm.h"
+#include "stats/families/number_values.h"
 #include "stats/framework/rule_stat.h"
 #include "support/format.h"
 
@@ -16,26 +15,10 @@ namespace numvex {
 
 namespace {
 
-/// The value of every byte a draw or combination may hold: the number itself, its channel or its
-/// segment. A number outside 1..49 has no channel or segment (0).
-using TValueTable = std::array<std::uint8_t, 256>;
-using TValueTableOf = TValueTable (*)(const TConfigData& config);
-
-TValueTable NumberValues(const TConfigData&) {
-  TValueTable table{};
-  for (std::size_t n = 0; n < table.size(); ++n) table[n] = static_cast<std::uint8_t>(n);
-  return table;
-}
-TValueTable ChannelValues(const TConfigData& config) { return ChannelLayout(config).UnitOf; }
-TValueTable SegmentValues(const TConfigData& config) { return SegmentLayout(config).UnitOf; }
-
-/// Per byte value, one when a combination number with that value matches.
-using TNumberHits = std::array<std::uint8_t, 256>;
-
 /// PRDV, PRDC, PRDG: keys (value, period). Every number of a draw whose value was last seen in an
 /// earlier draw of the window gives the distance in draw numbers since then; a second number of the
 /// same draw with the same value gives none. Periods come from the draws alone: no combination rows.
-template <TValueTableOf ValuesOf, bool PaddedValue>
+template <TNumberValuesOf ValuesOf, bool PaddedValue>
 class TPeriodRule {
  public:
   TPeriodRule(const TStatList& list, int) : FValues(ValuesOf(list.Config)) {}
@@ -59,8 +42,8 @@ class TPeriodRule {
   /// A combination stands for the draw after the window: a selected (v, k) asks whether v was in the
   /// draw k places before it (Last − k + 1, by archive position). Keeping, a value matches when it was
   /// there; removing, when it was not. Both are decided per value once per pass.
-  using TSelection = TNumberHits;
-  TNumberHits Select(const TRulePass& pass) const {
+  using TSelection = TNumberMatches;
+  TNumberMatches Select(const TRulePass& pass) const {
     // Values are bytes: a selected value above 255 can never match.
     std::array<std::uint8_t, 256> matching{};
     for (const auto& row : pass.Selected()) {
@@ -70,16 +53,12 @@ class TPeriodRule {
       for (std::uint8_t x : draw.Nums) present = present || FValues[x] == row.Key[0];
       if (present != pass.Pass.Exclude) matching[row.Key[0]] = 1;
     }
-    TNumberHits hits{};
-    for (std::size_t n = 0; n < hits.size(); ++n) hits[n] = matching[FValues[n]];
-    return hits;
+    return NumbersWithValues(FValues, matching);
   }
-  static bool Test(const TNumberHits& hits, const std::uint8_t* n) {
-    return (hits[n[0]] | hits[n[1]] | hits[n[2]] | hits[n[3]] | hits[n[4]] | hits[n[5]]) != 0;
-  }
+  static bool Test(const TNumberMatches& matches, const std::uint8_t* n) { return AnyMatches(matches, n); }
 
  private:
-  TValueTable FValues;
+  TNumberValues FValues;
 };
 
 using TstNumPeriods = TRuleStat<TCustomStat, TPeriodRule<&NumberValues, false>>;

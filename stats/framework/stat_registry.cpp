@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/framework/stat_registry.h"
 
+#include "stats/families/NvF_Chain.h"
 #include "stats/families/NvF_Chns.h"
 #include "stats/families/NvF_Diff.h"
 #include "stats/families/NvF_Mtxs.h"
@@ -35,6 +36,7 @@ constexpr TStatClassBlock Blocks[] = {
     &MatrixNumberClasses,        // COL1 .. COLk, ROW1 .. ROWk
     &SegmentNumberClasses,       // SGMa .. SGMb
     &PeriodClasses,              // PRDV, PRDC, PRDG (after the series)
+    &TransitionClasses,          // SDV2 .. SS3Cb
     &ShreddingClasses,           // SHR1 .. SHR3
 };
 
