@@ -66,7 +66,7 @@ TGroupSet ConfigChangeGroups(const TStatConfig& before, const TStatConfig& after
   TGroupSet groups;
   if (changed == 0) return groups;
   for (const TStatClass* statClass : RegistrationTable())
-    if ((statClass->Config & changed) != 0) groups |= TGroupSet::Of(statClass->Group);
+    if (statClass->HasNorm() && (statClass->Config & changed) != 0) groups |= TGroupSet::Of(statClass->Group);
   return groups;
 }
 
