@@ -93,6 +93,9 @@ TEST(ConfigChangeGroups, FollowFromTheClassesThatReadTheChangedPart) {
   TStatConfig both = columns;
   both.ChannelSize = 5;
   EXPECT_EQ(ConfigChangeGroups(before, both), TGroupSet::Of(TStatGroup::Matrix) | TGroupSet::Of(TStatGroup::Channels));
+  TStatConfig formula = before;
+  formula.FormulaDigits[2] = 3;
+  EXPECT_EQ(ConfigChangeGroups(before, formula), TGroupSet::Of(TStatGroup::Shredding));
   TStatConfig stakes = before;
   stakes.Cost = 12345;
   stakes.Weights.Count = 2;
@@ -109,6 +112,8 @@ TEST(PrefetchSignature, NamesTheConfigurationTheClassReads) {
   const std::string segments = PrefetchSignature(f.List, f.Method("SGMC"));
   EXPECT_NE(segments.find("MatrixSegments=" + std::string(BallCount, '1')), std::string::npos);
   EXPECT_EQ(segments.find("MatrixCols"), std::string::npos);
+  EXPECT_NE(PrefetchSignature(f.List, f.Method("SHR2")).find("Formula=(n4+n5+n6)/(n1+n2+n3)\nDigits=2\n"),
+            std::string::npos);
 }
 
 }  // namespace
