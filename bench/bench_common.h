@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <initializer_list>
 #include <random>
+#include <string>
 
+#include "core/draw_helpers.h"
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_filter.h"
 #include "stats/stat_fixture.h"
@@ -19,6 +21,17 @@ namespace numvex::bench {
 /// The registry over the real archive, read once per program.
 inline testing::TStatFixture& RealArchive() {
   static testing::TStatFixture fixture(testing::LoadRealDraws());
+  return fixture;
+}
+
+/// The real archive with a segment map of three bands (so that the segment members have work to do).
+inline testing::TStatFixture& SegmentedArchive() {
+  static testing::TStatFixture& fixture = []() -> testing::TStatFixture& {
+    testing::TStatFixture& f = RealArchive();
+    f.List.Config.MatrixSegments = TextToSegments(std::string(16, '1') + std::string(16, '2') + std::string(17, '3'));
+    f.List.BuildRegistry();
+    return f;
+  }();
   return fixture;
 }
 

@@ -2,21 +2,9 @@
 // full-set distributions of their "N" members, family by family.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench_common.h"
-#include "core/draw_helpers.h"
 
 namespace numvex::bench {
 namespace {
-
-/// The real archive with a segment map of three bands (so the segment members have work to do).
-testing::TStatFixture& SegmentedArchive() {
-  static testing::TStatFixture& fixture = []() -> testing::TStatFixture& {
-    testing::TStatFixture& f = RealArchive();
-    f.List.Config.MatrixSegments = TextToSegments(std::string(16, '1') + std::string(16, '2') + std::string(17, '3'));
-    f.List.BuildRegistry();
-    return f;
-  }();
-  return fixture;
-}
 
 const char* const FilterCodes[] = {"CHAN", "CHNV", "CHNC", "KCM4", "KCS3", "CHN3", "COLS", "COLV", "COLM", "ROWM",
                                    "COLA", "ROWC", "KFM4", "KRS2", "COL4", "SGMS", "SGMV", "SGMC", "KGM3", "SGM2"};

@@ -107,9 +107,12 @@ int PrefetchCommand(TCliContext& context, const std::vector<std::string>& args) 
     methods.push_back(&method);
   }
   TPrefetchStore store(list, run.Workspace->DataFolder().PrefetchFolder(), context.Host());
-  for (const TStatMethod* method : methods) {
-    const auto data = force ? store.Build(*method) : store.Open(*method);
-    context.Out() << method->Code() << '\t' << store.FilePath(*method).string() << '\t' << data->Records.size() << '\n';
+  // The files to build are built together, in one walk over the full set.
+  const auto built = force ? store.Build(methods) : store.Open(methods);
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const TStatMethod& method = *methods[i];
+    context.Out() << method.Code() << '\t' << store.FilePath(method).string() << '\t' << built[i]->Records.size()
+                  << '\n';
   }
   return ExitCode(context);
 }

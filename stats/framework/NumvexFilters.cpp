@@ -3,7 +3,6 @@
 #include "stats/framework/NumvexFilters.h"
 
 #include "stats/framework/stat_registry.h"
-#include "support/format.h"
 #include "support/text_encoding.h"
 
 namespace numvex {
@@ -23,12 +22,17 @@ TStatMethod::TStatMethod(const TStatClass& statClass, int param, std::string for
 
 std::string TStatMethod::WithFormula(const std::string& caption) const {
   if ((StatClass.Config & UsesFormula) == 0) return caption;
-  // A user caption is a format too; one that does not read as a format is shown as typed.
-  try {
-    return Format(caption, {Formula});
-  } catch (const TFormatError&) {
-    return caption;
+  // A caption may be the user's own text: it is never read as a format, only its "%s" is replaced.
+  constexpr std::string_view Placeholder = "%s";
+  std::string text;
+  std::size_t from = 0;
+  for (std::size_t at = caption.find(Placeholder); at != std::string::npos; at = caption.find(Placeholder, from)) {
+    text.append(caption, from, at - from);
+    text += Formula;
+    from = at + Placeholder.size();
   }
+  text.append(caption, from);
+  return text;
 }
 
 int TStatList::IndexOfCode(std::string_view code) const {
@@ -62,7 +66,7 @@ TGroupSet ConfigChangeGroups(const TStatConfig& before, const TStatConfig& after
   TGroupSet groups;
   if (changed == 0) return groups;
   for (const TStatClass* statClass : RegistrationTable())
-    if ((statClass->Config & changed) != 0) groups |= TGroupSet::Of(statClass->Group);
+    if (statClass->HasNorm() && (statClass->Config & changed) != 0) groups |= TGroupSet::Of(statClass->Group);
   return groups;
 }
 

@@ -71,7 +71,7 @@ class TStatList {
 };
 
 /// The groups whose full-set files a configuration change outdates: those of every registered class
-/// that reads a changed part.
+/// with a full set ("N") that reads a changed part.
 TGroupSet ConfigChangeGroups(const TStatConfig& before, const TStatConfig& after);
 
 }  // namespace numvex

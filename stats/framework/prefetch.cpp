@@ -96,21 +96,68 @@ TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName
   return data;
 }
 
-TPrefetchData ComputeFullSet(TCustomStat& stat) {
-  const int parts = SplitParts(stat, FullSetSize, SplitThreshold);
-  std::vector<TStatRowSet> rows(static_cast<std::size_t>(parts));
-  RunSplit(stat, parts, [&](TCustomStat& instance, int part) {
+namespace {
+
+/// One walk over the full set feeding every method of stats; the walk is split when the first method
+/// may be split, and then every method must allow it.
+std::vector<TPrefetchData> WalkFullSet(std::span<TCustomStat* const> stats) {
+  const int parts = SplitParts(*stats[0], FullSetSize, SplitThreshold);
+  // Part 0 uses the given instances; the others get clones made before any thread starts (the lead
+  // method's clone comes from the split itself).
+  std::vector<std::vector<std::unique_ptr<TCustomStat>>> clones(static_cast<std::size_t>(parts));
+  for (std::size_t part = 1; part < clones.size(); ++part)
+    for (std::size_t m = 1; m < stats.size(); ++m) clones[part].push_back(stats[m]->Clone());
+  std::vector<std::vector<TStatRowSet>> rows(static_cast<std::size_t>(parts), std::vector<TStatRowSet>(stats.size()));
+  RunSplit(*stats[0], parts, [&](TCustomStat& lead, int part) {
+    const auto at = static_cast<std::size_t>(part);
+    std::vector<TCustomStat*> members = {&lead};
+    for (std::size_t m = 1; m < stats.size(); ++m) members.push_back(part == 0 ? stats[m] : clones[at][m - 1].get());
     int firstLo = 0;
     int firstHi = 0;
     FirstNumbersOfPart(part, parts, firstLo, firstHi);
     // Only counts matter here, since the file holds the rows sorted by key.
-    TStatRowSet& own = rows[static_cast<std::size_t>(part)];
-    own.SetCountsOnly(true);
-    ForEachCombination([&](const TCombRec& comb) { instance.AddCombinationRows(comb, own); }, firstLo, firstHi);
+    std::vector<TStatRowSet>& own = rows[at];
+    for (auto& set : own) set.SetCountsOnly(true);
+    if (members.size() == 1) {
+      ForEachCombination([&](const TCombRec& comb) { lead.AddCombinationRows(comb, own[0]); }, firstLo, firstHi);
+      return;
+    }
+    ForEachCombination(
+        [&](const TCombRec& comb) {
+          for (std::size_t m = 0; m < members.size(); ++m) members[m]->AddCombinationRows(comb, own[m]);
+        },
+        firstLo, firstHi);
   });
-  for (std::size_t part = 1; part < rows.size(); ++part)
-    for (const auto& row : rows[part].Rows()) rows[0].AddCount(row.Key, row.Count);
-  return SortedDistribution(rows[0].Rows());
+  std::vector<TPrefetchData> data;
+  for (std::size_t m = 0; m < stats.size(); ++m) {
+    for (std::size_t part = 1; part < rows.size(); ++part)
+      for (const auto& row : rows[part][m].Rows()) rows[0][m].AddCount(row.Key, row.Count);
+    data.push_back(SortedDistribution(rows[0][m].Rows()));
+  }
+  return data;
+}
+
+}  // namespace
+
+std::vector<TPrefetchData> ComputeFullSets(std::span<TCustomStat* const> stats) {
+  // Methods that may be split share one split walk, the others one walk on this thread.
+  std::vector<TCustomStat*> walks[2];
+  for (TCustomStat* stat : stats) walks[stat->CanSplitPass() ? 0 : 1].push_back(stat);
+  std::vector<TPrefetchData> walked[2];
+  for (int w = 0; w < 2; ++w)
+    if (!walks[w].empty()) walked[w] = WalkFullSet(walks[w]);
+  std::vector<TPrefetchData> data;
+  std::size_t next[2] = {0, 0};
+  for (TCustomStat* stat : stats) {
+    const int w = stat->CanSplitPass() ? 0 : 1;
+    data.push_back(std::move(walked[w][next[w]++]));
+  }
+  return data;
+}
+
+TPrefetchData ComputeFullSet(TCustomStat& stat) {
+  TCustomStat* const stats[] = {&stat};
+  return std::move(ComputeFullSets(stats).front());
 }
 
 TPrefetchData ComputeFullSet(const TStatList& list, const TStatMethod& method) {
@@ -146,10 +193,33 @@ bool TPrefetchStore::IsCurrent(const TStatMethod& method) const {
 }
 
 std::shared_ptr<const TPrefetchData> TPrefetchStore::Open(const TStatMethod& method) {
-  if (!method.StatClass.HasNorm()) return nullptr;
-  const auto cached = FCache.find(PrefetchSignature(FList, method));
-  if (cached != FCache.end()) return cached->second;
-  if (!IsCurrent(method)) return Build(method);
+  const TStatMethod* const methods[] = {&method};
+  return Open(methods).front();
+}
+
+std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::Open(std::span<const TStatMethod* const> methods) {
+  std::vector<std::shared_ptr<const TPrefetchData>> data(methods.size());
+  std::vector<const TStatMethod*> missing;
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const TStatMethod& method = *methods[i];
+    if (!method.StatClass.HasNorm()) continue;
+    const auto cached = FCache.find(PrefetchSignature(FList, method));
+    if (cached != FCache.end()) {
+      data[i] = cached->second;
+    } else if (IsCurrent(method)) {
+      data[i] = Read(method);
+    } else {
+      missing.push_back(&method);
+    }
+  }
+  if (missing.empty()) return data;
+  auto built = Build(missing);
+  for (std::size_t i = 0, next = 0; i < methods.size() && next < missing.size(); ++i)
+    if (methods[i] == missing[next]) data[i] = std::move(built[next++]);
+  return data;
+}
+
+std::shared_ptr<const TPrefetchData> TPrefetchStore::Read(const TStatMethod& method) {
   const auto path = FilePath(method);
   try {
     auto data = std::make_shared<const TPrefetchData>(DecodePrefetch(ReadWholeFile(path), path.filename().string()));
@@ -161,25 +231,62 @@ std::shared_ptr<const TPrefetchData> TPrefetchStore::Open(const TStatMethod& met
 }
 
 std::shared_ptr<const TPrefetchData> TPrefetchStore::Build(const TStatMethod& method) {
-  const auto path = FilePath(method);
-  const auto signaturePath = SignaturePath(method);
-  const std::string signature = PrefetchSignature(FList, method);
-  FCache.erase(signature);
+  const TStatMethod* const methods[] = {&method};
+  return Build(methods).front();
+}
+
+std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::Build(std::span<const TStatMethod* const> methods) {
+  std::string failures;
+  auto data = BuildTogether(methods, failures);
+  if (!failures.empty()) throw TUserError(failures);
+  return data;
+}
+
+std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::BuildTogether(
+    std::span<const TStatMethod* const> methods, std::string& failures) {
+  std::vector<std::shared_ptr<const TPrefetchData>> built(methods.size());
+  if (methods.empty()) return built;
+  const auto fail = [&](const TStatMethod& method, const char* error) {
+    std::error_code ignored;
+    std::filesystem::remove(FilePath(method), ignored);
+    std::filesystem::remove(SignaturePath(method), ignored);
+    failures += (failures.empty() ? "" : "\r\r") + BuildErrorText(FilePath(method), error);
+  };
+  std::string names;
+  for (const TStatMethod* method : methods) {
+    FCache.erase(PrefetchSignature(FList, *method));
+    names += (names.empty() ? "" : ", ") + FilePath(*method).filename().string();
+  }
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, Format("Создание файла предварительной выборки %s...", {path.filename().string()}));
+  TStatusScope status(FHost, Format("Создание файла предварительной выборки %s...", {names}));
+  std::vector<TPrefetchData> data;
   try {
     std::filesystem::create_directories(FFolder);
-    auto data = std::make_shared<const TPrefetchData>(ComputeFullSet(FList, method));
-    SafeWriteFile(path, EncodePrefetch(*data));
-    SafeWriteFile(signaturePath, signature);
-    FCache[signature] = data;
-    return data;
+    std::vector<std::unique_ptr<TCustomStat>> stats;
+    std::vector<TCustomStat*> instances;
+    for (const TStatMethod* method : methods) {
+      stats.push_back(method->CreateStat(FList));
+      instances.push_back(stats.back().get());
+    }
+    data = ComputeFullSets(instances);
   } catch (const std::exception& error) {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-    std::filesystem::remove(signaturePath, ignored);
-    throw TUserError(BuildErrorText(path, error.what()));
+    for (const TStatMethod* method : methods) fail(*method, error.what());
+    return built;
   }
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    const TStatMethod& method = *methods[i];
+    try {
+      auto one = std::make_shared<const TPrefetchData>(std::move(data[i]));
+      SafeWriteFile(FilePath(method), EncodePrefetch(*one));
+      const std::string signature = PrefetchSignature(FList, method);
+      SafeWriteFile(SignaturePath(method), signature);
+      FCache[signature] = one;
+      built[i] = std::move(one);
+    } catch (const std::exception& error) {
+      fail(method, error.what());
+    }
+  }
+  return built;
 }
 
 int TPrefetchStore::Rebuild(bool force, TGroupSet groups, bool enabled) {
@@ -190,17 +297,17 @@ int TPrefetchStore::Rebuild(bool force, TGroupSet groups, bool enabled) {
   TProgressScope progress(FHost, Text, FList.Count());
   int built = 0;
   std::string failures;
-  for (int i = 0; i < FList.Count(); ++i) {
-    const TStatMethod& method = FList.Item(i);
-    if (method.StatClass.HasNorm() && (groups.Has(method.StatClass.Group) || !IsCurrent(method))) {
-      try {
-        Build(method);
-        ++built;
-      } catch (const TUserError& error) {
-        failures += (failures.empty() ? "" : "\r\r") + std::string(error.what());
-      }
+  // The methods of one group that need a file share one walk over the full set.
+  for (int i = 0; i < FList.Count();) {
+    const TStatGroup group = FList.Item(i).StatClass.Group;
+    std::vector<const TStatMethod*> batch;
+    int end = i;
+    for (; end < FList.Count() && FList.Item(end).StatClass.Group == group; ++end) {
+      const TStatMethod& method = FList.Item(end);
+      if (method.StatClass.HasNorm() && (groups.Has(group) || !IsCurrent(method))) batch.push_back(&method);
     }
-    FHost.ProgressStep();
+    for (const auto& data : BuildTogether(batch, failures)) built += data ? 1 : 0;
+    for (; i < end; ++i) FHost.ProgressStep();
   }
   if (!failures.empty()) throw TUserError(failures);
   return built;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName
 TPrefetchData ComputeFullSet(const TStatList& list, const TStatMethod& method);
 /// The same with the caller's instance.
 TPrefetchData ComputeFullSet(TCustomStat& stat);
+/// The distributions of several methods from one walk over the full set, each as ComputeFullSet gives
+/// it: the walk is shared, the work of each method is not.
+std::vector<TPrefetchData> ComputeFullSets(std::span<TCustomStat* const> stats);
 
 /// The configuration a method's full set depends on, as written beside its file: the code and the
 /// parts of the configuration its class reads.
@@ -69,17 +73,29 @@ class TPrefetchStore {
   /// built under another configuration. Null for a method without "N". Throws TUserError
   /// ("Ошибка открытия файла данных..." or "Ошибка создания файла данных...").
   std::shared_ptr<const TPrefetchData> Open(const TStatMethod& method);
+  /// Open for several methods (null for those without "N"); the files to build are built together.
+  std::vector<std::shared_ptr<const TPrefetchData>> Open(std::span<const TStatMethod* const> methods);
   /// Builds (replaces) the method's file. On error the partial file is removed and TUserError
   /// "Ошибка создания файла данных для полного набора вариантов!" thrown.
   std::shared_ptr<const TPrefetchData> Build(const TStatMethod& method);
+  /// Builds the files of several methods from one walk over the full set. A file that fails does not
+  /// stop the others; the failures are thrown together at the end.
+  std::vector<std::shared_ptr<const TPrefetchData>> Build(std::span<const TStatMethod* const> methods);
   /// With force or enabled: builds every missing or outdated file of an "N" method and rebuilds the
-  /// existing ones of the given groups, with the progress window. Returns the files built; a file that
-  /// fails does not stop the others, and the failures are thrown together at the end.
+  /// existing ones of the given groups, with the progress window; the files of one group share a walk
+  /// over the full set. Returns the files built; a file that fails does not stop the others, and the
+  /// failures are thrown together at the end.
   int Rebuild(bool force, TGroupSet groups, bool enabled);
   /// Forgets what was read (the files may have changed outside).
   void Forget() { FCache.clear(); }
 
  private:
+  /// Reads a current file into the cache; throws TUserError "Ошибка открытия файла данных...".
+  std::shared_ptr<const TPrefetchData> Read(const TStatMethod& method);
+  /// Builds the files of methods in one walk; a failure adds its message to failures and leaves null.
+  std::vector<std::shared_ptr<const TPrefetchData>> BuildTogether(std::span<const TStatMethod* const> methods,
+                                                                  std::string& failures);
+
   const TStatList& FList;
   std::filesystem::path FFolder;
   THost& FHost;

@@ -2,16 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/framework/stat_registry.h"
 
+#include "stats/families/NvF_Chain.h"
 #include "stats/families/NvF_Chns.h"
 #include "stats/families/NvF_Cmbv.h"
 #include "stats/families/NvF_Diff.h"
 #include "stats/families/NvF_HCH.h"
 #include "stats/families/NvF_Mtxs.h"
 #include "stats/families/NvF_Nums.h"
+#include "stats/families/NvF_Per.h"
 #include "stats/families/NvF_Reps.h"
 #include "stats/families/NvF_Segm.h"
 #include "stats/families/NvF_Seqn.h"
 #include "stats/families/NvF_Ser.h"
+#include "stats/families/NvF_Shrd.h"
 #include "stats/families/NvF_Sums.h"
 
 namespace numvex {
@@ -39,7 +42,10 @@ constexpr TStatClassBlock Blocks[] = {
     &MatrixNumberClasses,        // COL1 .. COLk, ROW1 .. ROWk
     &SegmentNumberClasses,       // SGMa .. SGMb
     &SeriesClasses,              // GRPV .. GRSP
+    &PeriodClasses,              // PRDV, PRDC, PRDG
+    &TransitionClasses,          // SDV2 .. SS3Cb
     &CharacteristicClasses,      // HCH1, HCH2, HCH3
+    &ShreddingClasses,           // SHR1 .. SHR3
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/shred_formula.h"
 #include "stats/framework/custom_stat.h"
 #include "stats/framework/stat_context.h"
 #include "stats/framework/stat_evaluation.h"
@@ -96,6 +97,26 @@ void TStatisticsSession::Reconfigure(const TStatConfig& config) {
   Invalidate();
   FPreferences.LoadFilters(filters, true, FList);
   if (FStore) FStore->Rebuild(false, changed, FCompare);
+}
+
+void TStatisticsSession::ChangeShredding(const std::array<std::string, 3>& formulas,
+                                         const std::array<std::uint8_t, 3>& digits) {
+  TStatConfig config = FList.Config;
+  config.Formulas = formulas;
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    config.FormulaDigits[i] = static_cast<std::uint8_t>(std::clamp<int>(digits[i], ShredDigitsMin, ShredDigitsMax));
+  std::string failure;
+  {
+    TBusyScope busy(FContext.Host());
+    TStatusScope status(FContext.Host(), "Сохранение файла конфигурации...");
+    try {
+      SaveShredding(FContext.Settings(), config);
+    } catch (const std::exception& error) {
+      failure = Format("Ошибка записи в файл конфигурации!\r\r%s", {error.what()});
+    }
+  }
+  Reconfigure(config);
+  if (!failure.empty()) throw TUserError(failure);
 }
 
 TStatChartData TStatisticsSession::ChartData(bool totalLine) const {

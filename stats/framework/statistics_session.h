@@ -4,6 +4,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +94,10 @@ class TStatisticsSession {
   /// built again, the full-set files of the groups it changes are rebuilt, and the next refresh
   /// computes. Choices made by code stay wherever their method still exists.
   void Reconfigure(const TStatConfig& config);
+  /// New shredding formulas and digits (the dialog "Методы шинковки"): written to the settings file,
+  /// then the registry is built again and the shredding full-set files rebuilt, as Reconfigure does.
+  /// When the file cannot be written the new formulas stay in use and the error is thrown afterwards.
+  void ChangeShredding(const std::array<std::string, 3>& formulas, const std::array<std::uint8_t, 3>& digits);
 
   /// The values of the graph methods for six numbers standing in for the draw at index.
   std::vector<std::pair<std::string, int>> DetailValues(const TCombRec& comb, int index);

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "stats/views/form_shredding.h"
 #include "stats/views/stats_tab.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
@@ -37,7 +38,8 @@ std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
   // clang-format off
   static constexpr TLine Lines[] = {
       {.Name = "EditConfig", .Caption = "Параметры", .Hint = "Редактирование параметров системы"},
-      {.Name = "EditShredding", .Caption = "Формулы шинковки", .Hint = "Редактирование формул для методов шинковки"},
+      {.Name = "EditShredding", .Caption = "Формулы шинковки", .Hint = "Редактирование формул для методов шинковки",
+       .Run = &T::EditShredding},
       {.Name = "EditProxy", .Caption = "Параметры proxy-сервера",
        .Hint = "Настройка доступа к сети Интернет через proxy-сервер"},
       {.Name = "DrawsDownload", .Caption = "Загрузка", .Hint = "Загрузка архива тиражей с сайта лотереи"},
@@ -242,6 +244,20 @@ void TTemplateMain::ToggleAutoUpdates(const TLine&) {
 void TTemplateMain::ToggleSortedDraws(const TLine&) {
   FWorkspace->SetSortedDraws(!FWorkspace->SortedDraws(), true);
   FDrawsTab->List()->Repaint();
+}
+
+void TTemplateMain::EditShredding(const TLine&) {
+  // The lists follow the new formulas also when the settings file could not be written.
+  bool changed = false;
+  try {
+    changed = EditShreddingFormulas(this, *FStatistics);
+  } catch (...) {
+    FillMethodLists(true);
+    throw;
+  }
+  if (!changed) return;
+  FillMethodLists(true);
+  RefreshViews(false);
 }
 
 void TTemplateMain::CombsSelectAll(const TLine&) {

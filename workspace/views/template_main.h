@@ -111,6 +111,7 @@ class TTemplateMain : public QMainWindow {
   void DrawsImport(const TLine& line);
   void DrawsExport(const TLine& line);
   void ToggleSortedDraws(const TLine& line);
+  void EditShredding(const TLine& line);
   void CombsGenerate(const TLine& line);
   void CombsOpen(const TLine& line);
   void CombsSave(const TLine& line);

@@ -127,8 +127,10 @@ struct TConfigCase {
   int ChannelSize;
   int MatrixCols;
   std::array<std::uint8_t, BallCount> Segments;
-  TGroupSet Changed;  ///< groups whose members this configuration changes
-  bool Valid;         ///< within the ranges of the configuration dialog
+  TGroupSet Changed;                         ///< groups whose members this configuration changes
+  bool Valid;                                ///< within the ranges of the configuration dialog
+  std::array<const char*, 3> Formulas = {};  ///< the shredding formulas; null: the default one
+  int Digits = 2;                            ///< the digits of all three
 };
 
 /// GoogleTest shows a configuration by its name (in test lists and failure messages), not as raw bytes.
@@ -144,6 +146,7 @@ const std::array<std::uint8_t, BallCount> DefaultSegments = TConfigData{}.Matrix
 constexpr TGroupSet ChannelGroups = TGroupSet::Of(TStatGroup::Channels);
 constexpr TGroupSet MatrixGroups = TGroupSet::Of(TStatGroup::Matrix);
 constexpr TGroupSet SegmentGroups = TGroupSet::Of(TStatGroup::Segments);
+constexpr TGroupSet ShreddingGroups = TGroupSet::Of(TStatGroup::Shredding);
 
 const TConfigCase ConfigCases[] = {
     {"default", 7, 7, DefaultSegments, TGroupSet::All(), true},
@@ -159,6 +162,15 @@ const TConfigCase ConfigCases[] = {
     {"matrix columns 0", 7, 0, DefaultSegments, MatrixGroups, false},
     {"matrix columns 50", 7, 50, DefaultSegments, MatrixGroups, false},
     {"segment id 0", 7, 7, SegmentMap([](int n) { return n % 3 == 0 ? 0 : n % 10; }), SegmentGroups, false},
+    {"shredding over the draws before",
+     7,
+     7,
+     DefaultSegments,
+     ShreddingGroups,
+     true,
+     {"(n1+p1+t1)/(n6-n1)", "N2/n3*P4-t6", "(n1*n2*n3*n4*n5*n6)/(n1+n2+n3+n4+n5+n6)/7"},
+     5},
+    {"broken shredding formulas", 7, 7, DefaultSegments, ShreddingGroups, true, {"n7+1/3", "n1/(", "pn1/7"}, 1},
 };
 
 /// A registry over the test archive with one configuration.
@@ -168,6 +180,10 @@ struct TRegistry {
     List.Config.ChannelSize = config.ChannelSize;
     List.Config.MatrixCols = config.MatrixCols;
     List.Config.MatrixSegments = config.Segments;
+    for (std::size_t i = 0; i < config.Formulas.size(); ++i) {
+      if (config.Formulas[i] != nullptr) List.Config.Formulas[i] = config.Formulas[i];
+      List.Config.FormulaDigits[i] = static_cast<std::uint8_t>(config.Digits);
+    }
     List.BuildRegistry();
   }
   TStatList List;
@@ -237,13 +253,14 @@ void CheckFilter(const TStatList& list, const TStatMethod& method, const TCombsA
   fast->LoadDraws(-1, last, sorted);
   plain->LoadDraws(-1, last, sorted);
   unprepared->LoadDraws(-1, last, sorted);
-  plain->PreparePass(TPassContext{selected, last, sorted});
-  // Without a pass a method may prepare its selection for every call: a few combinations suffice.
-  for (std::size_t i = 0; i < combs.size(); i += combs.size() / 4 + 1)
-    EXPECT_EQ(MatchesOne(*unprepared, combs[i], selected, last, sorted, false),
-              MatchesOne(*plain, combs[i], selected, last, sorted, false))
-        << Where(method, "prepared and unprepared Matches differ on ") << CombToText(combs[i]);
   for (bool exclude : {false, true}) {
+    // A pass prepares for its direction (the periods decide by it).
+    plain->PreparePass(TPassContext{selected, last, sorted, exclude});
+    // Without a pass a method may prepare its selection for every call: a few combinations suffice.
+    for (std::size_t i = 0; i < combs.size(); i += combs.size() / 4 + 1)
+      EXPECT_EQ(MatchesOne(*unprepared, combs[i], selected, last, sorted, exclude),
+                MatchesOne(*plain, combs[i], selected, last, sorted, exclude))
+          << Where(method, "prepared and unprepared Matches differ on ") << CombToText(combs[i]);
     TCombsArray expected;
     for (const auto& c : combs)
       if (MatchesOne(*plain, c, selected, last, sorted, exclude) != exclude) expected.push_back(c);
@@ -251,6 +268,7 @@ void CheckFilter(const TStatList& list, const TStatMethod& method, const TCombsA
     out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), {selected, last, sorted, exclude})));
     EXPECT_EQ(out.size(), expected.size()) << Where(method, exclude ? "remove" : "keep");
     EXPECT_TRUE(out == expected) << Where(method, exclude ? "remove" : "keep");
+    plain->FinishPass();
   }
 }
 
@@ -283,6 +301,9 @@ TStatDrawArray SelectedRows(const TStatDrawArray& evaluated, const TStatRowSet& 
 /// dynamic method may give its rows and its match different meanings, so those are left out).
 void CheckOwnValues(const TStatList& list, const TStatMethod& method) {
   if ((method.StatClass.Flags & FlagD) != 0) return;
+  // A formula over the draws before values a combination with zeros for them in its own rows, and
+  // with the window's last draws in a pass.
+  if (method.Formula.find_first_of("pPtT") != std::string::npos) return;
   auto stat = method.CreateStat(list);
   const TCombsArray& combs = ValidSample();
   for (std::size_t i = 0; i < combs.size(); i += combs.size() / 12 + 1) {

@@ -71,7 +71,9 @@ TEST(TStatMethod, AClassThatReadsAFormulaPutsItIntoItsCaption) {
   ASSERT_EQ(list.Count(), 3);
   EXPECT_EQ(list.Item(0).WithFormula(list.Item(0).DefaultCaption()), "Метод шинковки 1: (n1+n2+n3)/(n4+n5+n6)");
   EXPECT_EQ(list.Item(2).Formula, "(n1+n3+n5)/(n2+n4+n6)");
-  EXPECT_EQ(list.Item(1).WithFormula("100% %d"), "100% %d");  // not a format for one text argument
+  // A user caption is not a format: only "%s" is replaced, whatever else it holds.
+  EXPECT_EQ(list.Item(1).WithFormula("100% %d"), "100% %d");
+  EXPECT_EQ(list.Item(1).WithFormula("%d%% %s, %s %n"), "%d%% (n4+n5+n6)/(n1+n2+n3), (n4+n5+n6)/(n1+n2+n3) %n");
   // A class that reads no formula gets none, whatever its group.
   EXPECT_EQ(TStatFixture().Method("NUMS").Formula, "");
 }
@@ -91,6 +93,9 @@ TEST(ConfigChangeGroups, FollowFromTheClassesThatReadTheChangedPart) {
   TStatConfig both = columns;
   both.ChannelSize = 5;
   EXPECT_EQ(ConfigChangeGroups(before, both), TGroupSet::Of(TStatGroup::Matrix) | TGroupSet::Of(TStatGroup::Channels));
+  TStatConfig formula = before;
+  formula.FormulaDigits[2] = 3;
+  EXPECT_EQ(ConfigChangeGroups(before, formula), TGroupSet::Of(TStatGroup::Shredding));
   TStatConfig stakes = before;
   stakes.Cost = 12345;
   stakes.Weights.Count = 2;
@@ -107,6 +112,8 @@ TEST(PrefetchSignature, NamesTheConfigurationTheClassReads) {
   const std::string segments = PrefetchSignature(f.List, f.Method("SGMC"));
   EXPECT_NE(segments.find("MatrixSegments=" + std::string(BallCount, '1')), std::string::npos);
   EXPECT_EQ(segments.find("MatrixCols"), std::string::npos);
+  EXPECT_NE(PrefetchSignature(f.List, f.Method("SHR2")).find("Formula=(n4+n5+n6)/(n1+n2+n3)\nDigits=2\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "core/comb_enumeration.h"
 #include "stats/framework/prefetch.h"
@@ -133,6 +135,25 @@ TEST(ComputeFullSet, ASplitBuildCountsAsOneInstanceDoes) {
       EXPECT_EQ(split.Records[i].Key, expected.Records[i].Key) << code;
       EXPECT_EQ(split.Records[i].Count, expected.Records[i].Count) << code;
     }
+  }
+}
+
+/// Several methods fed from one split walk, each on instances of its own per part, count as each does
+/// alone (a member without combination rows gives an empty distribution).
+TEST(ComputeFullSets, OneSplitWalkCountsAsEachMethodAlone) {
+  const TStatFixture& f = RealFixture();
+  std::vector<std::unique_ptr<TCustomStat>> stats;
+  std::vector<TCustomStat*> instances;
+  for (const char* code : {"EVEN", "PRDV", "CHNC"}) {
+    stats.push_back(f.Create(code));
+    instances.push_back(stats.back().get());
+  }
+  const std::vector<TPrefetchData> together = ComputeFullSets(instances);
+  ASSERT_EQ(together.size(), 3u);
+  EXPECT_TRUE(together[1].Records.empty());
+  for (std::size_t i : {0, 2}) {
+    const TPrefetchData alone = ComputeFullSet(*f.Create(i == 0 ? "EVEN" : "CHNC"));
+    EXPECT_EQ(EncodePrefetch(together[i]), EncodePrefetch(alone)) << i;
   }
 }
 

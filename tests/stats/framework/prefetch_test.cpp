@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/draw_helpers.h"
 #include "core/stat_rows.h"
 #include "stats/families/NvF_Chns.h"
 #include "stats/families/NvF_Nums.h"
+#include "stats/families/NvF_Shrd.h"
 #include "stats/stat_fixture.h"
 #include "support/errors.h"
 #include "support/safe_file.h"
@@ -138,6 +141,46 @@ TEST(TPrefetchStore, KeepsWhatItReadUntilAChangeOrARebuild) {
   const auto rebuilt = store.Build(chnc);
   EXPECT_NE(rebuilt, fives);
   EXPECT_EQ(store.Open(chnc), rebuilt);
+}
+
+/// The files of several methods come from one walk over the full set, byte for byte as if each were
+/// built alone; a rebuild of a group builds its files together.
+TEST(TPrefetchStore, FilesOfOneGroupShareOneWalk) {
+  TTempDir dir;
+  TStatFixture f;
+  f.List.Config.Formulas[1] = "n1/7";
+  const std::vector<const TStatClass*> table = {&NumsClasses()[2], &ShreddingClasses()[0]};  // EVEN, SHR1..3
+  f.List.BuildRegistry(table);
+  TPrefetchStore store(f.List, dir.Path(), f.Host);
+  const std::vector<const TStatMethod*> methods = {&f.Method("SHR1"), &f.Method("SHR2"), &f.Method("EVEN"),
+                                                   &f.Method("SHR3")};
+  const auto built = store.Build(methods);
+  ASSERT_EQ(built.size(), methods.size());
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    SCOPED_TRACE(methods[i]->Code());
+    ASSERT_NE(built[i], nullptr);
+    EXPECT_EQ(ReadFileBytes(store.FilePath(*methods[i])), EncodePrefetch(*built[i]));
+  }
+  for (std::size_t i : {1, 2})
+    EXPECT_EQ(EncodePrefetch(*built[i]), EncodePrefetch(ComputeFullSet(f.List, *methods[i])));
+  EXPECT_EQ(store.Open(methods), built);
+  // The second formula changed: only its file is outdated, and opening the four builds it alone.
+  f.List.Config.Formulas[1] = "n2/7";
+  f.List.BuildRegistry(table);
+  const std::vector<const TStatMethod*> again = {&f.Method("SHR1"), &f.Method("SHR2"), &f.Method("EVEN"),
+                                                 &f.Method("SHR3")};
+  f.Host.ClearRecords();
+  const auto opened = store.Open(again);
+  EXPECT_EQ(opened[0], built[0]);
+  EXPECT_NE(opened[1], built[1]);
+  EXPECT_EQ(f.Host.StatusTexts().front(), "Создание файла предварительной выборки Numvex_6aus49_SHR2.dfc...");
+  f.Host.ClearRecords();
+  EXPECT_EQ(store.Rebuild(false, TGroupSet::Of(TStatGroup::Shredding), true), 3);
+  EXPECT_NE(std::find(f.Host.StatusTexts().begin(), f.Host.StatusTexts().end(),
+                      "Создание файла предварительной выборки Numvex_6aus49_SHR1.dfc, Numvex_6aus49_SHR2.dfc, "
+                      "Numvex_6aus49_SHR3.dfc..."),
+            f.Host.StatusTexts().end());
+  EXPECT_TRUE(f.Host.IsIdle());
 }
 
 TEST(TPrefetchStore, BuildErrorLeavesNoFileAndThrowsItsMessage) {

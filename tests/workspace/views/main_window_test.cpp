@@ -404,9 +404,10 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
   for (const auto& [menu, names] : expected)
     for (const QString& name : names) QVERIFY2(menus[menu].contains(name), qPrintable(menu + ": " + name));
   // Features that arrive later stay visible and disabled; the help needs its file.
-  for (const char* name : {"EditConfig", "EditShredding", "EditProxy", "DrawsDownload", "DrawsXlsExport",
-                           "CombsXlsExport", "CheckUpdate", "GetHelp"})
+  for (const char* name :
+       {"EditConfig", "EditProxy", "DrawsDownload", "DrawsXlsExport", "CombsXlsExport", "CheckUpdate", "GetHelp"})
     QVERIFY2(!run.Action(name)->isEnabled(), name);
+  QVERIFY(run.Action("EditShredding")->isEnabled());
   QCOMPARE(run.Action("EditShredding")->text(), QStringLiteral("Формулы шинковки"));
   QCOMPARE(run.Action("EditShredding")->statusTip(), QStringLiteral("Редактирование формул для методов шинковки"));
   QCOMPARE(run.Action("TabWeek")->statusTip(), QStringLiteral("Скрыть / показать вкладку \"Неделя\""));
