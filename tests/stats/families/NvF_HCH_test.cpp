@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "core/comb_enumeration.h"
 #include "core/draw_helpers.h"
 #include "core/stat_rows.h"
 #include "stats/families/row_texts.h"
@@ -19,8 +20,11 @@ using TTexts = std::vector<std::string>;
 
 TEST(CharacteristicRegistry, CodesCaptionsAndFlags) {
   TStatFixture f;
-  const int first = f.List.IndexOfCode("GRSP") + 1;
-  EXPECT_EQ(f.List.Item(first).Code(), "HCH1");
+  // After the transitions, before the shredding methods.
+  const int first = f.List.IndexOfCode("HCH1");
+  ASSERT_GT(first, 0);
+  EXPECT_TRUE(f.List.Item(first - 1).Code().starts_with("SS3C"));
+  EXPECT_EQ(f.List.Item(first + 3).Code(), "SHR1");
   EXPECT_EQ(f.List.Item(first + 1).Code(), "HCH2");
   EXPECT_EQ(f.List.Item(first + 2).Code(), "HCH3");
   EXPECT_EQ(f.DisplayName("HCH1"), "{ hlv } Число Халвара 1 (только разность) [ SNG ]");
@@ -129,7 +133,7 @@ TEST(Characteristic, FullSetFilesEqualThePlainProcedure) {
   for (int mode : {0, 1}) {
     const std::string code = mode == 0 ? "HCH1" : "HCH2";
     std::map<int, std::int32_t> counts;
-    ForEachLexicographicComb([&](const TCombRec& c) {
+    ForEachCombination([&](const TCombRec& c) {
       std::uint8_t bytes[2] = {};
       HalvarDiffBytes(c.Nums, DrawSize, mode, bytes);
       ++counts[bytes[0]];
