@@ -19,6 +19,8 @@ namespace numvex::cli {
 
 std::unique_ptr<TWorkspace> OpenWorkspace(TCliContext& context) {
   auto workspace = std::make_unique<TWorkspace>(context.Host(), context.DataFolder());
+  // A run never undoes: its steps reduce the list in place and the undo copy is never allocated.
+  workspace->Combs().SetKeepsUndo(false);
   // Unreadable settings or layout files are told and the command goes on with the defaults.
   for (const auto& problem : {workspace->SettingsReadError(), workspace->LayoutReadError()})
     if (problem) context.Err() << TerminalLines(*problem) << '\n';

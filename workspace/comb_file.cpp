@@ -130,7 +130,7 @@ void PasteCombs(TCombList& combs, std::string_view text) {
   TStatusScope status(host, PleaseWait);
   const std::vector<std::string_view> lines = ClipboardLines(text);
   if (lines.empty()) return;
-  combs.SaveUndo(false);
+  combs.MoveToUndo(false);
   combs.SetCombCount(static_cast<std::int64_t>(lines.size()));
   try {
     for (std::size_t i = 0; i < lines.size(); ++i) combs.Data()[i] = ParseComb(lines[i]);
