@@ -47,7 +47,10 @@ void WriteStandardOutput(TCliContext& context, std::string_view text) {
 void WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file) {
   if (file.empty()) return;
   if (IsStandardOutput(file)) {
-    WriteStandardOutput(context, CombFileText(combs.Data(), combs.CombCount()));
+    WriteCombFileBlocks(combs.Data(), combs.CombCount(), [&](std::string_view block) {
+      context.Out().write(block.data(), static_cast<std::streamsize>(block.size()));
+    });
+    WriteStandardOutput(context, {});
   } else {
     SaveCombFile(combs, file);
   }
