@@ -20,7 +20,9 @@ TEST(BigMemory, BlocksAreAlignedAndUsableWithAndWithoutHugePages) {
     const std::size_t bytes = 5 * BigBlockAlignment + 123;
     auto* block = static_cast<unsigned char*>(BigAllocate(bytes));
     EXPECT_TRUE(Aligned(block)) << huge;
-    if (!huge) EXPECT_FALSE(BigLastBlockHuge());
+    if (!huge) {
+      EXPECT_FALSE(BigLastBlockHuge());
+    }
     std::memset(block, 0xA5, bytes);
     EXPECT_EQ(block[bytes - 1], 0xA5);
     BigFree(block, bytes);

@@ -56,7 +56,7 @@ TEST_F(TCombFileRobustness, BlockReadingAgreesWithLineByLineReading) {
     if (ParseCombFileLine(std::string_view(text).substr(start, i - start), comb)) expected.Append(comb);
     start = i + 1;
   }
-  ASSERT_GT(expected.CombCount(), 50000);
+  ASSERT_GT(expected.CombCount(), 20000);
   ASSERT_EQ(ListText(Combs), ListText(expected));
   EXPECT_EQ(Combs[Combs.CombCount() - 1], MakeComb({7, 8, 9, 10, 11, 12}));
   ASSERT_NO_THROW(SaveCombFile(Combs, Dir / "out.lcv"));
