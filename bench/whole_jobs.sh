@@ -3,7 +3,9 @@
 # hyperfine, and prints one "job median_s peak_MB" line each; the numpy reference of the filter job is
 # timed in the same run.
 #   bench/whole_jobs.sh [CLI] [HISTORY_CSV] [RUNS]
-# Defaults: build/numvex-cli, ../shared/data/draws-6aus49.csv beside the repository, 5 runs.
+# Defaults: build/numvex-cli, ../shared/data/draws-6aus49.csv beside the repository, 5 runs. When the
+# window's timer (bench/window_start_close beside the CLI) is built, the window's start until the full
+# list is shown and idle, and its close, are timed too (offscreen).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cli=$(realpath "${1:-$here/../build/numvex-cli}")
@@ -44,3 +46,13 @@ time_job "gen" "$c gen"
 time_job "gen --out (full set .lcv)" "$c gen --out $work/out.lcv"
 time_job "filter --in (full set .lcv)" "$c filter --in $work/full.lcv --keep EVEN 3:3"
 time_job "prefetch --all --force" "$c prefetch --all --force"
+
+window=$(dirname "$cli")/bench/window_start_close
+if [ -x "$window" ]; then
+  printf '[TFormMain]\nFirstRun=0\n' >"$data/Numvex_6aus49.frm"
+  QT_QPA_PLATFORM=offscreen "$window" "$data" >/dev/null 2>&1 || true  # the first start writes the layout
+  for ((i = 0; i < runs; i++)); do QT_QPA_PLATFORM=offscreen "$window" "$data" 2>/dev/null; done >"$work/window"
+  median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) / 1000}'; }
+  printf '%-28s %8s s\n' "window start until idle" "$(cut -d' ' -f1 "$work/window" | median)"
+  printf '%-28s %8s s\n' "window close" "$(cut -d' ' -f2 "$work/window" | median)"
+fi
