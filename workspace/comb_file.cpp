@@ -60,11 +60,10 @@ char* PutLine(char* out, const TCombRec& comb) {
   return out;
 }
 
-// The usual line, six runs of one to three digits with one separator between them, read directly;
-// false for any other line, which the general reading then takes.
-bool ParsePlainLine(std::string_view line, TCombRec& comb) {
-  const char* at = line.data();
-  const char* const end = at + line.size();
+// Reads the usual line from at on, six runs of one to three digits with one separator between them,
+// directly; at is then behind the sixth number. False for any other text, which the general reading
+// then takes.
+bool ParsePlainLine(const char*& at, const char* end, TCombRec& comb) {
   for (int k = 0; k < DrawSize; ++k) {
     int value = 0;
     int digits = 0;
@@ -75,13 +74,38 @@ bool ParsePlainLine(std::string_view line, TCombRec& comb) {
     if (at == end || !IsCombSeparator(*at)) return false;
     ++at;
   }
-  return at == end;
+  return true;
 }
 
 // Reads one line of a file into the list.
 void TakeLine(TCombList& combs, std::string_view line) {
   TCombRec comb;
-  if (ParsePlainLine(line, comb) || ParseCombFileLine(line, comb)) combs.Append(comb);
+  if (ParseCombFileLine(line, comb)) combs.Append(comb);
+}
+
+// Reads the whole lines of text into the list; returns where the last line, whose end is not in the
+// text yet, begins. Lines end at CR or LF; the empty lines between (as in CR LF) read as no line.
+std::size_t TakeLines(TCombList& combs, std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    if (IsLineEnd(*at)) {
+      ++at;
+      continue;
+    }
+    const char* plain = at;
+    TCombRec comb;
+    if (ParsePlainLine(plain, end, comb) && plain < end && IsLineEnd(*plain)) {
+      combs.Append(comb);
+      at = plain;
+      continue;
+    }
+    const char* lineEnd = std::find_if(at, end, IsLineEnd);
+    if (lineEnd == end) break;
+    TakeLine(combs, {at, static_cast<std::size_t>(lineEnd - at)});
+    at = lineEnd;
+  }
+  return static_cast<std::size_t>(at - text.data());
 }
 
 }  // namespace
@@ -130,28 +154,21 @@ void LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
     constexpr std::uint64_t ShortestLine = 13;  // "1;2;3;4;5;6" CR LF
     combs.ReserveCombs(
         static_cast<std::int64_t>(std::min<std::uint64_t>(reader.Size() / ShortestLine + 1, 2 * FullSetSize)), 0);
-    // Lines end at CR or LF (CR LF gives an empty line between, which reads as no line). A line
-    // that runs past the block moves to the front and the next block is read behind it; only a line
-    // longer than the block makes the buffer grow.
+    // A line that runs past the block moves to the front and the next block is read behind it; only
+    // a line longer than the block makes the buffer grow.
     std::vector<char> buffer(ReadBlockSize);
     std::size_t carried = 0;
     for (;;) {
       if (carried == buffer.size()) buffer.resize(buffer.size() * 2);
       const std::size_t read = reader.Read(buffer.data() + carried, buffer.size() - carried);
       const std::size_t filled = carried + read;
-      const char* const begin = buffer.data();
-      std::size_t start = 0;
-      for (std::size_t i = carried; i < filled; ++i) {
-        if (!IsLineEnd(begin[i])) continue;
-        TakeLine(combs, {begin + start, i - start});
-        start = i + 1;
-      }
-      carried = filled - start;
       if (read == 0) {
-        if (carried > 0) TakeLine(combs, {begin + start, carried});  // the last line without its end
+        if (carried > 0) TakeLine(combs, {buffer.data(), carried});  // the last line without its end
         break;
       }
-      std::memmove(buffer.data(), begin + start, carried);
+      const std::size_t taken = TakeLines(combs, {buffer.data(), filled});
+      carried = filled - taken;
+      std::memmove(buffer.data(), buffer.data() + taken, carried);
     }
   } catch (const std::exception& e) {
     throw TUserError(Format("Ошибка чтения файла \"%s\"!\r\r%s", {file.string(), e.what()}));
