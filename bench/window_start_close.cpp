@@ -1,8 +1,10 @@
 // Times the window as a user meets it: from the start until the full combination list is shown and
 // the program is idle, and from the close until the window is gone. Prints "start_ms close_ms".
-//   window_start_close DATA_FOLDER   (QT_QPA_PLATFORM=offscreen for a machine without a screen)
+//   window_start_close DATA_FOLDER [SCREENSHOT.png]   (QT_QPA_PLATFORM=offscreen without a screen)
+// With a screenshot file the window is saved there once it is idle (outside the timed steps).
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QPixmap>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
   const auto start = TClock::now();
   QApplication app(argc, argv);
   if (argc < 2) {
-    std::fprintf(stderr, "usage: window_start_close DATA_FOLDER\n");
+    std::fprintf(stderr, "usage: window_start_close DATA_FOLDER [SCREENSHOT.png]\n");
     return 2;
   }
   const std::filesystem::path dataFolder = argv[1];
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   poll.start(1);
   QTimer::singleShot(60000, &app, &QCoreApplication::quit);  // a start that never ends
   QApplication::exec();
+  if (argc > 2) window->grab().save(QString::fromLocal8Bit(argv[2]));
   const auto closing = TClock::now();
   window->close();
   window.reset();
