@@ -1,6 +1,7 @@
 // Speed of the combination list: generation, exclusion of the whole archive, combination files.
 #include <benchmark/benchmark.h>
 
+#include "support/big_memory.h"
 #include "support/recording_host.h"
 #include "support_lib/test_data.h"
 #include "workspace/comb_file.h"
@@ -25,6 +26,22 @@ void BM_Generate(benchmark::State& state) {
   state.counters["combinations"] = static_cast<double>(combs.CombCount());
 }
 BENCHMARK(BM_Generate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The full set generated into fresh memory every time, as a new process does: with huge pages
+// (argument 1) and with the ordinary pages a refusing kernel gives (argument 0).
+void BM_GenerateIntoFreshMemory(benchmark::State& state) {
+  SetBigHugePages(state.range(0) != 0);
+  TRecordingHost host;
+  for (auto _ : state) {
+    TCombList combs(host);
+    GenerateCombs(combs, false, 0, "");
+    benchmark::DoNotOptimize(combs.CombCount());
+    combs.ClearCombs();
+    BigReleaseCache();
+  }
+  SetBigHugePages(true);
+}
+BENCHMARK(BM_GenerateIntoFreshMemory)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_ExcludeWholeArchive(benchmark::State& state) {
   testing::TTempDir dir;

@@ -19,6 +19,8 @@ namespace numvex::cli {
 
 std::unique_ptr<TWorkspace> OpenWorkspace(TCliContext& context) {
   auto workspace = std::make_unique<TWorkspace>(context.Host(), context.DataFolder());
+  // A run never undoes: its steps reduce the list in place and the undo copy is never allocated.
+  workspace->Combs().SetKeepsUndo(false);
   // Unreadable settings or layout files are told and the command goes on with the defaults.
   for (const auto& problem : {workspace->SettingsReadError(), workspace->LayoutReadError()})
     if (problem) context.Err() << TerminalLines(*problem) << '\n';
@@ -45,7 +47,10 @@ void WriteStandardOutput(TCliContext& context, std::string_view text) {
 void WriteCombinations(TCliContext& context, const TCombList& combs, const std::string& file) {
   if (file.empty()) return;
   if (IsStandardOutput(file)) {
-    WriteStandardOutput(context, CombFileText(combs.Data(), combs.CombCount()));
+    WriteCombFileBlocks(combs.Data(), combs.CombCount(), [&](std::string_view block) {
+      context.Out().write(block.data(), static_cast<std::streamsize>(block.size()));
+    });
+    WriteStandardOutput(context, {});
   } else {
     SaveCombFile(combs, file);
   }

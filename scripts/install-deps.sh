@@ -9,6 +9,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n python3 python3-openpyxl
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   openssl python3 clang-format
+  hyperfine python3-numpy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -229,18 +229,38 @@ int SafeReplaceKeepOpen(const std::filesystem::path& path, const std::function<v
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) Fail("прочитать", path, errno);
+  TFileReader file(path);
   std::string content;
   // One allocation for a regular file: a large file is not held twice while the string grows.
-  struct stat info {};
-  if (fstat(fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-    content.reserve(static_cast<std::size_t>(info.st_size));
+  content.reserve(static_cast<std::size_t>(file.Size()));
   char buffer[65536];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, n);
-  if (std::ferror(file.get())) Fail("прочитать", path, errno ? errno : EIO);
+  while (const std::size_t n = file.Read(buffer, sizeof buffer)) content.append(buffer, n);
   return content;
+}
+
+TFileReader::TFileReader(const std::filesystem::path& path) : FPath(path) {
+  FHandle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (FHandle < 0) Fail("прочитать", path, errno);
+  struct stat info {};
+  if (fstat(FHandle, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    FSize = static_cast<std::uint64_t>(info.st_size);
+}
+
+TFileReader::~TFileReader() {
+  if (FHandle >= 0) close(FHandle);
+}
+
+std::size_t TFileReader::Read(char* out, std::size_t size) {
+  std::size_t total = 0;
+  // A pipe or a terminal may give less than asked before its end: read on until the block is full.
+  while (total < size) {
+    const ssize_t n = read(FHandle, out + total, size - total);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) Fail("прочитать", FPath, errno);
+    if (n == 0) break;
+    total += static_cast<std::size_t>(n);
+  }
+  return total;
 }
 
 bool IsTemporaryFileName(std::string_view name) {

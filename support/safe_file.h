@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -34,6 +35,26 @@ int SafeReplaceKeepOpen(const std::filesystem::path& path, const std::function<v
 
 /// The whole file; throws TFileError when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+/// A file read in blocks of the caller's size, so a big file is never held whole. Throws TFileError
+/// (the texts of ReadWholeFile) when it cannot be opened or read.
+class TFileReader {
+ public:
+  explicit TFileReader(const std::filesystem::path& path);
+  ~TFileReader();
+  TFileReader(const TFileReader&) = delete;
+  TFileReader& operator=(const TFileReader&) = delete;
+
+  /// The size of a regular file, else 0.
+  std::uint64_t Size() const { return FSize; }
+  /// Reads up to size bytes; 0 at the end of the file.
+  std::size_t Read(char* out, std::size_t size);
+
+ private:
+  std::filesystem::path FPath;
+  int FHandle = -1;
+  std::uint64_t FSize = 0;
+};
 
 /// Removes what rewrites killed midway left in the folder: only temporary files of the rewrite's own
 /// name pattern, older than the running process and not held by a write in progress. Every write

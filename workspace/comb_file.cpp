@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/comb_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <ostream>
+#include <vector>
 
+#include "core/PrjConst.h"
 #include "core/draw_helpers.h"
 #include "support/errors.h"
 #include "support/format.h"
@@ -21,46 +25,105 @@ namespace {
 constexpr std::string_view PleaseWait = "Подождите пожалуйста...";
 
 bool IsCombSeparator(char c) { return c == ',' || c == ';'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Appends the decimal text of a byte.
-char* PutByte(char* out, std::uint8_t n) {
-  if (n >= 100) *out++ = static_cast<char>('0' + n / 100);
-  if (n >= 10) *out++ = static_cast<char>('0' + n / 10 % 10);
-  *out++ = static_cast<char>('0' + n % 10);
+/// The decimal texts of the bytes: up to three digits, their number in the last place.
+constexpr auto ByteTexts = [] {
+  std::array<std::array<char, 4>, 256> texts{};
+  for (int n = 0; n < 256; ++n) {
+    auto& text = texts[static_cast<std::size_t>(n)];
+    int length = 0;
+    if (n >= 100) text[static_cast<std::size_t>(length++)] = static_cast<char>('0' + n / 100);
+    if (n >= 10) text[static_cast<std::size_t>(length++)] = static_cast<char>('0' + n / 10 % 10);
+    text[static_cast<std::size_t>(length++)] = static_cast<char>('0' + n % 10);
+    text[3] = static_cast<char>(length);
+  }
+  return texts;
+}();
+
+constexpr std::size_t MaxLineLength = 6 * 4 + 1;  // six numbers of up to 3 digits, ";" or CR, LF
+/// Combinations formatted per block of the writer, and the bytes a reader takes at a time.
+constexpr std::int64_t CombsPerBlock = 1 << 15;
+constexpr std::size_t ReadBlockSize = std::size_t{1} << 20;
+
+// Writes the line of a combination at out (four bytes are copied per number, so room for
+// MaxLineLength + 1 bytes is needed); returns the end.
+char* PutLine(char* out, const TCombRec& comb) {
+  for (int k = 0; k < DrawSize; ++k) {
+    const auto& text = ByteTexts[comb.Nums[k]];
+    std::memcpy(out, text.data(), 4);
+    out += text[3];
+    *out++ = k + 1 < DrawSize ? ';' : '\r';
+  }
+  *out++ = '\n';
   return out;
 }
 
-// Calls onLine for every line of text, split at LF; a CR inside splits too, since files from old
-// systems end their lines with CR alone (CR LF gives one empty line more, which reads as no line).
-template <class TOnLine>
-void ForEachLine(std::string_view text, TOnLine onLine) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    for (std::size_t cr; (cr = line.find('\r')) != std::string_view::npos; line.remove_prefix(cr + 1))
-      onLine(line.substr(0, cr));
-    onLine(line);
-    start = end + 1;
+// Reads the usual line from at on, six runs of one to three digits with one separator between them,
+// directly; at is then behind the sixth number. False for any other text, which the general reading
+// then takes.
+bool ParsePlainLine(const char*& at, const char* end, TCombRec& comb) {
+  for (int k = 0; k < DrawSize; ++k) {
+    int value = 0;
+    int digits = 0;
+    for (; at < end && digits < 3 && IsDigit(*at); ++at, ++digits) value = value * 10 + (*at - '0');
+    if (digits == 0) return false;
+    comb.Nums[k] = static_cast<std::uint8_t>(value);
+    if (k + 1 == DrawSize) break;
+    if (at == end || !IsCombSeparator(*at)) return false;
+    ++at;
   }
+  return true;
+}
+
+// Reads one line of a file into the list.
+void TakeLine(TCombList& combs, std::string_view line) {
+  TCombRec comb;
+  if (ParseCombFileLine(line, comb)) combs.Append(comb);
+}
+
+// Reads the whole lines of text into the list; returns where the last line, whose end is not in the
+// text yet, begins. Lines end at CR or LF; the empty lines between (as in CR LF) read as no line.
+std::size_t TakeLines(TCombList& combs, std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    if (IsLineEnd(*at)) {
+      ++at;
+      continue;
+    }
+    const char* plain = at;
+    TCombRec comb;
+    if (ParsePlainLine(plain, end, comb) && plain < end && IsLineEnd(*plain)) {
+      combs.Append(comb);
+      at = plain;
+      continue;
+    }
+    const char* lineEnd = std::find_if(at, end, IsLineEnd);
+    if (lineEnd == end) break;
+    TakeLine(combs, {at, static_cast<std::size_t>(lineEnd - at)});
+    at = lineEnd;
+  }
+  return static_cast<std::size_t>(at - text.data());
 }
 
 }  // namespace
 
-std::string CombFileText(const TCombRec* combs, std::int64_t count) {
-  constexpr std::size_t MaxLineLength = 6 * 4 + 1;  // six numbers of up to 3 digits, ";" or CR, LF
-  std::string text(static_cast<std::size_t>(count) * MaxLineLength, '\0');
-  char* out = text.data();
-  for (std::int64_t i = 0; i < count; ++i) {
-    const TCombRec& comb = combs[i];
-    for (int k = 0; k < DrawSize; ++k) {
-      out = PutByte(out, comb.Nums[k]);
-      *out++ = k + 1 < DrawSize ? ';' : '\r';
-    }
-    *out++ = '\n';
+void WriteCombFileBlocks(const TCombRec* combs, std::int64_t count,
+                         const std::function<void(std::string_view)>& write) {
+  std::vector<char> block(static_cast<std::size_t>(CombsPerBlock) * MaxLineLength + 1);
+  for (std::int64_t first = 0; first < count; first += CombsPerBlock) {
+    char* out = block.data();
+    const std::int64_t end = std::min(count, first + CombsPerBlock);
+    for (std::int64_t i = first; i < end; ++i) out = PutLine(out, combs[i]);
+    write({block.data(), static_cast<std::size_t>(out - block.data())});
   }
-  text.resize(static_cast<std::size_t>(out - text.data()));
+}
+
+std::string CombFileText(const TCombRec* combs, std::int64_t count) {
+  std::string text;
+  WriteCombFileBlocks(combs, count, [&](std::string_view block) { text += block; });
   return text;
 }
 
@@ -85,11 +148,28 @@ bool ParseCombFileLine(std::string_view line, TCombRec& comb) {
 void LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
   combs.SetCombCount(0);
   try {
-    const std::string text = ReadWholeFile(file);
-    TCombRec comb;
-    ForEachLine(text, [&](std::string_view line) {
-      if (ParseCombFileLine(line, comb)) combs.Append(comb);
-    });
+    TFileReader reader(file);
+    // Room for the lines the file can hold at most (pages that stay unwritten cost nothing), within
+    // reason for a file that is mostly not combinations.
+    constexpr std::uint64_t ShortestLine = 13;  // "1;2;3;4;5;6" CR LF
+    combs.ReserveCombs(
+        static_cast<std::int64_t>(std::min<std::uint64_t>(reader.Size() / ShortestLine + 1, 2 * FullSetSize)), 0);
+    // A line that runs past the block moves to the front and the next block is read behind it; only
+    // a line longer than the block makes the buffer grow.
+    std::vector<char> buffer(ReadBlockSize);
+    std::size_t carried = 0;
+    for (;;) {
+      if (carried == buffer.size()) buffer.resize(buffer.size() * 2);
+      const std::size_t read = reader.Read(buffer.data() + carried, buffer.size() - carried);
+      const std::size_t filled = carried + read;
+      if (read == 0) {
+        if (carried > 0) TakeLine(combs, {buffer.data(), carried});  // the last line without its end
+        break;
+      }
+      const std::size_t taken = TakeLines(combs, {buffer.data(), filled});
+      carried = filled - taken;
+      std::memmove(buffer.data(), buffer.data() + taken, carried);
+    }
   } catch (const std::exception& e) {
     throw TUserError(Format("Ошибка чтения файла \"%s\"!\r\r%s", {file.string(), e.what()}));
   }
@@ -97,7 +177,11 @@ void LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
 
 void SaveCombFile(const TCombList& combs, const std::filesystem::path& file) {
   try {
-    SafeWriteFile(file, CombFileText(combs.Data(), combs.CombCount()));
+    SafeWriteFile(file, [&](std::ostream& out) {
+      WriteCombFileBlocks(combs.Data(), combs.CombCount(), [&](std::string_view block) {
+        out.write(block.data(), static_cast<std::streamsize>(block.size()));
+      });
+    });
   } catch (const std::exception& e) {
     throw TUserError(Format("Ошибка записи в файл \"%s\"!\r\r%s", {file.string(), e.what()}));
   }
@@ -130,7 +214,7 @@ void PasteCombs(TCombList& combs, std::string_view text) {
   TStatusScope status(host, PleaseWait);
   const std::vector<std::string_view> lines = ClipboardLines(text);
   if (lines.empty()) return;
-  combs.SaveUndo(false);
+  combs.MoveToUndo(false);
   combs.SetCombCount(static_cast<std::int64_t>(lines.size()));
   try {
     for (std::size_t i = 0; i < lines.size(); ++i) combs.Data()[i] = ParseComb(lines[i]);

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/NumvexUtils.h"
 
@@ -18,14 +21,17 @@ class TRowSelection;
 /// (runs count as one) and takes lines that give exactly six pieces; each piece is read as an
 /// integer (0 when not a number) and kept as a byte in the order given.
 std::string CombFileText(const TCombRec* combs, std::int64_t count);
+/// The same text handed to write in blocks of a fixed size (the last one shorter).
+void WriteCombFileBlocks(const TCombRec* combs, std::int64_t count, const std::function<void(std::string_view)>& write);
 
 /// Parses one line of a combination file; false for a line that is skipped.
 bool ParseCombFileLine(std::string_view line, TCombRec& comb);
 
-/// Replaces the list by the combinations of the file. A failure throws TUserError
-/// ("Ошибка чтения файла \"%s\"!"); the list then holds what was read.
+/// Replaces the list by the combinations of the file, read in blocks (the memory is the list's and
+/// one buffer). A failure throws TUserError ("Ошибка чтения файла \"%s\"!"); the list then holds
+/// what was read.
 void LoadCombFile(TCombList& combs, const std::filesystem::path& file);
-/// Writes the list to the file (safe rewrite). A failure throws TUserError ("Ошибка записи в файл \"%s\"!").
+/// Writes the list to the file (safe rewrite) in blocks. A failure throws TUserError ("Ошибка записи в файл \"%s\"!").
 void SaveCombFile(const TCombList& combs, const std::filesystem::path& file);
 
 /// The text "Копировать в буфер" puts on the clipboard: the selected rows in list order, each as

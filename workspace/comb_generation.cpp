@@ -131,7 +131,7 @@ void GenerateCombs(TCombList& combs, bool showStatus, int mode, std::string_view
   }
   if (showStatus && failure.empty()) {
     combs.FilterLog().ClearFilterLog();
-    combs.ReserveUndo(combs.CombCount(), 0);
+    combs.DropUndo();
   }
   combs.UpdateCombList();
   if (!failure.empty()) throw TUserError(failure);

@@ -14,11 +14,15 @@ namespace numvex {
 
 namespace {
 
-// Grows an array to hold at least n entries; growth by half again keeps repeated appends linear.
-void GrowTo(TCombStorage& array, std::int64_t n) {
+// Grows an array to hold at least n entries, of which the first kept ones are carried over (the rest
+// is unspecified, so nothing else is copied); growth by half again keeps repeated appends linear.
+void GrowTo(TCombStorage& array, std::int64_t n, std::int64_t kept) {
   const auto need = static_cast<std::size_t>(n);
   if (need <= array.size()) return;
-  array.resize(std::max(need, array.size() + array.size() / 2));
+  TCombStorage grown(std::max(need, array.size() + array.size() / 2));
+  const auto carried = std::min(static_cast<std::size_t>(std::max<std::int64_t>(kept, 0)), array.size());
+  std::copy_n(array.data(), carried, grown.data());
+  array.swap(grown);
 }
 
 // With showStatus, one busy bracket and a status text for the copy; both end with the step.
@@ -37,12 +41,12 @@ struct TStatusStep {
 TCombList::TCombList(THost& host) : FHost(host) {}
 
 void TCombList::ReserveCombs(std::int64_t capacity, std::int64_t count) {
-  GrowTo(FCombs, capacity);
+  GrowTo(FCombs, capacity, FCount);
   SetCombCount(count);
 }
 
 void TCombList::ReserveUndo(std::int64_t capacity, std::int64_t count) {
-  GrowTo(FUndo, std::max(capacity, count));
+  GrowTo(FUndo, std::max(capacity, count), FUndoCount);
   FUndoCount = std::max<std::int64_t>(count, 0);
 }
 
@@ -51,23 +55,25 @@ void TCombList::ClearCombs() {
   TCombStorage().swap(FUndo);
   FCount = 0;
   FUndoCount = 0;
+  FSource = nullptr;
+  FSourceCount = 0;
 }
 
 void TCombList::SetCombCount(std::int64_t count) {
   if (count < 0) count = 0;
-  GrowTo(FCombs, count);
+  GrowTo(FCombs, count, FCount);
   FCount = count;
 }
 
 void TCombList::Append(const TCombRec& comb) {
-  GrowTo(FCombs, FCount + 1);
+  GrowTo(FCombs, FCount + 1, FCount);
   FCombs[static_cast<std::size_t>(FCount++)] = comb;
 }
 
 void TCombList::SaveUndo(bool showStatus) {
   TStatusStep step(FHost, showStatus, "Создание файла отката...");
   try {
-    GrowTo(FUndo, FCount);
+    GrowTo(FUndo, FCount, 0);
     std::copy_n(FCombs.data(), FCount, FUndo.data());
     FUndoCount = FCount;
   } catch (...) {
@@ -76,24 +82,36 @@ void TCombList::SaveUndo(bool showStatus) {
   }
 }
 
+void TCombList::MoveToUndo(bool showStatus) {
+  TStatusStep step(FHost, showStatus, "Создание файла отката...");
+  const std::int64_t count = FCount;
+  // The list's storage must hold as many entries as it does now, so a step that keeps them all fits;
+  // grown before the exchange, a failure leaves both arrays as they were.
+  GrowTo(FUndo, count, 0);
+  FCombs.swap(FUndo);
+  FUndoCount = count;
+  FCount = 0;
+}
+
 void TCombList::RestoreUndo(bool showStatus) {
   TStatusStep step(FHost, showStatus, "Отмена изменений...");
-  try {
-    GrowTo(FCombs, FUndoCount);
-    std::copy_n(FUndo.data(), FUndoCount, FCombs.data());
-    FCount = FUndoCount;
-    DropUndo();
-  } catch (...) {
-    FCount = 0;
-    UpdateCombList();
-    throw;
-  }
+  FCombs.swap(FUndo);
+  FCount = FUndoCount;
+  DropUndo();
   UpdateCombList();
 }
 
 void TCombList::BeginReduction() {
-  SaveUndo(true);
-  FCount = 0;
+  if (FKeepsUndo) {
+    MoveToUndo(true);
+    FSource = FUndo.data();
+    FSourceCount = FUndoCount;
+  } else {
+    DropUndo();
+    FSource = FCombs.data();
+    FSourceCount = FCount;
+    FCount = 0;
+  }
 }
 
 void TCombList::EndReduction(bool exclusion, std::string_view name, std::string_view values) {
@@ -103,11 +121,11 @@ void TCombList::EndReduction(bool exclusion, std::string_view name, std::string_
 
 std::span<const TCombRec> TCombList::BeginFilter() {
   BeginReduction();
-  return {FUndo.data(), static_cast<std::size_t>(FUndoCount)};
+  return ReductionSource();
 }
 
 void TCombList::EndFilter(std::int64_t kept) {
-  FCount = std::clamp<std::int64_t>(kept, 0, FUndoCount);
+  FCount = std::clamp<std::int64_t>(kept, 0, FSourceCount);
   UpdateCombList();
 }
 

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +12,7 @@
 
 #include "core/NumvexUtils.h"
 #include "stats/framework/stat_filter.h"
+#include "support/big_memory.h"
 #include "support/notifier.h"
 #include "workspace/filter_log.h"
 
@@ -21,35 +20,20 @@ namespace numvex {
 
 class THost;
 
-/// Storage of the list arrays: growing them leaves the new entries unwritten. Every step writes an
-/// entry before the count covers it, so the 84 MB of each array are never cleared in vain, and
-/// pages of the undo copy are only touched when an undo point is taken.
-template <class T>
-struct TUnclearedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = TUnclearedAllocator<U>;
-  };
-  TUnclearedAllocator() = default;
-  template <class U>
-  TUnclearedAllocator(const TUnclearedAllocator<U>&) noexcept {}
-  /// Value-initialisation without arguments becomes no initialisation (TCombRec is a plain aggregate
-  /// of bytes, so the allocated storage already holds its objects).
-  template <class U>
-  void construct(U*) noexcept {}
-  template <class U, class... TArgs>
-  void construct(U* place, TArgs&&... args) {
-    ::new (static_cast<void*>(place)) U(std::forward<TArgs>(args)...);
-  }
-};
+/// Storage of the list arrays: big blocks (support/big_memory.h) whose growth leaves the new entries
+/// unwritten. Every step writes an entry before the count covers it, so the 84 MB of an array are never
+/// cleared in vain.
 using TCombStorage = std::vector<TCombRec, TUnclearedAllocator<TCombRec>>;
 
-/// Both arrays are allocated once with the full capacity; no step reallocates them unless a file
-/// or the clipboard brings more combinations than the full set.
+/// The list array is allocated once with the full capacity; the undo copy only when a step first
+/// needs one. Taking an undo point costs no copy: the list array becomes the undo copy and the
+/// other array the list, so a reduction reads the old entries from the one and writes the kept ones
+/// to the other. Without undo points (SetKeepsUndo(false), numvex-cli) a reduction works in place and
+/// the undo copy is never allocated.
 ///
 /// Every reduction step follows one protocol:
 ///   BeginReduction();                          // undo point, the list emptied (capacity kept)
-///   for each entry of Undo(): if it passes, Keep(entry);   // order is preserved
+///   for each entry of ReductionSource(): if it passes, Keep(entry);   // order is preserved
 ///   EndReduction(exclusion, name, values);     // applied-filters row, change reported
 /// Filter passes reduce the list through the same undo point as its TFilterTarget.
 class TCombList : public TFilterTarget {
@@ -60,6 +44,11 @@ class TCombList : public TFilterTarget {
   void ReserveCombs(std::int64_t capacity, std::int64_t count);
   /// The same for the undo copy.
   void ReserveUndo(std::int64_t capacity, std::int64_t count);
+  /// Whether reductions take undo points (on by default). Off, they filter the list in place.
+  void SetKeepsUndo(bool keepsUndo) { FKeepsUndo = keepsUndo; }
+  bool KeepsUndo() const { return FKeepsUndo; }
+  /// Entries the undo array has room for (0 until an undo point first needs it).
+  std::int64_t UndoCapacity() const { return static_cast<std::int64_t>(FUndo.size()); }
   /// Releases both arrays (window destruction).
   void ClearCombs();
 
@@ -79,13 +68,19 @@ class TCombList : public TFilterTarget {
   /// Copies the list into the undo copy. With showStatus the step shows "Создание файла отката..."
   /// inside its own busy bracket. On failure the undo copy is emptied and the error passes on.
   void SaveUndo(bool showStatus);
-  /// Brings the undo copy back and drops it. On failure the list is emptied and the error passes on.
+  /// The undo point of a step that rewrites the whole list: the list becomes the undo copy without a
+  /// copy, and the list is empty (its storage the old undo array's). As SaveUndo otherwise.
+  void MoveToUndo(bool showStatus);
+  /// Brings the undo copy back and drops it.
   void RestoreUndo(bool showStatus);
   void DropUndo() { FUndoCount = 0; }
 
   /// Reduction protocol, see the class comment.
   void BeginReduction();
-  /// Appends an entry of the undo copy; the capacity is always enough (count <= undo count).
+  /// The entries a reduction reads: the undo copy, or the list itself when no undo point is kept
+  /// (Keep then never overtakes the entry being read).
+  std::span<const TCombRec> ReductionSource() const { return {FSource, static_cast<std::size_t>(FSourceCount)}; }
+  /// Appends an entry of the reduction source; the capacity is always enough.
   void Keep(const TCombRec& comb) { FCombs[static_cast<std::size_t>(FCount++)] = comb; }
   void EndReduction(bool exclusion, std::string_view name, std::string_view values);
 
@@ -119,6 +114,9 @@ class TCombList : public TFilterTarget {
   TCombStorage FUndo;
   std::int64_t FCount = 0;
   std::int64_t FUndoCount = 0;
+  bool FKeepsUndo = true;
+  const TCombRec* FSource = nullptr;
+  std::int64_t FSourceCount = 0;
   TFilterLog FFilterLog;
   TNotifier FChanged;
 };

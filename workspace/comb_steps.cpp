@@ -32,13 +32,14 @@ void ExcludeLastDraws(TCombList& combs, const TDrawsArchive& archive, int n) {
   TBusyScope busy(host);
   TStatusScope status(host, Format("Удаление из списка комбинаций %d последних тиражей...", {n}));
   const TDrawKeySet window(LastDraws(archive, n));
-  const TCombRec* undo = combs.UndoData();
-  const std::int64_t total = combs.UndoCount();
+  const std::span<const TCombRec> source = combs.ReductionSource();
+  const auto total = static_cast<std::int64_t>(source.size());
   const std::int64_t chunk = std::max<std::int64_t>(1, total / 100);
   for (std::int64_t first = 0; first < total; first += chunk) {
     const std::int64_t end = std::min(total, first + chunk);
     for (std::int64_t i = first; i < end; ++i)
-      if (window.Empty() || !window.MatchesSix(undo[i])) combs.Keep(undo[i]);
+      if (window.Empty() || !window.MatchesSix(source[static_cast<std::size_t>(i)]))
+        combs.Keep(source[static_cast<std::size_t>(i)]);
     host.ShowStatus(Format("Удаление из списка комбинаций %d последних тиражей ( завершено %.0f %% )...",
                            {n, static_cast<long double>(end) * 100 / total}));
   }
@@ -51,9 +52,9 @@ void DeleteSelectedCombs(TCombList& combs, TRowSelection& selection) {
   TBusyScope busy(host);
   TStatusScope status(host, "Удаление выделенных комбинаций...");
   const std::int64_t selected = selection.SelectedCount();
-  const TCombRec* undo = combs.UndoData();
-  for (std::int64_t i = 0; i < combs.UndoCount(); ++i)
-    if (!selection.Contains(i)) combs.Keep(undo[i]);
+  const std::span<const TCombRec> source = combs.ReductionSource();
+  for (std::size_t i = 0; i < source.size(); ++i)
+    if (!selection.Contains(static_cast<std::int64_t>(i))) combs.Keep(source[i]);
   combs.AddFilterLog(true, SelectedCombsLogName, std::to_string(selected));
   selection.Clear();
   combs.UpdateCombList();

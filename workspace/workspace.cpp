@@ -68,8 +68,8 @@ void TWorkspace::Initialise() {
 }
 
 void TWorkspace::PrepareLists() {
+  // The undo copy is allocated when the first step needs it.
   FCombs.ReserveCombs(FullSetSize, 0);
-  FCombs.ReserveUndo(FullSetSize, 0);
   FArchive.SetDrawsOffset(0);
 }
 
@@ -157,13 +157,13 @@ void TWorkspace::CombsGenerate(int mode, std::string_view params, bool saveAsDef
       saveFailure = std::current_exception();
     }
   }
-  FCombs.SaveUndo(true);
+  FCombs.MoveToUndo(true);
   GenerateCombs(FCombs, true, mode, text);
   if (saveFailure) std::rethrow_exception(saveFailure);
 }
 
 void TWorkspace::CombsOpen(const std::filesystem::path& file) {
-  FCombs.SaveUndo(true);
+  FCombs.MoveToUndo(true);
   TBusyScope busy(FHost);
   TStatusScope status(FHost, Format("Загрузка файла \"%s\"...", {file.string()}));
   std::exception_ptr failure;

@@ -3,7 +3,14 @@
 #include "stats/framework/prefetch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <functional>
+#include <mutex>
+#include <ostream>
+#include <thread>
 
 #include "core/comb_enumeration.h"
 #include "core/draw_helpers.h"
@@ -40,15 +47,84 @@ void FirstNumbersOfPart(int part, int parts, int& firstLo, int& firstHi) {
   }
 }
 
-TPrefetchData SortedDistribution(const TStatDrawArray& rows) {
+/// The order of the file, K0 first and each word unsigned ascending, as one number.
+std::uint64_t FileOrder(const TStatKey& key) {
+  return (std::uint64_t{key[0]} << 48) | (std::uint64_t{key[1]} << 32) | (std::uint64_t{key[2]} << 16) | key[3];
+}
+
+using TRecordRun = std::vector<TPrefetchRecord>;
+
+/// Two runs sorted by key as one, the counts of equal keys added; both are freed.
+TRecordRun MergeRuns(TRecordRun&& a, TRecordRun&& b) {
+  if (a.empty()) return std::move(b);
+  if (b.empty()) return std::move(a);
+  TRecordRun merged;
+  merged.reserve(a.size() + b.size());
+  auto x = a.begin();
+  auto y = b.begin();
+  while (x != a.end() && y != b.end()) {
+    const std::uint64_t kx = FileOrder(x->Key);
+    const std::uint64_t ky = FileOrder(y->Key);
+    if (kx < ky) {
+      merged.push_back(*x++);
+    } else if (ky < kx) {
+      merged.push_back(*y++);
+    } else {
+      merged.push_back({x->Key, x->Count + y->Count});
+      ++x;
+      ++y;
+    }
+  }
+  merged.insert(merged.end(), x, a.end());
+  merged.insert(merged.end(), y, b.end());
+  TRecordRun().swap(a);
+  TRecordRun().swap(b);
+  return merged;
+}
+
+/// The counts of one method over a part of the full set. Values gather in a row set, found by key in
+/// O(1); when it holds many rows, as for a method with a value of its own for every combination, they
+/// move sorted into a compact run of records, so the memory stays near 12 bytes per distinct value.
+class TFullSetCounts {
+ public:
+  TFullSetCounts() { FRows.SetCountsOnly(true); }
+  TStatRowSet& Rows() { return FRows; }
+  void FlushWhenFull() {
+    if (FRows.Size() >= FlushRows) Flush();
+  }
+  /// Every count as records sorted by key; the counts are left empty.
+  TRecordRun TakeSorted() {
+    Flush();
+    return std::move(FRun);
+  }
+
+ private:
+  static constexpr std::size_t FlushRows = std::size_t{1} << 20;
+
+  void Flush() {
+    if (FRows.Empty()) return;
+    TRecordRun batch;
+    batch.reserve(FRows.Size());
+    for (const auto& row : FRows.Rows()) batch.push_back({row.Key, row.Count});
+    FRows.Clear();
+    std::sort(batch.begin(), batch.end(),
+              [](const TPrefetchRecord& a, const TPrefetchRecord& b) { return FileOrder(a.Key) < FileOrder(b.Key); });
+    FRun = MergeRuns(std::move(FRun), std::move(batch));
+  }
+
+  TStatRowSet FRows;
+  TRecordRun FRun;
+};
+
+TPrefetchData Distribution(TRecordRun&& records) {
   TPrefetchData data;
-  data.Records.reserve(rows.size());
-  for (const auto& row : rows) data.Records.push_back({row.Key, row.Count});
-  std::sort(data.Records.begin(), data.Records.end(),
-            [](const TPrefetchRecord& a, const TPrefetchRecord& b) { return a.Key < b.Key; });
-  const TStatTotals totals = StatTotals(rows);
-  data.MinCount = totals.MinCount;
-  data.MaxCount = totals.MaxCount;
+  data.Records = std::move(records);
+  data.MinCount = 2147483647;
+  data.MaxCount = 0;
+  for (const auto& record : data.Records) {
+    data.MinCount = std::min(data.MinCount, record.Count);
+    data.MaxCount = std::max(data.MaxCount, record.Count);
+  }
   return data;
 }
 
@@ -64,17 +140,51 @@ std::string BuildErrorText(const std::filesystem::path& path, const char* error)
 
 }  // namespace
 
-std::string EncodePrefetch(const TPrefetchData& data) {
-  std::string out((data.Records.size() + 1) * PrefetchRecordSize, '\0');
-  auto* at = reinterpret_cast<std::uint8_t*>(out.data());
-  for (const auto& record : data.Records) {
+namespace {
+
+/// Encodes the records of data from first on into out, as many as fit; returns how many bytes it
+/// wrote. The trailer follows the last record.
+std::size_t EncodePrefetchBlock(const TPrefetchData& data, std::size_t first, std::span<std::uint8_t> out) {
+  auto* at = out.data();
+  std::size_t i = first;
+  for (; i < data.Records.size() && at + PrefetchRecordSize <= out.data() + out.size(); ++i) {
+    const TPrefetchRecord& record = data.Records[i];
     for (std::size_t w = 0; w < 4; ++w) PutLE(at + 2 * w, record.Key[w]);
     PutLE(at + 8, record.Count);
     at += PrefetchRecordSize;
   }
-  PutLE(at, data.MinCount);
-  PutLE(at + 4, data.MaxCount);
-  PutLE(at + 8, std::int32_t{0});
+  if (i == data.Records.size() && at + PrefetchRecordSize <= out.data() + out.size()) {
+    PutLE(at, data.MinCount);
+    PutLE(at + 4, data.MaxCount);
+    PutLE(at + 8, std::int32_t{0});
+    at += PrefetchRecordSize;
+  }
+  return static_cast<std::size_t>(at - out.data());
+}
+
+/// Hands the file's bytes to write in blocks of a fixed size.
+void EncodePrefetchBlocks(const TPrefetchData& data, const std::function<void(std::string_view)>& write) {
+  constexpr std::size_t BlockRecords = 1 << 16;
+  std::vector<std::uint8_t> block(BlockRecords * PrefetchRecordSize);
+  for (std::size_t first = 0; first <= data.Records.size(); first += BlockRecords) {
+    const std::size_t bytes = EncodePrefetchBlock(data, first, block);
+    write({reinterpret_cast<const char*>(block.data()), bytes});
+  }
+}
+
+void WritePrefetchFile(const std::filesystem::path& path, const TPrefetchData& data) {
+  SafeWriteFile(path, [&](std::ostream& out) {
+    EncodePrefetchBlocks(
+        data, [&](std::string_view block) { out.write(block.data(), static_cast<std::streamsize>(block.size())); });
+  });
+}
+
+}  // namespace
+
+std::string EncodePrefetch(const TPrefetchData& data) {
+  std::string out;
+  out.reserve((data.Records.size() + 1) * PrefetchRecordSize);
+  EncodePrefetchBlocks(data, [&](std::string_view block) { out += block; });
   return out;
 }
 
@@ -98,16 +208,17 @@ TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName
 
 namespace {
 
-/// One walk over the full set feeding every method of stats; the walk is split when the first method
-/// may be split, and then every method must allow it.
-std::vector<TPrefetchData> WalkFullSet(std::span<TCustomStat* const> stats) {
-  const int parts = SplitParts(*stats[0], FullSetSize, SplitThreshold);
+/// One walk over the full set feeding every method of stats, cut into parts (1: on this thread);
+/// with more parts every method must allow the split.
+std::vector<TPrefetchData> WalkFullSet(std::span<TCustomStat* const> stats, int parts) {
   // Part 0 uses the given instances; the others get clones made before any thread starts (the lead
   // method's clone comes from the split itself).
   std::vector<std::vector<std::unique_ptr<TCustomStat>>> clones(static_cast<std::size_t>(parts));
   for (std::size_t part = 1; part < clones.size(); ++part)
     for (std::size_t m = 1; m < stats.size(); ++m) clones[part].push_back(stats[m]->Clone());
-  std::vector<std::vector<TStatRowSet>> rows(static_cast<std::size_t>(parts), std::vector<TStatRowSet>(stats.size()));
+  // Only counts matter here, since the file holds the rows sorted by key.
+  std::vector<std::vector<TFullSetCounts>> counts(static_cast<std::size_t>(parts));
+  for (auto& own : counts) own.resize(stats.size());
   RunSplit(*stats[0], parts, [&](TCustomStat& lead, int part) {
     const auto at = static_cast<std::size_t>(part);
     std::vector<TCustomStat*> members = {&lead};
@@ -115,24 +226,31 @@ std::vector<TPrefetchData> WalkFullSet(std::span<TCustomStat* const> stats) {
     int firstLo = 0;
     int firstHi = 0;
     FirstNumbersOfPart(part, parts, firstLo, firstHi);
-    // Only counts matter here, since the file holds the rows sorted by key.
-    std::vector<TStatRowSet>& own = rows[at];
-    for (auto& set : own) set.SetCountsOnly(true);
+    std::vector<TFullSetCounts>& own = counts[at];
     if (members.size() == 1) {
-      ForEachCombination([&](const TCombRec& comb) { lead.AddCombinationRows(comb, own[0]); }, firstLo, firstHi);
+      ForEachCombination(
+          [&](const TCombRec& comb) {
+            lead.AddCombinationRows(comb, own[0].Rows());
+            own[0].FlushWhenFull();
+          },
+          firstLo, firstHi);
       return;
     }
     ForEachCombination(
         [&](const TCombRec& comb) {
-          for (std::size_t m = 0; m < members.size(); ++m) members[m]->AddCombinationRows(comb, own[m]);
+          for (std::size_t m = 0; m < members.size(); ++m) {
+            members[m]->AddCombinationRows(comb, own[m].Rows());
+            own[m].FlushWhenFull();
+          }
         },
         firstLo, firstHi);
   });
   std::vector<TPrefetchData> data;
   for (std::size_t m = 0; m < stats.size(); ++m) {
-    for (std::size_t part = 1; part < rows.size(); ++part)
-      for (const auto& row : rows[part][m].Rows()) rows[0][m].AddCount(row.Key, row.Count);
-    data.push_back(SortedDistribution(rows[0][m].Rows()));
+    TRecordRun run = counts[0][m].TakeSorted();
+    for (std::size_t part = 1; part < counts.size(); ++part)
+      run = MergeRuns(std::move(run), counts[part][m].TakeSorted());
+    data.push_back(Distribution(std::move(run)));
   }
   return data;
 }
@@ -145,7 +263,7 @@ std::vector<TPrefetchData> ComputeFullSets(std::span<TCustomStat* const> stats) 
   for (TCustomStat* stat : stats) walks[stat->CanSplitPass() ? 0 : 1].push_back(stat);
   std::vector<TPrefetchData> walked[2];
   for (int w = 0; w < 2; ++w)
-    if (!walks[w].empty()) walked[w] = WalkFullSet(walks[w]);
+    if (!walks[w].empty()) walked[w] = WalkFullSet(walks[w], SplitParts(*walks[w][0], FullSetSize, SplitThreshold));
   std::vector<TPrefetchData> data;
   std::size_t next[2] = {0, 0};
   for (TCustomStat* stat : stats) {
@@ -153,6 +271,11 @@ std::vector<TPrefetchData> ComputeFullSets(std::span<TCustomStat* const> stats) 
     data.push_back(std::move(walked[w][next[w]++]));
   }
   return data;
+}
+
+std::vector<TPrefetchData> ComputeFullSetsOnThisThread(std::span<TCustomStat* const> stats) {
+  if (stats.empty()) return {};
+  return WalkFullSet(stats, 1);
 }
 
 TPrefetchData ComputeFullSet(TCustomStat& stat) {
@@ -164,6 +287,161 @@ TPrefetchData ComputeFullSet(const TStatList& list, const TStatMethod& method) {
   auto stat = method.CreateStat(list);
   return ComputeFullSet(*stat);
 }
+
+namespace {
+
+/// The walks of a build of several files. On one core, or for one file (whose walk is then split
+/// across the cores), the files are computed here in turn. Else whole files are spread over the
+/// cores, a few files sharing a walk on one core at a time, while this thread stores what is done,
+/// keeps the window responsive and, once the build is cancelled, hands out no more files (those in
+/// progress are finished and stored).
+class TFullSetBuild {
+ public:
+  using TStore = std::function<void(std::size_t index, TPrefetchData&& data)>;
+  using TFail = std::function<void(std::size_t first, std::size_t end, const char* error)>;
+
+  TFullSetBuild(const std::vector<std::unique_ptr<TCustomStat>>& stats, THost& host, std::function<bool()> cancelled)
+      : FStats(stats), FHost(host), FCancelled(std::move(cancelled)) {
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t perTask = std::clamp<std::size_t>(stats.size() / (2 * cores), 1, MaxFilesPerTask);
+    for (std::size_t first = 0; first < stats.size(); first += perTask)
+      FTasks.push_back({first, std::min(stats.size(), first + perTask), {}, {}});
+    FWorkers = stats.size() == 1 ? 1 : std::min(cores, FTasks.size());
+  }
+
+  void Run(const TStore& store, const TFail& fail) {
+    if (FWorkers <= 1) {
+      RunHere(store, fail);
+    } else {
+      RunSpread(store, fail);
+    }
+  }
+
+ private:
+  /// Files sharing one walk: fewer walks, and a cancel still comes soon.
+  static constexpr std::size_t MaxFilesPerTask = 4;
+
+  struct TTask {
+    std::size_t First = 0;
+    std::size_t End = 0;
+    std::vector<TPrefetchData> Data;
+    std::string Error;
+  };
+
+  bool Cancelled() const { return FCancelled && FCancelled(); }
+
+  void Compute(TTask& task, bool splitWalks) {
+    try {
+      std::vector<TCustomStat*> instances;
+      for (std::size_t i = task.First; i < task.End; ++i) instances.push_back(FStats[i].get());
+      task.Data = splitWalks ? ComputeFullSets(instances) : ComputeFullSetsOnThisThread(instances);
+    } catch (const std::exception& error) {
+      task.Error = error.what();
+    } catch (...) {
+      task.Error = "unknown error";
+    }
+  }
+
+  static void Deliver(TTask& task, const TStore& store, const TFail& fail) {
+    if (!task.Error.empty()) {
+      fail(task.First, task.End, task.Error.c_str());
+      return;
+    }
+    for (std::size_t k = 0; k < task.Data.size(); ++k) store(task.First + k, std::move(task.Data[k]));
+    std::vector<TPrefetchData>().swap(task.Data);
+  }
+
+  void RunHere(const TStore& store, const TFail& fail) {
+    for (TTask& task : FTasks) {
+      if (Cancelled()) return;
+      Compute(task, true);
+      Deliver(task, store, fail);
+      FHost.ProcessEvents();
+    }
+  }
+
+  void RunSpread(const TStore& store, const TFail& fail) {
+    std::vector<std::thread> threads;
+    // However this thread leaves, the workers take no more files and are joined first.
+    struct TJoin {
+      TFullSetBuild& Build;
+      std::vector<std::thread>& Threads;
+      ~TJoin() {
+        Build.Stop();
+        for (auto& thread : Threads) thread.join();
+      }
+    } join{*this, threads};
+    {
+      const std::lock_guard lock(FMutex);
+      FRunning = FWorkers;
+    }
+    for (std::size_t w = 0; w < FWorkers; ++w) {
+      try {
+        threads.emplace_back([this] { Work(); });
+      } catch (...) {
+        // Threads that could not start: the others share their files.
+        const std::lock_guard lock(FMutex);
+        FRunning -= FWorkers - threads.size();
+        break;
+      }
+    }
+    if (threads.empty()) return RunHere(store, fail);
+    for (;;) {
+      std::deque<std::size_t> ready;
+      bool ended = false;
+      {
+        std::unique_lock lock(FMutex);
+        FChanged.wait_for(lock, std::chrono::milliseconds(50), [&] { return !FFinished.empty() || FRunning == 0; });
+        ready.swap(FFinished);
+        ended = FRunning == 0;
+      }
+      for (std::size_t t : ready) Deliver(FTasks[t], store, fail);
+      if (ended) break;
+      FHost.ProcessEvents();
+      if (Cancelled()) Stop();
+    }
+  }
+
+  void Stop() {
+    const std::lock_guard lock(FMutex);
+    FStop = true;
+  }
+
+  void Work() {
+    for (;;) {
+      std::size_t t = 0;
+      {
+        const std::lock_guard lock(FMutex);
+        if (FStop || FNext == FTasks.size()) {
+          --FRunning;
+          FChanged.notify_all();
+          return;
+        }
+        t = FNext++;
+      }
+      Compute(FTasks[t], false);
+      {
+        const std::lock_guard lock(FMutex);
+        FFinished.push_back(t);
+      }
+      FChanged.notify_all();
+    }
+  }
+
+  const std::vector<std::unique_ptr<TCustomStat>>& FStats;
+  THost& FHost;
+  std::function<bool()> FCancelled;
+  std::vector<TTask> FTasks;
+  std::size_t FWorkers = 1;
+  std::mutex FMutex;
+  std::condition_variable FChanged;
+  std::deque<std::size_t> FFinished;
+  std::size_t FNext = 0;
+  std::size_t FRunning = 0;
+  bool FStop = false;
+};
+
+}  // namespace
 
 std::string PrefetchSignature(const TStatList& list, const TStatMethod& method) {
   return std::string(SignatureHeader) + "\nCode=" + method.Code() + "\n" +
@@ -243,7 +521,7 @@ std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::Build(std::spa
 }
 
 std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::BuildTogether(
-    std::span<const TStatMethod* const> methods, std::string& failures) {
+    std::span<const TStatMethod* const> methods, std::string& failures, const TBuildProgress& progress) {
   std::vector<std::shared_ptr<const TPrefetchData>> built(methods.size());
   if (methods.empty()) return built;
   const auto fail = [&](const TStatMethod& method, const char* error) {
@@ -259,25 +537,19 @@ std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::BuildTogether(
   }
   TBusyScope busy(FHost);
   TStatusScope status(FHost, Format("Создание файла предварительной выборки %s...", {names}));
-  std::vector<TPrefetchData> data;
+  std::vector<std::unique_ptr<TCustomStat>> stats;
   try {
     std::filesystem::create_directories(FFolder);
-    std::vector<std::unique_ptr<TCustomStat>> stats;
-    std::vector<TCustomStat*> instances;
-    for (const TStatMethod* method : methods) {
-      stats.push_back(method->CreateStat(FList));
-      instances.push_back(stats.back().get());
-    }
-    data = ComputeFullSets(instances);
+    for (const TStatMethod* method : methods) stats.push_back(method->CreateStat(FList));
   } catch (const std::exception& error) {
     for (const TStatMethod* method : methods) fail(*method, error.what());
     return built;
   }
-  for (std::size_t i = 0; i < methods.size(); ++i) {
+  const auto store = [&](std::size_t i, TPrefetchData&& data) {
     const TStatMethod& method = *methods[i];
     try {
-      auto one = std::make_shared<const TPrefetchData>(std::move(data[i]));
-      SafeWriteFile(FilePath(method), EncodePrefetch(*one));
+      auto one = std::make_shared<const TPrefetchData>(std::move(data));
+      WritePrefetchFile(FilePath(method), *one);
       const std::string signature = PrefetchSignature(FList, method);
       SafeWriteFile(SignaturePath(method), signature);
       FCache[signature] = one;
@@ -285,7 +557,15 @@ std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::BuildTogether(
     } catch (const std::exception& error) {
       fail(method, error.what());
     }
-  }
+    if (progress.Stored) progress.Stored();
+  };
+  TFullSetBuild(stats, FHost, progress.Cancelled)
+      .Run(store, [&](std::size_t first, std::size_t end, const char* error) {
+        for (std::size_t i = first; i < end; ++i) {
+          fail(*methods[i], error);
+          if (progress.Stored) progress.Stored();
+        }
+      });
   return built;
 }
 
@@ -294,21 +574,20 @@ int TPrefetchStore::Rebuild(bool force, TGroupSet groups, bool enabled) {
   constexpr const char* Text = "Создание файлов для полного набора комбинаций...";
   TBusyScope busy(FHost);
   TStatusScope status(FHost, Text);
-  TProgressScope progress(FHost, Text, FList.Count());
-  int built = 0;
-  std::string failures;
-  // The methods of one group that need a file share one walk over the full set.
-  for (int i = 0; i < FList.Count();) {
-    const TStatGroup group = FList.Item(i).StatClass.Group;
-    std::vector<const TStatMethod*> batch;
-    int end = i;
-    for (; end < FList.Count() && FList.Item(end).StatClass.Group == group; ++end) {
-      const TStatMethod& method = FList.Item(end);
-      if (method.StatClass.HasNorm() && (groups.Has(group) || !IsCurrent(method))) batch.push_back(&method);
+  TProgressScope progressWindow(FHost, Text, FList.Count(), true);
+  std::vector<const TStatMethod*> methods;
+  for (int i = 0; i < FList.Count(); ++i) {
+    const TStatMethod& method = FList.Item(i);
+    if (method.StatClass.HasNorm() && (groups.Has(method.StatClass.Group) || !IsCurrent(method))) {
+      methods.push_back(&method);
+    } else {
+      FHost.ProgressStep();
     }
-    for (const auto& data : BuildTogether(batch, failures)) built += data ? 1 : 0;
-    for (; i < end; ++i) FHost.ProgressStep();
   }
+  std::string failures;
+  int built = 0;
+  const TBuildProgress progress{[&] { FHost.ProgressStep(); }, [&] { return FHost.ProgressCancelled(); }};
+  for (const auto& data : BuildTogether(methods, failures, progress)) built += data ? 1 : 0;
   if (!failures.empty()) throw TUserError(failures);
   return built;
 }

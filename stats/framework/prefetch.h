@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -52,6 +53,8 @@ TPrefetchData ComputeFullSet(TCustomStat& stat);
 /// The distributions of several methods from one walk over the full set, each as ComputeFullSet gives
 /// it: the walk is shared, the work of each method is not.
 std::vector<TPrefetchData> ComputeFullSets(std::span<TCustomStat* const> stats);
+/// The same in one walk on the calling thread (for builds that spread whole files over the cores).
+std::vector<TPrefetchData> ComputeFullSetsOnThisThread(std::span<TCustomStat* const> stats);
 
 /// The configuration a method's full set depends on, as written beside its file: the code and the
 /// parts of the configuration its class reads.
@@ -82,9 +85,10 @@ class TPrefetchStore {
   /// stop the others; the failures are thrown together at the end.
   std::vector<std::shared_ptr<const TPrefetchData>> Build(std::span<const TStatMethod* const> methods);
   /// With force or enabled: builds every missing or outdated file of an "N" method and rebuilds the
-  /// existing ones of the given groups, with the progress window; the files of one group share a walk
-  /// over the full set. Returns the files built; a file that fails does not stop the others, and the
-  /// failures are thrown together at the end.
+  /// existing ones of the given groups, with the progress window, whole files spread over the cores.
+  /// "Отмена" stops the build between files: the files built stay, those in progress are finished.
+  /// Returns the files built; a file that fails does not stop the others, and the failures are
+  /// thrown together at the end.
   int Rebuild(bool force, TGroupSet groups, bool enabled);
   /// Forgets what was read (the files may have changed outside).
   void Forget() { FCache.clear(); }
@@ -92,9 +96,17 @@ class TPrefetchStore {
  private:
   /// Reads a current file into the cache; throws TUserError "Ошибка открытия файла данных...".
   std::shared_ptr<const TPrefetchData> Read(const TStatMethod& method);
-  /// Builds the files of methods in one walk; a failure adds its message to failures and leaves null.
+  /// What a build reports as it goes: each file stored (or failed), and whether to stop handing
+  /// out files.
+  struct TBuildProgress {
+    std::function<void()> Stored;
+    std::function<bool()> Cancelled;
+  };
+  /// Builds the files of methods, whole files spread over the cores; a failure adds its message to
+  /// failures and leaves null, and so does a file left out after a cancel.
   std::vector<std::shared_ptr<const TPrefetchData>> BuildTogether(std::span<const TStatMethod* const> methods,
-                                                                  std::string& failures);
+                                                                  std::string& failures,
+                                                                  const TBuildProgress& progress = {});
 
   const TStatList& FList;
   std::filesystem::path FFolder;

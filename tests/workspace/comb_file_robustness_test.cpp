@@ -40,6 +40,29 @@ TEST_F(TCombFileRobustness, MutatedFilesLoadAndRoundTrip) {
   EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());
 }
 
+/// Files of several read blocks give what reading the whole text line by line gives, also for lines
+/// that cross a block's end and a line longer than a block; saving writes the same bytes as the text.
+TEST_F(TCombFileRobustness, BlockReadingAgreesWithLineByLineReading) {
+  std::string text = MutatedText(120000);
+  text += std::string(3 << 20, ' ') + "1;2;3;4;5;" + std::string(1000, '0') + "49\n";  // longer than a block
+  text += MutatedText(5000) + "7;8;9;10;11;12";                                        // no line end at the end
+  WriteFileBytes(Dir / "in.lcv", text);
+  ASSERT_NO_THROW(LoadCombFile(Combs, Dir / "in.lcv"));
+  TCombList expected(Host);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
+    TCombRec comb;
+    if (ParseCombFileLine(std::string_view(text).substr(start, i - start), comb)) expected.Append(comb);
+    start = i + 1;
+  }
+  ASSERT_GT(expected.CombCount(), 20000);
+  ASSERT_EQ(ListText(Combs), ListText(expected));
+  EXPECT_EQ(Combs[Combs.CombCount() - 1], MakeComb({7, 8, 9, 10, 11, 12}));
+  ASSERT_NO_THROW(SaveCombFile(Combs, Dir / "out.lcv"));
+  EXPECT_EQ(ReadFileBytes(Dir / "out.lcv"), ListText(Combs));
+}
+
 TEST_F(TCombFileRobustness, EveryKindOfLineEndLoads) {
   for (const char* end : {"\r\n", "\n", "\r"}) {
     WriteFileBytes(Dir / "in.lcv", std::string("1;2;3;4;5;6") + end + "7;8;9;10;11;12" + end + "13;14;15;16;17;18");

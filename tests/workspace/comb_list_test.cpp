@@ -18,8 +18,8 @@ struct TCombListTest : ::testing::Test {
   // A reduction step that keeps the entries whose first number is odd.
   void KeepOdd() {
     Combs.BeginReduction();
-    for (std::int64_t i = 0; i < Combs.UndoCount(); ++i)
-      if (Combs.UndoData()[i].Nums[0] % 2 == 1) Combs.Keep(Combs.UndoData()[i]);
+    for (const TCombRec& comb : Combs.ReductionSource())
+      if (comb.Nums[0] % 2 == 1) Combs.Keep(comb);
     Combs.EndReduction(false, "odd", "1|3");
   }
 };
@@ -58,6 +58,49 @@ TEST_F(TCombListTest, AFilterPassShrinksTheListThroughItsOwnUndoPoint) {
   Combs.RestoreUndo(true);
   EXPECT_EQ(Combs.CombCount(), 10);
   EXPECT_EQ(Host.BusyCount(), 0);
+}
+
+/// The undo array is allocated by the first undo point, and an undo point moves the list there
+/// instead of copying it: undo, a second step and a failed rewrite all find the right entries.
+TEST_F(TCombListTest, UndoPointsMoveTheListAndAllocateTheUndoArrayLazily) {
+  Fill(10);
+  EXPECT_EQ(Combs.UndoCapacity(), 0);
+  KeepOdd();
+  EXPECT_GE(Combs.UndoCapacity(), 10);
+  ASSERT_EQ(Combs.CombCount(), 5);
+  KeepOdd();  // the second step reads the list of the first, in the other array
+  EXPECT_EQ(Combs.UndoCount(), 5);
+  Combs.RestoreUndo(false);
+  ASSERT_EQ(Combs.CombCount(), 5);
+  for (std::int64_t i = 0; i < 5; ++i) EXPECT_EQ(Combs[i].Nums[0], 2 * i + 1);
+  // A rewrite of the whole list that fails brings the list before it back.
+  Combs.MoveToUndo(false);
+  EXPECT_EQ(Combs.CombCount(), 0);
+  Combs.Append(MakeComb({40, 41, 42, 43, 44, 45}));
+  Combs.RestoreUndo(false);
+  ASSERT_EQ(Combs.CombCount(), 5);
+  EXPECT_EQ(Combs[4].Nums[0], 9);
+}
+
+/// Without undo points (numvex-cli) a step reduces the list in place: the same entries, no undo,
+/// and the undo array never allocated.
+TEST_F(TCombListTest, WithoutUndoPointsStepsWorkInPlace) {
+  Fill(3000);
+  TCombList inPlace(Host);
+  inPlace.SetKeepsUndo(false);
+  inPlace.ReserveCombs(3000, 3000);
+  std::copy_n(Combs.Data(), 3000, inPlace.Data());
+  TStatFixture f;
+  auto stat = f.Create("POS1");
+  TStatDrawArray selected(3);
+  for (int k = 0; k < 3; ++k)
+    selected[static_cast<std::size_t>(k)].Key = {static_cast<std::uint16_t>(2 * k + 1), 0, 0, 0};
+  for (TCombList* list : {&Combs, &inPlace}) FilterByRows(*stat, selected, "1; 3; 5", "POS1", true, 0, false, *list);
+  ASSERT_EQ(inPlace.CombCount(), Combs.CombCount());
+  EXPECT_TRUE(std::equal(Combs.Data(), Combs.Data() + Combs.CombCount(), inPlace.Data()));
+  EXPECT_EQ(inPlace.UndoCount(), 0);
+  EXPECT_EQ(inPlace.UndoCapacity(), 0);
+  EXPECT_EQ(inPlace.FilterLog().RowCount(), 1);
 }
 
 TEST_F(TCombListTest, StatusStepsOfUndoAreBracketed) {

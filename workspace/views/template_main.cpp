@@ -89,7 +89,8 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
   FInitTimer = new QTimer(this);
   FInitTimer->setSingleShot(true);
   connect(FInitTimer, &QTimer::timeout, this, &TTemplateMain::Initialise);
-  FInitTimer->start(100);
+  // The start-up work runs as soon as the event loop does: the window shows the list when it exists.
+  FInitTimer->start(0);
 }
 
 TTemplateMain::~TTemplateMain() {

@@ -19,6 +19,7 @@
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_filter.h"
 #include "stats/stat_fixture.h"
+#include "support/recording_host.h"
 
 namespace numvex::testing {
 namespace {
@@ -155,6 +156,26 @@ TEST(ComputeFullSets, OneSplitWalkCountsAsEachMethodAlone) {
     const TPrefetchData alone = ComputeFullSet(*f.Create(i == 0 ? "EVEN" : "CHNC"));
     EXPECT_EQ(EncodePrefetch(together[i]), EncodePrefetch(alone)) << i;
   }
+}
+
+/// A build of several files spreads whole files over the cores, a few sharing a walk on each: every
+/// file is what its method gives alone.
+TEST(TPrefetchStore, FilesSpreadOverTheCoresAreEachAsBuiltAlone) {
+  const TStatFixture& f = RealFixture();
+  TTempDir dir;
+  TRecordingHost host;
+  TPrefetchStore store(f.List, dir.Path() / "Prefetchs", host);
+  std::vector<const TStatMethod*> methods;
+  for (const char* code : {"EVEN", "CHNC", "SUMS", "DIGS", "POS3", "PRMV", "NUMS", "HIGH"})
+    if (const TStatMethod* method = f.List.Find(code); method != nullptr && method->StatClass.HasNorm())
+      methods.push_back(method);
+  ASSERT_GE(methods.size(), 6u);
+  const auto built = store.Build(methods);
+  for (std::size_t i = 0; i < methods.size(); ++i) {
+    ASSERT_NE(built[i], nullptr) << methods[i]->Code();
+    EXPECT_EQ(EncodePrefetch(*built[i]), EncodePrefetch(ComputeFullSet(f.List, *methods[i]))) << methods[i]->Code();
+  }
+  EXPECT_TRUE(host.IsIdle());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "stats/families/NvF_Chns.h"
 #include "stats/families/NvF_Nums.h"
 #include "stats/families/NvF_Shrd.h"
+#include "stats/framework/rule_stat.h"
 #include "stats/stat_fixture.h"
 #include "support/errors.h"
 #include "support/safe_file.h"
@@ -204,6 +205,72 @@ TEST(TPrefetchStore, BuildErrorLeavesNoFileAndThrowsItsMessage) {
       EvaluateMethod(f.List, f.Method("EVEN"), AnalysisWindow(count, 0, 10), {false, true}, &store);
   EXPECT_FALSE(evaluation.NormApplied);
   EXPECT_EQ(evaluation.ComparisonError.rfind("Ошибка создания файла данных", 0), 0u);
+}
+
+/// A value of its own for every first five numbers (more distinct values than a build keeps in its
+/// row index): the combinations with them are those that add a sixth number above the fifth.
+struct TFirstFiveRule {
+  static std::int64_t Value(const std::uint8_t* n) { return n[0] | n[1] << 6 | n[2] << 12 | n[3] << 18 | n[4] << 24; }
+};
+using TstFirstFive = TRuleStat<TCustomValuesStat, TFirstFiveRule>;
+constexpr TStatClass FirstFiveClass = {
+    .CodeFormat = "FIV5", .CaptionFormat = "Первые пять чисел", .Flags = FlagN, .Create = New<TstFirstFive>};
+
+/// Huge value sets are counted in sorted runs: every value once, in the file's order, with its count,
+/// the same from a split walk and from one on a single thread.
+TEST(ComputeFullSet, HugeValueSetsAreCountedExactly) {
+  TStatFixture f;
+  const std::vector<const TStatClass*> table = {&FirstFiveClass};
+  f.List.BuildRegistry(table);
+  const TPrefetchData data = ComputeFullSet(f.List, f.Method("FIV5"));
+  ASSERT_EQ(data.Records.size(), 1712304u);  // five numbers of 1..48
+  std::uint64_t previous = 0;
+  for (const auto& record : data.Records) {
+    const std::uint64_t order = std::uint64_t{record.Key[0]} << 48 | std::uint64_t{record.Key[1]} << 32;
+    ASSERT_GT(order, previous);
+    previous = order;
+    const int fifth = (record.Key[0] | record.Key[1] << 16) >> 24;
+    ASSERT_EQ(record.Count, BallCount - fifth);
+  }
+  EXPECT_EQ(data.MinCount, 1);
+  EXPECT_EQ(data.MaxCount, BallCount - 5);
+  auto stat = f.Method("FIV5").CreateStat(f.List);
+  TCustomStat* const one[] = {stat.get()};
+  EXPECT_EQ(EncodePrefetch(ComputeFullSetsOnThisThread(one).front()), EncodePrefetch(data));
+}
+
+/// "Отмена" stops a build between files: what was built is current, nothing else is left in the folder
+/// (no partial or temporary file), and the next build adds only the missing files.
+TEST(TPrefetchStore, CancelStopsBetweenFilesAndLeavesNothingHalfDone) {
+  TTempDir dir;
+  TStatFixture f;
+  std::vector<const TStatClass*> table;
+  for (const auto& statClass : PositionClasses())
+    if (statClass.HasNorm()) table.push_back(&statClass);
+  table.push_back(&NumsClasses()[0]);
+  f.List.BuildRegistry(table);
+  const int files = f.List.Count();
+  ASSERT_GE(files, 6);
+  TPrefetchStore store(f.List, dir.Path() / "Prefetchs", f.Host);
+  f.Host.CancelProgressAtStep(1);
+  const int built = store.Rebuild(true, TGroupSet::All(), true);
+  EXPECT_GE(built, 1);
+  EXPECT_LT(built, files);
+  int present = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "Prefetchs")) {
+    EXPECT_FALSE(IsTemporaryFileName(entry.path().filename().string())) << entry.path();
+    present += entry.path().extension() == ".dfc" ? 1 : 0;
+  }
+  EXPECT_EQ(present, built);
+  for (int i = 0; i < files; ++i) {
+    const TStatMethod& method = f.List.Item(i);
+    EXPECT_EQ(store.IsCurrent(method), std::filesystem::exists(store.FilePath(method))) << method.Code();
+  }
+  EXPECT_TRUE(f.Host.IsIdle());
+  EXPECT_FALSE(f.Host.ProgressIsOpen());
+  f.Host.CancelProgressAtStep(0);
+  EXPECT_EQ(store.Rebuild(false, {}, true), files - built);
+  for (int i = 0; i < files; ++i) EXPECT_TRUE(store.IsCurrent(f.List.Item(i)));
 }
 
 }  // namespace
