@@ -31,13 +31,20 @@ std::filesystem::path PathOf(const QString& name) { return std::filesystem::path
 }  // namespace
 
 QString TTemplateMain::ChooseFile(bool save, const QString& filter, const QString& suffix) {
-  if (FFileChooser) return FFileChooser(save, filter, suffix);
-  QFileDialog dialog(this, QString(), QString(), filter);
-  dialog.setDefaultSuffix(suffix);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  // Each kind of file (by its extension) has its folder, kept in the layout file.
+  const std::string kind = FromQt(suffix);
+  QString name;
+  if (FFileChooser) {
+    name = FFileChooser(save, filter, suffix);
+  } else {
+    QFileDialog dialog(this, QString(), ToQt(FWorkspace->FileDialogFolder(kind).string()), filter);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) name = dialog.selectedFiles().first();
+  }
+  if (!name.isEmpty()) FWorkspace->RememberFileDialogFolder(kind, PathOf(name));
+  return name;
 }
 
 void TTemplateMain::DrawsAdd(const TLine&) {
@@ -104,7 +111,9 @@ void TTemplateMain::DrawsExport(const TLine&) {
 void TTemplateMain::CombsGenerate(const TLine&) {
   const TGenSettings& generation = FWorkspace->Generation();
   TFormGenCombs dialog(this, generation.Mode, ToQt(generation.Params));
+  dialog.SetFileFolder(ToQt(FWorkspace->FileDialogFolder("lcv").string()));
   if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.FileChosen()) FWorkspace->RememberFileDialogFolder("lcv", PathOf(dialog.Params()));
   FWorkspace->CombsGenerate(dialog.Mode(), FromQt(dialog.Params()), dialog.SaveAsDefault());
 }
 
