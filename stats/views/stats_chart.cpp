@@ -104,7 +104,7 @@ void TStatsChart::Show(const TStatChartData& chartData) {
 void TStatsChart::SetCountRange(double maxY) {
   // Counts are whole numbers: small ranges get one tick per count, so no label repeats ("0, 0, 1, 1").
   constexpr int MostTicks = 6;
-  const double top = std::ceil(maxY * 1.05);
+  const double top = std::max(1.0, std::ceil(maxY));
   if (top < MostTicks) {
     FValueAxis->setRange(0, top);
     FValueAxis->setTickCount(static_cast<int>(top) + 1);

@@ -48,7 +48,8 @@ TFormInfo::TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int 
     item->setTextAlignment(1, Qt::AlignCenter);
   }
   // Property names are shown in full: the column grows to the longest, and the list with it.
-  FProperties->setColumnWidth(0, std::max(235, FProperties->sizeHintForColumn(0)));
+  FProperties->resizeColumnToContents(0);
+  FProperties->setColumnWidth(0, std::max(235, FProperties->columnWidth(0)));
   FProperties->setMinimumWidth(FProperties->columnWidth(0) + FProperties->columnWidth(1) +
                                FProperties->verticalScrollBar()->sizeHint().width() + 2 * FProperties->frameWidth());
   auto* right = new QVBoxLayout;

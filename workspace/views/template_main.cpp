@@ -330,9 +330,13 @@ void TTemplateMain::closeEvent(QCloseEvent* event) {
 void TTemplateMain::ShowStatusText(const QString& text) {
   FStatusText = text;
   if (FPanels.size() <= 6) return;
-  if (!FClosePending) return FPanels[6]->setText(text);
   const QString notice = QStringLiteral("Программа будет закрыта по завершении текущей операции");
-  FPanels[6]->setText(text.isEmpty() ? notice : notice + QStringLiteral(". ") + text);
+  if (!FClosePending)
+    FPanels[6]->setText(text);
+  else
+    FPanels[6]->setText(text.isEmpty() ? notice : notice + QStringLiteral(". ") + text);
+  // A long text that the panel cuts off is read whole in its hint.
+  FPanels[6]->setToolTip(FPanels[6]->text());
 }
 
 bool TTemplateMain::event(QEvent* event) {
