@@ -71,7 +71,9 @@ void TFormGenCombs::ModeChanged() {
   FBrowse->setEnabled(Mode() == static_cast<int>(TGenMode::FromFile));
 }
 
-bool TFormGenCombs::FileChosen() const { return FFileChosen && Mode() == static_cast<int>(TGenMode::FromFile); }
+bool TFormGenCombs::FileChosen() const {
+  return !FChosenFile.isEmpty() && Params() == FChosenFile && Mode() == static_cast<int>(TGenMode::FromFile);
+}
 
 void TFormGenCombs::ChooseFile() {
   // From the file named in the field when its folder exists; a bare name would resolve against the
@@ -83,8 +85,8 @@ void TFormGenCombs::ChooseFile() {
   dialog.setDefaultSuffix(QStringLiteral("lcv"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  FParams->setText(dialog.selectedFiles().first());
-  FFileChosen = true;
+  FChosenFile = dialog.selectedFiles().first();
+  FParams->setText(FChosenFile);
 }
 
 }  // namespace numvex

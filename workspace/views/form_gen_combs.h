@@ -21,7 +21,7 @@ class TFormGenCombs : public QDialog {
   bool SaveAsDefault() const;
   /// The folder "..." opens in when the field names no file in an existing folder.
   void SetFileFolder(const QString& folder) { FFolder = folder; }
-  /// A file was chosen with "..." and the mode still loads it.
+  /// A file was chosen with "..." and the field and the mode still load it.
   bool FileChosen() const;
   QToolButton* BrowseButton() const { return FBrowse; }
   QComboBox* ModeField() const { return FMode; }
@@ -37,7 +37,7 @@ class TFormGenCombs : public QDialog {
   QToolButton* FBrowse;
   QCheckBox* FSave;
   QString FFolder;
-  bool FFileChosen = false;
+  QString FChosenFile;
 };
 
 }  // namespace numvex

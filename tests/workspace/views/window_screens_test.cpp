@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,7 +29,9 @@
 #include "support/languages.h"
 #include "support/views/action_button.h"
 #include "support/views/interface_language.h"
+#include "workspace/comb_generation.h"
 #include "workspace/views/form_draw.h"
+#include "workspace/views/form_gen_combs.h"
 #include "workspace/views/form_info.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/virtual_list_view.h"
@@ -76,7 +79,8 @@ void OnModal(const std::function<void(QWidget*)>& check) {
     QWidget* modal = QApplication::activeModalWidget();
     QVERIFY(modal);
     check(modal);
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (dialog && dialog->isVisible()) dialog->reject();
   });
 }
 
@@ -92,6 +96,7 @@ class TWindowScreensTest : public QObject {
   void QuestionsAndDialogsSpeakRussian();
   void EmptyChartShowsNoNumbers();
   void MethodListDropsDownAsAShortScrollingList();
+  void GenerationDialogBrowsesCombinationFiles();
 
  private:
   std::unique_ptr<numvex::testing::TTempDir> FFolder;
@@ -217,6 +222,44 @@ void TWindowScreensTest::MethodListDropsDownAsAShortScrollingList() {
   QVERIFY(list->verticalScrollBar()->maximum() > 0);
   SaveScreen(list->window(), "7-methods");
   methods->hidePopup();
+}
+
+// "..." of the generation dialog opens in the folder of combination files (the data folder at first),
+// or in the folder of the file the field names; a chosen file's folder is kept for the next time.
+void TWindowScreensTest::GenerationDialogBrowsesCombinationFiles() {
+  const QString dataFolder = QDir(QString::fromStdString(FFolder->Path().string())).absolutePath();
+  std::filesystem::create_directory(FFolder->Path() / "lists");
+  numvex::testing::WriteFileBytes(FFolder->Path() / "lists" / "mine.lcv", "1;2;3;4;5;6\n");
+  QStringList opened;
+  OnModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<TFormGenCombs*>(modal);
+    QVERIFY(dialog);
+    dialog->ModeField()->setCurrentIndex(static_cast<int>(TGenMode::FromFile));
+    SaveScreen(dialog, "8-generation");
+    auto browse = [&](bool choose) {
+      QTimer::singleShot(0, [&opened, choose, this] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(files);
+        opened << files->directory().absolutePath();
+        if (!choose) return files->reject();
+        files->selectFile(QString::fromStdString((FFolder->Path() / "lists" / "mine.lcv").string()));
+        static_cast<QDialog*>(files)->accept();
+      });
+      dialog->BrowseButton()->click();
+    };
+    browse(true);
+    const QString chosen = dialog->Params();
+    QVERIFY(chosen.endsWith(QStringLiteral("lists/mine.lcv")));
+    browse(false);  // from the file the field names
+    dialog->ParamsField()->setText(QStringLiteral("mine.lcv"));
+    browse(false);  // a bare name: the folder of combination files, not the working folder
+    dialog->ParamsField()->setText(chosen);
+    dialog->accept();
+  });
+  FRun->Trigger("CombsGen");
+  QCOMPARE(opened, (QStringList{dataFolder, dataFolder + "/lists", dataFolder}));
+  QCOMPARE(FRun->Window->Workspace().Combs().CombCount(), 1);
+  QCOMPARE(FRun->Window->Workspace().FileDialogFolder("lcv"), std::filesystem::absolute(FFolder->Path() / "lists"));
 }
 
 QTEST_MAIN(TWindowScreensTest)
