@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
       executableFolder, numvex::WantedLanguage(switches.NoLanguage, LanguageSetting(dataFolder)));
   if (!language.Error.isEmpty()) ShowStartError(numvex::MessageText(numvex::FromQt(language.Error)));
   numvex::TFormMain window(switches, dataFolder, executableFolder);
+  // A refused second program has told the user why; its window is never shown.
+  if (window.QuitRequested()) return 0;
   window.show();
   const int code = app.exec();
   return window.QuitRequested() ? 0 : code;

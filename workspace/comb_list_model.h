@@ -30,8 +30,13 @@ class TCombListModel : public TExportTable {
   /// The selection by row index (row index = index into the list); resized on every list change.
   TRowSelection& Selection() { return FSelection; }
   const TRowSelection& Selection() const { return FSelection; }
-  /// Called when the list changed: the selection follows the row count.
-  void ListChanged() { FSelection.Resize(RowCount()); }
+  /// Called when the list changed (new list, filter, undo): its rows hold other combinations now, so
+  /// nothing stays selected.
+  void ListChanged() {
+    FSelection.Clear();
+    FSelection.SetCurrent(-1);
+    FSelection.Resize(RowCount());
+  }
 
   bool ColorCombs() const { return FColored; }
   void SetColorCombs(bool colored) { FColored = colored; }

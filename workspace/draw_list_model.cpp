@@ -78,10 +78,23 @@ std::string TDrawListModel::ExportCellText(std::int64_t row, int column) const {
   return row >= 0 && row < RowCount() ? CellText(static_cast<int>(row), column) : std::string();
 }
 
-std::int64_t TDrawListModel::ExportSelectedCount() const { return FSelection ? FSelection->SelectedCount() : 0; }
+std::int64_t TDrawListModel::ExportSelectedCount() const { return FSelection.SelectedCount(); }
 
-std::int64_t TDrawListModel::ExportNextSelected(std::int64_t after) const {
-  return FSelection ? FSelection->Next(after) : -1;
+std::int64_t TDrawListModel::ExportNextSelected(std::int64_t after) const { return FSelection.Next(after); }
+
+void TDrawListModel::ArchiveChanged() {
+  const int rows = RowCount();
+  FSelection.Resize(std::max(rows, FKnownRows));
+  if (FArchive.IndexEpoch() == FKnownEpoch && rows >= FKnownRows) {
+    // Every draw kept its index; the new ones came in as the newest, in rows above the old.
+    FSelection.Shift(rows - FKnownRows);
+  } else {
+    FSelection.Clear();
+    FSelection.SetCurrent(-1);
+  }
+  FSelection.Resize(rows);
+  FKnownRows = rows;
+  FKnownEpoch = FArchive.IndexEpoch();
 }
 
 }  // namespace numvex

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "support/export_table.h"
+#include "workspace/row_selection.h"
 
 namespace numvex {
 
 class TDrawsArchive;
-class TRowSelection;
 
 /// Background of the row of the newest considered draw.
 constexpr std::uint32_t OffsetRowColor = 0xFFAAAA;
@@ -47,8 +47,12 @@ class TDrawListModel : public TExportTable {
   /// Channel size of the configuration, for the channel colours.
   void SetChannelSize(int size) { FChannelSize = size; }
 
-  /// The selection of the list's view, read by the export; none by default.
-  void SetSelection(const TRowSelection* selection) { FSelection = selection; }
+  /// The selection by row, which stays on the same draws when the archive changes (ArchiveChanged).
+  TRowSelection& Selection() { return FSelection; }
+  const TRowSelection& Selection() const { return FSelection; }
+  /// Called after every change of the archive: the selected rows and the current row follow their
+  /// draws when draws were added or replaced, and are cleared when draws were deleted or reloaded.
+  void ArchiveChanged();
 
   std::vector<TExportSourceColumn> ExportColumns() const override;
   std::int64_t ExportRowCount() const override { return RowCount(); }
@@ -63,7 +67,9 @@ class TDrawListModel : public TExportTable {
   int NumberAt(int row, int column) const;
 
   const TDrawsArchive& FArchive;
-  const TRowSelection* FSelection = nullptr;
+  TRowSelection FSelection;
+  int FKnownRows = 0;
+  std::uint64_t FKnownEpoch = 0;
   bool FSorted = false;
   bool FColored = true;
   int FChannelSize = 7;

@@ -36,6 +36,7 @@ void TDrawsArchive::Load() {
   if (!std::filesystem::exists(FFile, missing)) return;
   TBusyScope busy(FHost);
   TStatusScope status(FHost, "Загрузка файла тиражей...");
+  ++FIndexEpoch;
   std::string failure;
   try {
     FDraws = DecodeRecords<TDrawRec>(ReadWholeFile(FFile));
@@ -66,6 +67,7 @@ void TDrawsArchive::Save() {
 }
 
 void TDrawsArchive::Clear() {
+  ++FIndexEpoch;
   FDraws.clear();
   FDrawsOffset = 0;
 }
@@ -156,6 +158,7 @@ void TDrawsArchive::DeleteDrawAt(int index) {
   if (index < 0 || index > High())
     throw std::out_of_range(Format("Запись со индексом %d в файле данных не найдена!", {index}));
   FDraws.erase(FDraws.begin() + index);
+  ++FIndexEpoch;
   ClampOffset();
 }
 

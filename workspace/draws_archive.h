@@ -62,6 +62,10 @@ class TDrawsArchive {
   /// Index of the draw with that number, −1 when none. Interpolates, then scans: any order works.
   int FindDrawIndex(int number) const;
 
+  /// Counts the changes that give draws other indexes (deletions, loads, clearing); appends and
+  /// replacements keep the index of every draw, so a list can keep its rows on the same draws.
+  std::uint64_t IndexEpoch() const { return FIndexEpoch; }
+
   /// Appends a draw as the newest one (no save).
   void Append(const TDrawRec& draw) { FDraws.push_back(draw); }
   /// Replaces the draw at index (no save); throws for an index outside the archive.
@@ -90,6 +94,7 @@ class TDrawsArchive {
   TDrawsArray FDraws;
   int FDrawsOffset = 0;
   bool FReadFailed = false;
+  std::uint64_t FIndexEpoch = 0;
   TNotifier FChanged;
 };
 

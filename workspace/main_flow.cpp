@@ -98,7 +98,7 @@ TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, co
       TStatusScope status(host, "Инициализация...");
       workspace.PrepareLists();
       // Nothing is read or written in the data folder before its exclusive use is ours.
-      if (!lock.Acquire(workspace.DataFolder().ProgramFile(".lsk"))) {
+      if (!lock.Held() && !lock.Acquire(workspace.DataFolder().ProgramFile(".lsk"))) {
         host.ShowError(ExclusiveAccessMessage);
         return TStartupResult::Quit;
       }

@@ -46,7 +46,8 @@ enum class TStartupResult {
   Quit,   ///< a switch or a fatal error ends the program
 };
 
-/// The initialisation tick: exclusive use of the data folder, the archive and the combination list,
+/// The initialisation tick: exclusive use of the data folder (unless the lock is held already, as the
+/// window takes it before it reads anything), the archive and the combination list,
 /// the batch switches, the offer of the shipped history for an empty archive and the download
 /// question. The archive and the list report their own failures and the start-up goes on; any other
 /// failure is reported as "Ошибка инициализации программы!". The commands guard themselves.

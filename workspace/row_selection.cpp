@@ -10,6 +10,7 @@ void TRowSelection::Resize(std::int64_t rowCount) {
   FRowCount = rowCount < 0 ? 0 : rowCount;
   FBits.resize(static_cast<std::size_t>((FRowCount + 63) / 64), 0);
   ClearTail();
+  SetCurrent(FCurrent);
 }
 
 void TRowSelection::ClearTail() {
@@ -39,6 +40,15 @@ void TRowSelection::SelectAll() {
 
 void TRowSelection::Clear() {
   for (auto& word : FBits) word = 0;
+}
+
+void TRowSelection::Shift(std::int64_t rows) {
+  if (rows == 0) return;
+  std::vector<std::int64_t> selected;
+  for (std::int64_t row = First(); row >= 0; row = Next(row)) selected.push_back(row);
+  Clear();
+  for (std::int64_t row : selected) Set(row + rows, true);
+  SetCurrent(FCurrent < 0 ? -1 : FCurrent + rows);
 }
 
 std::int64_t TRowSelection::SelectedCount() const {

@@ -10,7 +10,8 @@ namespace numvex {
 /// Rows of a list of millions of rows: one bit per row, no per-row objects.
 class TRowSelection {
  public:
-  /// Keeps the selected rows below rowCount; rows at or above it are dropped.
+  /// Keeps the selected rows below rowCount; rows at or above it are dropped, and so is a current
+  /// row there.
   void Resize(std::int64_t rowCount);
   std::int64_t RowCount() const { return FRowCount; }
 
@@ -22,6 +23,14 @@ class TRowSelection {
   void SetRange(std::int64_t first, std::int64_t last, bool selected);
   void SelectAll();
   void Clear();
+  /// Moves every selected row and the current row down by rows (rows were inserted above them);
+  /// those that would leave the list are dropped.
+  void Shift(std::int64_t rows);
+
+  /// The row that has the keyboard focus, −1 when none.
+  std::int64_t Current() const { return FCurrent; }
+  /// A row outside 0..RowCount − 1 leaves no current row.
+  void SetCurrent(std::int64_t row) { FCurrent = row >= 0 && row < FRowCount ? row : -1; }
 
   std::int64_t SelectedCount() const;
   bool Empty() const { return SelectedCount() == 0; }
@@ -37,6 +46,7 @@ class TRowSelection {
 
   std::vector<std::uint64_t> FBits;
   std::int64_t FRowCount = 0;
+  std::int64_t FCurrent = -1;
 };
 
 }  // namespace numvex

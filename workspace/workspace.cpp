@@ -27,6 +27,7 @@ TWorkspace::TWorkspace(THost& host, TDataFolder folder)
       FDrawList(FArchive),
       FCombListModel(FCombs) {
   FCombsChanged = FCombs.OnChanged([this] { FCombListModel.ListChanged(); });
+  FArchiveChanged = FArchive.OnChanged([this] { FDrawList.ArchiveChanged(); });
   ReadLayoutOptions();
   LoadGeneration();
 }
@@ -53,6 +54,26 @@ void TWorkspace::ReadLayoutOptions() {
 void TWorkspace::SaveLayout() {
   // A layout file that could not be read keeps what it holds.
   if (!FLayout.ReadFailed()) WriteLayoutInt("DrawsExclude", FDrawsExclude);
+}
+
+namespace {
+
+std::string FolderKey(std::string_view kind) { return "LastFolder." + std::string(kind); }
+
+}  // namespace
+
+std::filesystem::path TWorkspace::FileDialogFolder(std::string_view kind) const {
+  const std::string stored = FLayout.ReadString(MainLayoutSection, FolderKey(kind), "");
+  std::error_code ec;
+  if (!stored.empty() && std::filesystem::is_directory(stored, ec)) return stored;
+  return std::filesystem::absolute(FDataFolder.Path(), ec);
+}
+
+void TWorkspace::RememberFileDialogFolder(std::string_view kind, const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::absolute(file, ec).parent_path();
+  if (folder.empty() || FLayout.ReadFailed()) return;
+  FLayout.WriteString(MainLayoutSection, FolderKey(kind), folder.string());
 }
 
 void TWorkspace::SaveGeneration(int mode, std::string_view params) {

@@ -132,6 +132,13 @@ class TWorkspace : public TStatContext {
   int DrawsExclude() const { return FDrawsExclude; }
   void SetDrawsExclude(int n) { FDrawsExclude = n < 0 ? 0 : n; }
 
+  /// The folder a file dialog for files of that kind ("csv", "lcv", …) opens in: the folder last used
+  /// for that kind (layout key "LastFolder.<kind>") while it exists, else the data folder, never the
+  /// process's working folder.
+  std::filesystem::path FileDialogFolder(std::string_view kind) const;
+  /// Keeps the folder of a file chosen for that kind, written to the layout file at once.
+  void RememberFileDialogFolder(std::string_view kind, const std::filesystem::path& file);
+
   /// Tells the listener when the analysis views must refresh (force: recompute even when inputs look equal).
   [[nodiscard]] TSubscription OnRefreshViews(std::function<void(bool force)> listener) {
     return FRefreshViews.Subscribe(std::move(listener));
@@ -161,6 +168,7 @@ class TWorkspace : public TStatContext {
   int FDrawsExclude = 0;
   TNotifierOf<bool> FRefreshViews;
   TSubscription FCombsChanged;
+  TSubscription FArchiveChanged;
 };
 
 }  // namespace numvex

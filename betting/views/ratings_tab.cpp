@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -22,6 +21,7 @@
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/main_layout.h"
+#include "workspace/views/file_dialogs.h"
 
 namespace numvex {
 
@@ -58,8 +58,9 @@ TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
     ShowGraphWindow(this, title, series);
   };
   FChooseFile = [this] {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт рейтинга"), {},
-                                        QStringLiteral("CSV-файлы (*.csv)"));
+    return ChooseFileOfKind(this, FBetting.Workspace(),
+                            {"ratings", true, QStringLiteral("Экспорт рейтинга"), QStringLiteral("CSV-файлы (*.csv)"),
+                             QStringLiteral("csv")});
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);

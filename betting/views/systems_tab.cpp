@@ -3,7 +3,6 @@
 #include "betting/views/systems_tab.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -16,6 +15,7 @@
 #include "support/host.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
+#include "workspace/views/file_dialogs.h"
 
 namespace numvex {
 
@@ -37,8 +37,12 @@ TSystemsTab::TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent)
     : QWidget(parent), FHost(host), FBetting(betting) {
   setObjectName("tsSystems");
   FChooseFile = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("Добавление системы"), {},
-                                        QStringLiteral("Текстовые файлы (*.txt *.dat);;Все файлы (*)"));
+    return ChooseFileOfKind(this, FBetting.Workspace(),
+                            {"systems",
+                             false,
+                             QStringLiteral("Добавление системы"),
+                             QStringLiteral("Текстовые файлы (*.txt *.dat);;Все файлы (*)"),
+                             {}});
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);

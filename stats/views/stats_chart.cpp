@@ -84,6 +84,7 @@ void TStatsChart::Clear() {
   FLabels.clear();
   LabelCategories();
   FValueAxis->setRange(0, 1);
+  FValueAxis->setLabelsVisible(false);  // an empty chart has no counts to tell
 }
 
 void TStatsChart::Show(const TStatChartData& chartData) {
@@ -95,9 +96,23 @@ void TStatsChart::Show(const TStatChartData& chartData) {
   for (const TChartPoint& point : axisPoints) FLabels.emplace_back(point.X, ToQt(point.Label));
   for (const auto* points : {&chartData.Actual, &chartData.Total})
     for (const TChartPoint& point : *points) maxY = std::max(maxY, point.Y);
+  SetCountRange(maxY);
+  FValueAxis->setLabelsVisible(!chartData.Actual.empty() || !chartData.Total.empty());
+  LabelCategories();
+}
+
+void TStatsChart::SetCountRange(double maxY) {
+  // Counts are whole numbers: small ranges get one tick per count, so no label repeats ("0, 0, 1, 1").
+  constexpr int MostTicks = 6;
+  const double top = std::max(1.0, std::ceil(maxY));
+  if (top < MostTicks) {
+    FValueAxis->setRange(0, top);
+    FValueAxis->setTickCount(static_cast<int>(top) + 1);
+    return;
+  }
+  FValueAxis->setTickCount(MostTicks);
   FValueAxis->setRange(0, maxY * 1.05);
   FValueAxis->applyNiceNumbers();
-  LabelCategories();
 }
 
 void TStatsChart::LabelCategories() {

@@ -36,6 +36,7 @@ class TStatsChart : public QChartView {
 
  private:
   void LabelCategories();
+  void SetCountRange(double maxY);
 
   QValueAxis* FValueAxis;
   QCategoryAxis* FCategoryAxis;

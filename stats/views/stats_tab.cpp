@@ -26,7 +26,9 @@
 #include "support/host.h"
 #include "support/layout_section.h"
 #include "support/views/action_button.h"
+#include "support/views/column_widths.h"
 #include "support/views/qt_text.h"
+#include "support/views/shown_watch.h"
 
 namespace numvex {
 
@@ -86,6 +88,10 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   FMethods->setToolTip(QStringLiteral("Вид расчета статистики"));
   FMethods->setStatusTip(FMethods->toolTip());
   FMethods->setMinimumContentsLength(30);
+  // Some two hundred methods: the list drops down as a scrolling list of about 30 lines, not as a menu
+  // over the whole screen height (the style's pop-up menu ignores the line limit).
+  FMethods->setMaxVisibleItems(30);
+  FMethods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   top->addWidget(FLength);
   top->addWidget(FMethods, 1);
   layout->addLayout(top);
@@ -116,8 +122,7 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   FList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   FList->setSortingEnabled(true);
   FList->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
-  for (int column = 0; column < ColumnCount; ++column)
-    FList->setColumnWidth(column, TStatisticsList::ColumnWidth(column));
+  SetCaptionWidths(FList->horizontalHeader(), &TStatisticsList::ColumnWidth);
   FList->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto separator = [this] {
     auto* action = new QAction(this);
@@ -132,6 +137,7 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   FSplitter->addWidget(FList);
   FSplitter->addWidget(FChart);
   FSplitter->setStretchFactor(0, 1);
+  FSplitterShown = new TShownWatch(FSplitter);
   layout->addWidget(FSplitter, 1);
   connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TStatsTab::SelectionToEngine);
   // A reset of the model (new lines, an order set by the engine) clears the view's selection.
@@ -282,12 +288,9 @@ void TStatsTab::ApplyLayout(const TStatsTabLayout& layout) {
   FLength->setValue(layout.Length);
   FShowTotalLine = layout.ShowTotalLine;
   FSplitter->setSizes({400, layout.ChartHeight});
-  std::vector<int> widths;
-  for (int column = 0; column < ColumnCount; ++column) widths.push_back(FList->columnWidth(column));
+  FReadChartHeight = layout.ChartHeight;
   const TLayoutSection& store = FContext.LayoutStore();
-  store.ReadColumnWidths(ListName, widths);
-  for (int column = 0; column < ColumnCount; ++column)
-    FList->setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+  ReadStoredWidths(FList->horizontalHeader(), store, ListName, &TStatisticsList::ColumnWidth);
   int sortColumn = 1;
   bool descending = false;
   if (store.ReadSortType(ListName, sortColumn, descending) && sortColumn < ColumnCount)
@@ -295,7 +298,9 @@ void TStatsTab::ApplyLayout(const TStatsTabLayout& layout) {
 }
 
 TStatsTabLayout TStatsTab::Layout() const {
-  return {FLength->value(), FShowTotalLine, FSplitter->sizes().value(1, 200)};
+  // A chart that was never on screen has no laid-out height: the height read stays.
+  return {FLength->value(), FShowTotalLine,
+          FSplitterShown->Shown() ? FSplitter->sizes().value(1, FReadChartHeight) : FReadChartHeight};
 }
 
 void TStatsTab::WriteColumns() const {
@@ -308,7 +313,8 @@ void TStatsTab::WriteColumns() const {
 }
 
 void TStatsTab::SetComparisonColumns(bool shown) {
-  for (int column : ComparisonColumns) FList->setColumnWidth(column, shown ? 80 : 0);
+  for (int column : ComparisonColumns)
+    FList->setColumnWidth(column, shown ? CaptionWidth(FList->horizontalHeader(), column, 80) : 0);
 }
 
 }  // namespace numvex

@@ -23,6 +23,7 @@ class TStatContext;
 class TStatisticsSession;
 class TStatsItemModel;
 class TStatsChart;
+class TShownWatch;
 
 /// The tab's values that the main window keeps with its other layout keys.
 struct TStatsTabLayout {
@@ -98,6 +99,8 @@ class TStatsTab : public QWidget {
   TStatsItemModel* FModel;
   TStatsChart* FChart;
   QSplitter* FSplitter;
+  TShownWatch* FSplitterShown;
+  int FReadChartHeight = TStatsTabLayout{}.ChartHeight;
   std::unique_ptr<TActionTable<TStatsTab>> FActions;
   TSubscription FEngineSelection;
   bool FSyncingSelection = false;

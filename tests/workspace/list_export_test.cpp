@@ -49,9 +49,8 @@ class ListExport : public TArchiveFixture {
 TEST_F(ListExport, DrawListNewestFirstAndItsSelection) {
   ImportRealArchive();
   TDrawListModel model(Archive);
-  TRowSelection selection;
-  selection.Resize(model.RowCount());
-  model.SetSelection(&selection);
+  model.ArchiveChanged();
+  TRowSelection& selection = model.Selection();
   EXPECT_EQ(model.ExportControlName(), "lvDraws");
   EXPECT_EQ(model.ExportColumns()[9].Caption, "Дата тиража");
   EXPECT_EQ(model.ExportColumns()[1].Align, TExportAlign::Centre);

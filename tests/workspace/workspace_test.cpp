@@ -159,5 +159,69 @@ TEST_F(TWorkspaceTest, DrawListShowsNewestFirstWithOffsetAndChannelColours) {
   EXPECT_EQ(Host.BusyCount(), 0);
 }
 
+/// The highlight of the draw list stays on its draws while new draws come in above them, so
+/// "Удалить" never takes another draw; rows of the combination list hold other combinations after
+/// every change of the list, so nothing stays selected there.
+TEST_F(TWorkspaceTest, DrawSelectionFollowsItsDrawsAndCombinationSelectionClears) {
+  FillArchive(Workspace.Archive(), {1, 2, 3, 4, 5});
+  Workspace.Archive().Save();
+  TRowSelection& draws = Workspace.DrawList().Selection();
+  draws.Set(2, true);  // draw 3
+  draws.Set(4, true);  // draw 1
+  draws.SetCurrent(2);
+  auto selectedNumbers = [&] {
+    std::vector<int> numbers;
+    for (std::int64_t row = draws.First(); row >= 0; row = draws.Next(row))
+      numbers.push_back(Workspace.DrawList().DrawNumberAt(static_cast<int>(row)));
+    return numbers;
+  };
+  Workspace.AddDraw(MakeDraw(6, {1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
+  EXPECT_EQ(Workspace.DrawList().DrawNumberAt(static_cast<int>(draws.Current())), 3);
+  Workspace.EditDraw(3, MakeDraw(3, {7, 8, 9, 10, 11, 12}));
+  EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
+  WriteFileBytes(Dir / "in.csv", "7;\"2024-04-03\";5;12;19;27;33;44;7\r\n8;\"2024-04-06\";1;2;3;4;5;6;0\r\n");
+  Workspace.ImportDraws(Dir / "in.csv");
+  EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
+  Workspace.SetDrawsOffset(2);
+  EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
+  Host.ScriptAnswers({true});
+  EXPECT_TRUE(Workspace.DeleteDrawRows({0}));  // rows move down: nothing stays selected
+  EXPECT_TRUE(draws.Empty());
+  EXPECT_EQ(draws.Current(), -1);
+
+  TRowSelection& combs = Workspace.CombListModel().Selection();
+  const std::vector<std::function<void()>> changes = {
+      [&] { Workspace.CombsGenerate(2, "1;2;3;4;5;6;7;8", false); },
+      [&] { Workspace.CombsPaste("1 2 3 4 5 6\n1 2 3 4 5 7\n"); },
+      [&] { Workspace.CombsExcludeDraws(1); },
+      [&] { Workspace.CombsUndo(); },
+      [&] { Workspace.CombsOpen(Dir / "list.lcv"); },
+  };
+  Workspace.Initialise();
+  WriteFileBytes(Dir / "list.lcv", "1;2;3;4;5;6\n1;2;3;4;5;8\n");
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    combs.Set(0, true);
+    combs.SetCurrent(0);
+    changes[i]();
+    EXPECT_TRUE(combs.Empty()) << i;
+    EXPECT_EQ(combs.Current(), -1) << i;
+  }
+}
+
+TEST_F(TWorkspaceTest, FileDialogsOpenInTheLastFolderOfTheirKindElseTheDataFolder) {
+  const std::filesystem::path data = std::filesystem::absolute(Dir.Path());
+  EXPECT_EQ(Workspace.FileDialogFolder("csv"), data);
+  std::filesystem::create_directory(Dir / "exchange");
+  Workspace.RememberFileDialogFolder("csv", Dir / "exchange" / "draws.csv");
+  EXPECT_EQ(Workspace.FileDialogFolder("csv"), data / "exchange");
+  EXPECT_EQ(Workspace.FileDialogFolder("lcv"), data);
+  Workspace.Layout().Flush();
+  EXPECT_EQ(TIniFile(Dir / "Numvex_6aus49.frm").ReadString("TFormMain", "LastFolder.csv", ""),
+            (data / "exchange").string());
+  std::filesystem::remove(Dir / "exchange");  // a folder that is gone gives the data folder again
+  EXPECT_EQ(Workspace.FileDialogFolder("csv"), data);
+}
+
 }  // namespace
 }  // namespace numvex::testing

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,12 +71,22 @@ void TFormGenCombs::ModeChanged() {
   FBrowse->setEnabled(Mode() == static_cast<int>(TGenMode::FromFile));
 }
 
+bool TFormGenCombs::FileChosen() const {
+  return !FChosenFile.isEmpty() && Params() == FChosenFile && Mode() == static_cast<int>(TGenMode::FromFile);
+}
+
 void TFormGenCombs::ChooseFile() {
-  QFileDialog dialog(this, QString(), FParams->text(), QStringLiteral("Файлы комбинаций (*.lcv)"));
+  // From the file named in the field when its folder exists; a bare name would resolve against the
+  // process's working folder, so it opens in the folder of combination files instead.
+  const QFileInfo named(FParams->text().trimmed());
+  const bool useNamed = named.isAbsolute() && named.absoluteDir().exists();
+  QFileDialog dialog(this, QString(), useNamed ? named.absoluteFilePath() : FFolder,
+                     QStringLiteral("Файлы комбинаций (*.lcv)"));
   dialog.setDefaultSuffix(QStringLiteral("lcv"));
   dialog.setFileMode(QFileDialog::ExistingFile);
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-    FParams->setText(dialog.selectedFiles().first());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  FChosenFile = dialog.selectedFiles().first();
+  FParams->setText(FChosenFile);
 }
 
 }  // namespace numvex

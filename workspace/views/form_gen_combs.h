@@ -19,6 +19,11 @@ class TFormGenCombs : public QDialog {
   /// The field's text cut to 255 characters.
   QString Params() const;
   bool SaveAsDefault() const;
+  /// The folder "..." opens in when the field names no file in an existing folder.
+  void SetFileFolder(const QString& folder) { FFolder = folder; }
+  /// A file was chosen with "..." and the field and the mode still load it.
+  bool FileChosen() const;
+  QToolButton* BrowseButton() const { return FBrowse; }
   QComboBox* ModeField() const { return FMode; }
   QLineEdit* ParamsField() const { return FParams; }
   QCheckBox* SaveField() const { return FSave; }
@@ -31,6 +36,8 @@ class TFormGenCombs : public QDialog {
   QLineEdit* FParams;
   QToolButton* FBrowse;
   QCheckBox* FSave;
+  QString FFolder;
+  QString FChosenFile;
 };
 
 }  // namespace numvex

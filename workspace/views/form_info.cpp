@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -46,6 +47,11 @@ TFormInfo::TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int 
     auto* item = new QTreeWidgetItem(FProperties, {property, value});
     item->setTextAlignment(1, Qt::AlignCenter);
   }
+  // Property names are shown in full: the column grows to the longest, and the list with it.
+  FProperties->resizeColumnToContents(0);
+  FProperties->setColumnWidth(0, std::max(235, FProperties->columnWidth(0)));
+  FProperties->setMinimumWidth(FProperties->columnWidth(0) + FProperties->columnWidth(1) +
+                               FProperties->verticalScrollBar()->sizeHint().width() + 2 * FProperties->frameWidth());
   auto* right = new QVBoxLayout;
   right->addWidget(FProperties);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -16,6 +16,7 @@
 #include <climits>
 
 #include "support/views/action_button.h"
+#include "support/views/column_widths.h"
 #include "workspace/views/list_item_models.h"
 #include "workspace/views/virtual_list_view.h"
 #include "workspace/workspace.h"
@@ -24,11 +25,9 @@ namespace numvex {
 
 namespace {
 
-template <class TEngineModel>
-void SetColumnWidths(TVirtualListView* list, int columns) {
+void SetColumnWidths(TVirtualListView* list, TSpecifiedWidth specified) {
   list->Header()->setMinimumSectionSize(0);
-  for (int column = 0; column < columns; ++column)
-    list->Header()->resizeSection(column, TEngineModel::ColumnWidth(column));
+  SetCaptionWidths(list->Header(), specified);
 }
 
 }  // namespace
@@ -52,16 +51,15 @@ TDrawsTab::TDrawsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   FModel = new TDrawsItemModel(workspace.DrawList(), this);
   FList = new TVirtualListView(this);
   FList->setObjectName("lvDraws");
+  FList->SetSelection(&workspace.DrawList().Selection());
   FList->SetModel(FModel);
-  SetColumnWidths<TDrawListModel>(FList, TDrawListModel::ColumnCount);
-  // The export reads the rows the user selected in this view.
-  workspace.DrawList().SetSelection(&FList->Selection());
+  SetColumnWidths(FList, &TDrawListModel::ColumnWidth);
   layout->addWidget(FList);
   connect(FOffset, &QSpinBox::valueChanged, this, [this](int value) { FWorkspace.SetDrawsOffset(value); });
   FArchiveChanged = workspace.Archive().OnChanged([this] { Refresh(); });
 }
 
-TDrawsTab::~TDrawsTab() { FWorkspace.DrawList().SetSelection(nullptr); }
+TDrawsTab::~TDrawsTab() = default;
 
 void TDrawsTab::AddButton(QWidget* button) { FTop->insertWidget(0, button); }
 
@@ -95,7 +93,7 @@ TCombsTab::TCombsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   FList->SetSelection(&workspace.CombListModel().Selection());
   FList->SetGridLines(false);
   FList->SetModel(FModel);
-  SetColumnWidths<TCombListModel>(FList, TCombListModel::ColumnCount);
+  SetColumnWidths(FList, &TCombListModel::ColumnWidth);
   auto* bottom = new QWidget(FSplitter);
   auto* bottomLayout = new QVBoxLayout(bottom);
   bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +114,7 @@ TCombsTab::TCombsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   FFilters->setUniformRowHeights(true);
   FFilters->setSelectionMode(QAbstractItemView::NoSelection);
   FFilters->setModel(FFiltersModel);
-  for (int column = 0; column < 3; ++column) FFilters->setColumnWidth(column, TFiltersItemModel::ColumnWidth(column));
+  SetCaptionWidths(FFilters->header(), &TFiltersItemModel::ColumnWidth);
   bottomLayout->addWidget(FFilters);
   FSplitter->addWidget(FList);
   FSplitter->addWidget(bottom);

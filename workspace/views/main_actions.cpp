@@ -200,6 +200,8 @@ void TTemplateMain::CreateMenus() {
   tools->addWidget(new TActionButton(Action("CombsGen"), QStringLiteral("Новый"), tools));
   for (const char* name : {"CombsOpen", "CombsSave", "CombsUndo", "CombsDelSelected"})
     tools->addWidget(new TActionButton(Action(name), Action(name)->text(), tools));
+  // The left page never gets narrower than its buttons: none hides behind "»".
+  tools->setMinimumWidth(tools->sizeHint().width());
   FCombsTab->SetExcludeAction(Action("CombsDelExists"));
   connect(FDrawsTab->List(), &TVirtualListView::RowActivated, this, [this] {
     if (FHost.IsIdle()) Action("DrawsInfo")->trigger();

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 
 #include "core/draw_helpers.h"
 #include "stats/framework/statistics_session.h"
@@ -11,6 +10,7 @@
 #include "workspace/comb_list.h"
 #include "workspace/draw_entry.h"
 #include "workspace/views/about_dialogs.h"
+#include "workspace/views/file_dialogs.h"
 #include "workspace/views/form_draw.h"
 #include "workspace/views/form_gen_combs.h"
 #include "workspace/views/form_info.h"
@@ -31,13 +31,12 @@ std::filesystem::path PathOf(const QString& name) { return std::filesystem::path
 }  // namespace
 
 QString TTemplateMain::ChooseFile(bool save, const QString& filter, const QString& suffix) {
-  if (FFileChooser) return FFileChooser(save, filter, suffix);
-  QFileDialog dialog(this, QString(), QString(), filter);
-  dialog.setDefaultSuffix(suffix);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().first();
+  // Each kind of file (by its extension) has its folder, kept in the layout file.
+  const std::string kind = FromQt(suffix);
+  if (!FFileChooser) return ChooseFileOfKind(this, *FWorkspace, {kind, save, QString(), filter, suffix});
+  const QString name = FFileChooser(save, filter, suffix);
+  if (!name.isEmpty()) FWorkspace->RememberFileDialogFolder(kind, PathOf(name));
+  return name;
 }
 
 void TTemplateMain::DrawsAdd(const TLine&) {
@@ -104,7 +103,9 @@ void TTemplateMain::DrawsExport(const TLine&) {
 void TTemplateMain::CombsGenerate(const TLine&) {
   const TGenSettings& generation = FWorkspace->Generation();
   TFormGenCombs dialog(this, generation.Mode, ToQt(generation.Params));
+  dialog.SetFileFolder(ToQt(FWorkspace->FileDialogFolder("lcv").string()));
   if (dialog.exec() != QDialog::Accepted) return;
+  if (dialog.FileChosen()) FWorkspace->RememberFileDialogFolder("lcv", PathOf(dialog.Params()));
   FWorkspace->CombsGenerate(dialog.Mode(), FromQt(dialog.Params()), dialog.SaveAsDefault());
 }
 

@@ -18,7 +18,9 @@
 #include "stats/framework/statistics_session.h"
 #include "stats/views/stats_tab.h"
 #include "support/format.h"
+#include "support/views/column_widths.h"
 #include "support/views/qt_text.h"
+#include "support/views/shown_watch.h"
 #include "workspace/main_flow.h"
 #include "workspace/views/about_dialogs.h"
 #include "workspace/views/list_item_models.h"
@@ -50,9 +52,13 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
   setObjectName("TFormMain");
   setWindowTitle(caption);
   FHost.SetParentWindow(this);
-  FHost.SetStatusSink([this](const QString& text) {
-    if (FPanels.size() > 6) FPanels[6]->setText(text);
-  });
+  // A second program on the same data folder is refused before it reads, writes or shows anything.
+  if (!FLock.Acquire(TDataFolder(dataFolder).ProgramFile(".lsk"))) {
+    FQuitRequested = true;
+    FHost.ShowError(ExclusiveAccessMessage);
+    return;
+  }
+  FHost.SetStatusSink([this](const QString& text) { ShowStatusText(text); });
   FHost.SetBusySink([this](bool busy) {
     UpdateActions();
     if (!busy && FClosePending) QTimer::singleShot(0, this, &QWidget::close);
@@ -141,6 +147,8 @@ void TTemplateMain::CreatePages() {
     FRightPages->addTab(page, QString::fromUtf8(tab.Caption));
     if (*tab.Key) FRightTabs[QString::fromLatin1(tab.Key)] = page;
   }
+  FLeftPagesShown = new TShownWatch(FLeftPages);
+  FFiltersShown = new TShownWatch(FCombsTab->Splitter());
   FSplitter->addWidget(FLeftPages);
   FSplitter->addWidget(FRightPages);
   FSplitter->setStretchFactor(1, 1);
@@ -203,22 +211,10 @@ void TTemplateMain::ReadLayout() {
       const bool shown = key == "SystemsEnabled" ? false : FWorkspace->ReadLayoutBool(FromQt(key), true);
       FRightPages->setTabVisible(FRightPages->indexOf(page), shown);
     }
-    std::vector<int> widths;
     const TLayoutSection& store = FWorkspace->LayoutStore();
-    auto readList = [&](TVirtualListView* list, const char* name) {
-      widths.assign(static_cast<std::size_t>(list->Header()->count()), 0);
-      for (int i = 0; i < list->Header()->count(); ++i)
-        widths[static_cast<std::size_t>(i)] = list->Header()->sectionSize(i);
-      store.ReadColumnWidths(name, widths);
-      for (int i = 0; i < list->Header()->count(); ++i)
-        list->Header()->resizeSection(i, widths[static_cast<std::size_t>(i)]);
-    };
-    readList(FDrawsTab->List(), "lvDraws");
-    readList(FCombsTab->List(), "lvCombs");
-    widths = {FCombsTab->Filters()->columnWidth(0), FCombsTab->Filters()->columnWidth(1),
-              FCombsTab->Filters()->columnWidth(2)};
-    store.ReadColumnWidths("lvFilters", widths);
-    for (int i = 0; i < 3; ++i) FCombsTab->Filters()->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+    ReadStoredWidths(FDrawsTab->List()->Header(), store, "lvDraws", &TDrawListModel::ColumnWidth);
+    ReadStoredWidths(FCombsTab->List()->Header(), store, "lvCombs", &TCombListModel::ColumnWidth);
+    ReadStoredWidths(FCombsTab->Filters()->header(), store, "lvFilters", &TFiltersItemModel::ColumnWidth);
     if (const auto problem = FWorkspace->LayoutReadError()) {
       FHost.ShowError(*problem);
     } else if (!FWorkspace->ReadLayoutBool("PrefetchsInit", false)) {
@@ -235,8 +231,9 @@ void TTemplateMain::WriteLayout() {
   TIniFile& ini = FWorkspace->Layout();
   if (ini.ReadFailed()) return;  // the file keeps what it holds
   SavePlacement();
-  FLayout.LeftPanelWidth = FLeftPages->width();
-  FLayout.FiltersHeight = FCombsTab->Splitter()->sizes().value(1, FLayout.FiltersHeight);
+  // Sizes of widgets that were never on screen are kept as they were read.
+  if (FLeftPagesShown->Shown()) FLayout.LeftPanelWidth = FLeftPages->width();
+  if (FFiltersShown->Shown()) FLayout.FiltersHeight = FCombsTab->Splitter()->sizes().value(1, FLayout.FiltersHeight);
   const TStatsTabLayout stats = FStatsTab->Layout();
   FLayout.DrawsStatLen = stats.Length;
   FLayout.DrawsStatHeight = stats.ChartHeight;
@@ -320,13 +317,27 @@ void TTemplateMain::RunCommand(const std::function<void()>& command) {
 }
 
 void TTemplateMain::closeEvent(QCloseEvent* event) {
-  // A running operation finishes first; the window closes when the program is idle again.
+  // A running operation finishes first; the window closes when the program is idle again, and says so
+  // at once ("Отмена" of a progress window ends the operation sooner).
   if (!FHost.IsIdle()) {
     FClosePending = true;
+    ShowStatusText(FStatusText);
     event->ignore();
     return;
   }
   event->accept();
+}
+
+void TTemplateMain::ShowStatusText(const QString& text) {
+  FStatusText = text;
+  if (FPanels.size() <= 6) return;
+  const QString notice = QStringLiteral("Программа будет закрыта по завершении текущей операции");
+  if (!FClosePending)
+    FPanels[6]->setText(text);
+  else
+    FPanels[6]->setText(text.isEmpty() ? notice : notice + QStringLiteral(". ") + text);
+  // A long text that the panel cuts off is read whole in its hint.
+  FPanels[6]->setToolTip(FPanels[6]->text());
 }
 
 bool TTemplateMain::event(QEvent* event) {

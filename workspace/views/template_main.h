@@ -29,6 +29,7 @@ class TStatisticsSession;
 class TDrawsTab;
 class TCombsTab;
 class TStatsTab;
+class TShownWatch;
 struct TCombRec;
 
 /// Lottery-independent logic of the main window; TFormMain adds the lottery's caption.
@@ -94,6 +95,8 @@ class TTemplateMain : public QMainWindow {
   void RestorePlacement();
   void SavePlacement();
   void ShowFirstRun();
+  /// The status panel: the operation's text, after the closing notice while a close waits for it.
+  void ShowStatusText(const QString& text);
   void UpdatePanels();
   /// Adds the actions of those names to a menu or a context menu; "-" is a separator.
   void AddToMenu(QWidget* menu, std::initializer_list<const char*> names);
@@ -171,11 +174,14 @@ class TTemplateMain : public QMainWindow {
   TCombsTab* FCombsTab = nullptr;
   TStatsTab* FStatsTab = nullptr;
   std::vector<QLabel*> FPanels;
+  TShownWatch* FLeftPagesShown = nullptr;
+  TShownWatch* FFiltersShown = nullptr;
   QTimer* FIdleTimer = nullptr;
   QTimer* FInitTimer = nullptr;
   bool FInitialised = false;
   bool FQuitRequested = false;
   bool FClosePending = false;
+  QString FStatusText;
 };
 
 }  // namespace numvex

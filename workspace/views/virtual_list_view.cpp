@@ -49,8 +49,8 @@ int TVirtualListView::RowCount() const { return FModel ? FModel->rowCount() : 0;
 void TVirtualListView::ModelChanged() {
   const int rows = RowCount();
   if (FSelection->RowCount() != rows) FSelection->Resize(rows);
-  if (FCurrent >= rows) FCurrent = rows - 1;
-  if (FAnchor >= rows) FAnchor = -1;
+  // The engine model moves the current row with its rows; a range starts from there again.
+  FAnchor = CurrentRow();
   UpdateScrollBars();
   viewport()->update();
 }
@@ -112,7 +112,7 @@ void TVirtualListView::PaintRow(QPainter& painter, int row, int y) {
       painter.drawLine(cell.bottomLeft(), cell.bottomRight());
     }
   }
-  if (row == FCurrent && hasFocus()) {
+  if (row == CurrentRow() && hasFocus()) {
     painter.setPen(QPen(palette().text().color(), 1, Qt::DotLine));
     painter.drawRect(QRect(-offset, y, FHeader->length() - 1, FRowHeight - 1));
   }
@@ -131,8 +131,8 @@ void TVirtualListView::PaintCell(QPainter& painter, const QModelIndex& index, co
 }
 
 void TVirtualListView::SetCurrentRow(int row) {
-  FCurrent = std::clamp(row, -1, RowCount() - 1);
-  if (FCurrent >= 0) ScrollToRow(FCurrent);
+  FSelection->SetCurrent(std::clamp(row, -1, RowCount() - 1));
+  if (CurrentRow() >= 0) ScrollToRow(CurrentRow());
   viewport()->update();
 }
 
@@ -178,7 +178,7 @@ void TVirtualListView::MoveCurrent(int row, Qt::KeyboardModifiers modifiers) {
     FSelection->Set(row, true);
     FAnchor = row;
   }
-  FCurrent = row;
+  FSelection->SetCurrent(row);
   ScrollToRow(row);
   NotifySelection();
 }
@@ -193,7 +193,7 @@ void TVirtualListView::mousePressEvent(QMouseEvent* event) {
 void TVirtualListView::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton) || FAnchor < 0) return;
   const int row = RowAt(std::clamp(event->position().toPoint().y(), 0, viewport()->height() - 1));
-  if (row < 0 || row == FCurrent) return;
+  if (row < 0 || row == CurrentRow()) return;
   MoveCurrent(row, event->modifiers() | Qt::ShiftModifier);
 }
 
@@ -206,14 +206,14 @@ void TVirtualListView::keyPressEvent(QKeyEvent* event) {
   const int rows = RowCount();
   if (rows == 0) return QAbstractScrollArea::keyPressEvent(event);
   if (event->matches(QKeySequence::SelectAll)) return SelectAll();
-  const int current = std::max(FCurrent, 0);
+  const int current = std::max(CurrentRow(), 0);
   int target = -1;
   switch (event->key()) {
     case Qt::Key_Up:
       target = current - 1;
       break;
     case Qt::Key_Down:
-      target = FCurrent < 0 ? 0 : current + 1;
+      target = CurrentRow() < 0 ? 0 : current + 1;
       break;
     case Qt::Key_PageUp:
       target = current - VisibleRows();
@@ -229,7 +229,7 @@ void TVirtualListView::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (FCurrent >= 0) emit RowActivated(FCurrent);
+      if (CurrentRow() >= 0) emit RowActivated(CurrentRow());
       return;
     default:
       return QAbstractScrollArea::keyPressEvent(event);

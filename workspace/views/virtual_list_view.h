@@ -30,7 +30,8 @@ class TVirtualListView : public QAbstractScrollArea {
 
   int RowCount() const;
   int RowHeight() const { return FRowHeight; }
-  int CurrentRow() const { return FCurrent; }
+  /// The row with the keyboard focus, kept by the selection; −1 when none.
+  int CurrentRow() const { return static_cast<int>(FSelection->Current()); }
   void SetCurrentRow(int row);
   int TopRow() const;
   void ScrollToRow(int row);
@@ -71,7 +72,6 @@ class TVirtualListView : public QAbstractScrollArea {
   TRowSelection FOwnSelection;
   TRowSelection* FSelection = &FOwnSelection;
   int FRowHeight = 18;
-  int FCurrent = -1;
   int FAnchor = -1;
   bool FGridLines = true;
 };

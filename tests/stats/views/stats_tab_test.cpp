@@ -185,7 +185,10 @@ void TStatsTabTest::ComparisonSwitchShowsNormsAndTheIdealLine() {
   FRun->Trigger("DrawsStatePrefetchsEnabled");
   QVERIFY(Tab()->Action("DrawsStatePrefetchsEnabled")->isChecked());
   QVERIFY(TIniFile(FFolder->Path() / "Numvex_6aus49.frm").ReadBool("TFormMain", "PrefetchsEnabled", false));
-  for (int column : {3, 4, 5}) QCOMPARE(Tab()->List()->columnWidth(column), 80);
+  // The specified 80 pixels, or the caption's width where that is wider ("Отклонение").
+  const QHeaderView* header = Tab()->List()->horizontalHeader();
+  for (int column : {3, 4, 5})
+    QCOMPARE(Tab()->List()->columnWidth(column), std::max(80, header->sectionSizeHint(column)));
   // 3:3 is the peak of the window and of the full set, so the full set is scaled onto its count;
   // 2:4 gets 3491400 / 4655200 of it.
   const int peak = RowOfValue(Tab(), QStringLiteral("3:3"));

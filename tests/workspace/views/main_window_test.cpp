@@ -1,14 +1,18 @@
 // The main window as a user drives it: first start, draws, the combination list and the statistics tab.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -93,6 +97,10 @@ class TMainWindowTest : public QObject {
   void ImportAndExportTellWhatTheyDid();
   void UnreadableSettingsAndLayoutAreToldAndKept();
   void MenusHoldEveryActionAndButtonsTheirCaptions();
+  void SelectionsFollowTheirRows();
+  void SizesOfWidgetsNeverShownAreKept();
+  void ClosingDuringLongWorkIsToldAndWaits();
+  void FileDialogsOpenInTheFolderOfTheirKind();
 };
 
 void TMainWindowTest::FirstStartOnEmptyFolder() {
@@ -315,15 +323,32 @@ void TMainWindowTest::LayoutIsWrittenOnCloseAndReadBack() {
   QCOMPARE(again.Window->DrawsTab()->List()->Header()->sectionSize(0), 71);
 }
 
+// The refused program tells why before it reads, writes or shows anything: the running program's
+// layout file and every other file of the folder stay as they were.
 void TMainWindowTest::SecondProgramOnTheSameFolderIsRefused() {
   numvex::testing::TTempDir folder;
   TWindowRun first(folder.Path(), {false});
   first.Window->Initialise();
-  TWindowRun second(folder.Path(), {false});
-  second.Window->Initialise();
-  QVERIFY(second.Window->QuitRequested());
-  QVERIFY(second.Asked("Невозможно получить монопольный доступ к файлам данных!"));
-  QCOMPARE(second.Messages.back().Caption, QStringLiteral("Ошибка"));
+  first.Window->Workspace().WriteLayoutInt("DrawsStatLen", 333);
+  auto snapshot = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+      if (entry.is_regular_file())
+        files[entry.path().filename().string()] = numvex::testing::ReadFileBytes(entry.path());
+    return files;
+  };
+  const auto before = snapshot();
+  {
+    TBoxCloser boxes;
+    TWindowRun second(folder.Path(), {false});
+    QVERIFY(second.Window->QuitRequested());
+    QCOMPARE(boxes.Texts.size(), 1);
+    QVERIFY(boxes.Texts[0].startsWith(QStringLiteral("Невозможно получить монопольный доступ к файлам данных!")));
+    QVERIFY(!second.Window->isVisible());
+    second.Window->Initialise();  // a stray tick changes nothing
+    second.Window->close();
+  }
+  QVERIFY(snapshot() == before);
   QVERIFY(!first.Window->QuitRequested());
 }
 
@@ -429,6 +454,148 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
   QVERIFY(button("CombsGen")->isEnabled());
   QCOMPARE(button("CombsGen")->text(), QStringLiteral("Новый"));
   QCOMPARE(button("CombsGen")->toolTip(), QStringLiteral("Перегенерировать список комбинаций"));
+}
+
+// After a draw is added above it, the highlight stays on the draw the user chose, so "Удалить" deletes
+// that draw; a new combination list starts with nothing selected.
+void TMainWindowTest::SelectionsFollowTheirRows() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->show();
+  run.Window->Initialise();
+  for (const char* numbers : {"1;2;3;4;5;6;7", "7;8;9;10;11;12;1", "13;14;15;16;17;18;2"}) {
+    AnswerDrawDialog(QString::fromLatin1(numbers));
+    run.Trigger("DrawsAdd");
+  }
+  TVirtualListView* draws = run.Window->DrawsTab()->List();
+  const QRect row1 = QRect(0, draws->RowHeight() + 1, 20, 1);  // draw 2
+  QTest::mouseClick(draws->viewport(), Qt::LeftButton, {}, row1.center());
+  QCOMPARE(run.Window->Workspace().DrawList().DrawNumberAt(draws->CurrentRow()), 2);
+  AnswerDrawDialog(QStringLiteral("19;20;21;22;23;24;3"));
+  run.Trigger("DrawsAdd");
+  QCOMPARE(run.Window->Workspace().DrawList().DrawNumberAt(run.Window->DrawsTab()->SelectedRow()), 2);
+  QCOMPARE(run.Window->Workspace().DrawList().DrawNumberAt(draws->CurrentRow()), 2);
+  run.Answers = {true};
+  run.Trigger("DrawsDel");
+  std::vector<int> left;
+  for (const TDrawRec& draw : run.Window->Workspace().Archive().Draws()) left.push_back(draw.Number);
+  QCOMPARE(left, (std::vector<int>{1, 3, 4}));
+  run.Window->UpdateActions();
+  QVERIFY(!run.Action("DrawsDel")->isEnabled());
+
+  run.Window->LeftPages()->setCurrentIndex(1);
+  TVirtualListView* combs = run.Window->CombsTab()->List();
+  QTest::mouseClick(combs->viewport(), Qt::LeftButton, {}, QPoint(10, 2));
+  run.Window->UpdateActions();
+  QVERIFY(run.Action("CombsDelSelected")->isEnabled());
+  QApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5 6\n7 8 9 10 11 12\n"));
+  run.Trigger("CombsPaste");
+  QCOMPARE(run.Window->Workspace().Combs().CombCount(), 2);
+  QVERIFY(run.Window->Workspace().CombListModel().Selection().Empty());
+  QCOMPARE(combs->CurrentRow(), -1);
+  run.Window->UpdateActions();
+  QVERIFY(!run.Action("CombsDelSelected")->isEnabled());
+}
+
+// A tab the user never opened has no laid-out sizes: its layout keys keep what the file held.
+void TMainWindowTest::SizesOfWidgetsNeverShownAreKept() {
+  numvex::testing::TTempDir folder;
+  numvex::testing::WriteFileBytes(folder / "Numvex_6aus49.frm",
+                                  "[TFormMain]\r\nPrefetchsInit=1\r\nFiltersHeight=222\r\nDrawsStatHeight=177\r\n"
+                                  "LeftPanelWidth=455\r\n");
+  {
+    TWindowRun hidden(folder.Path(), {false});
+    hidden.Window->Initialise();
+  }
+  TIniFile layout(folder / "Numvex_6aus49.frm");
+  QCOMPARE(layout.ReadInteger("TFormMain", "FiltersHeight", 0), 222);
+  QCOMPARE(layout.ReadInteger("TFormMain", "DrawsStatHeight", 0), 177);
+  QCOMPARE(layout.ReadInteger("TFormMain", "LeftPanelWidth", 0), 455);
+  {
+    TWindowRun shown(folder.Path(), {false});
+    shown.Window->show();
+    shown.Window->Initialise();
+    QApplication::processEvents();
+  }
+  layout = TIniFile(folder / "Numvex_6aus49.frm");
+  QCOMPARE(layout.ReadInteger("TFormMain", "FiltersHeight", 0), 222);  // "Комбинации" still never shown
+  QVERIFY(std::abs(layout.ReadInteger("TFormMain", "LeftPanelWidth", 0) - 455) < 20);
+  {
+    TWindowRun opened(folder.Path(), {false});
+    opened.Window->show();
+    opened.Window->Initialise();
+    opened.Window->LeftPages()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QSplitter* splitter = opened.Window->CombsTab()->Splitter();
+    const int total = splitter->sizes().value(0) + splitter->sizes().value(1);
+    splitter->setSizes({total - 150, 150});
+  }
+  layout = TIniFile(folder / "Numvex_6aus49.frm");
+  QCOMPARE(layout.ReadInteger("TFormMain", "FiltersHeight", 0), 150);
+}
+
+// A close during a long operation says at once that the program ends with the operation, then ends.
+void TMainWindowTest::ClosingDuringLongWorkIsToldAndWaits() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->show();
+  run.Window->Initialise();
+  run.Window->Host().BeginBusy();
+  run.Window->Host().ShowStatus("Создание файлов для полного набора комбинаций...");
+  QVERIFY(!run.Window->close());
+  QVERIFY(run.Window->isVisible());
+  QVERIFY(
+      run.Window->PanelText(6).startsWith(QStringLiteral("Программа будет закрыта по завершении текущей операции")));
+  QVERIFY(run.Window->PanelText(6).endsWith(QStringLiteral("Создание файлов для полного набора комбинаций...")));
+  run.Window->Host().ShowStatus("");
+  QCOMPARE(run.Window->PanelText(6), QStringLiteral("Программа будет закрыта по завершении текущей операции"));
+  run.Window->Host().EndBusy();
+  QTRY_VERIFY(!run.Window->isVisible());
+}
+
+// File dialogs open in the data folder at first, then in the folder last used for that kind of file.
+void TMainWindowTest::FileDialogsOpenInTheFolderOfTheirKind() {
+  numvex::testing::TTempDir folder;
+  std::filesystem::create_directory(folder / "exchange");
+  numvex::testing::WriteFileBytes(folder / "exchange" / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\r\n");
+  TWindowRun run(folder.Path(), {false});
+  run.Window->Initialise();
+  run.Window->SetFileChooser({});
+  auto openedIn = [&](const char* action) {
+    QString directory;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      directory = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    run.Trigger(action);
+    return directory;
+  };
+  const QString dataFolder = QDir(QString::fromStdString(folder.Path().string())).absolutePath();
+  QCOMPARE(openedIn("DrawsImport"), dataFolder);
+  QCOMPARE(openedIn("CombsOpen"), dataFolder);
+  run.Window->SetFileChooser([&](bool, const QString&, const QString&) {
+    return QString::fromStdString((folder / "exchange" / "in.csv").string());
+  });
+  run.Trigger("DrawsImport");
+  QCOMPARE(run.Window->Workspace().Archive().Count(), 1);
+  run.Window->SetFileChooser({});
+  QCOMPARE(openedIn("DrawsImport"), dataFolder + QStringLiteral("/exchange"));
+  QCOMPARE(openedIn("CombsOpen"), dataFolder);
+  run.Window.reset();
+  TWindowRun again(folder.Path(), {false});
+  again.Window->SetFileChooser({});
+  again.Window->Initialise();
+  QString directory;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    directory = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  again.Trigger("DrawsExport");
+  QCOMPARE(directory, dataFolder + QStringLiteral("/exchange"));
 }
 
 QTEST_MAIN(TMainWindowTest)
