@@ -13,8 +13,8 @@
 #include "cli/workspace_session.h"
 #include "core/draw_helpers.h"
 #include "stats/framework/statistics_session.h"
-#include "support/format.h"
 #include "support/exclusive_lock.h"
+#include "support/format.h"
 
 namespace numvex::cli {
 

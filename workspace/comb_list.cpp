@@ -92,8 +92,12 @@ void TCombList::RestoreUndo(bool showStatus) {
 }
 
 void TCombList::BeginReduction() {
-  SaveUndo(true);
+  // The list is rewritten from the undo copy, so the two arrays trade places instead of copying.
+  TStatusStep step(FHost, true, "Создание файла отката...");
+  FCombs.swap(FUndo);
+  FUndoCount = FCount;
   FCount = 0;
+  GrowTo(FCombs, FUndoCount);
 }
 
 void TCombList::EndReduction(bool exclusion, std::string_view name, std::string_view values) {

@@ -62,7 +62,9 @@ class TScenario {
   /// Panel 0 of the scenario status bar.
   std::string CountText() const;
 
-  [[nodiscard]] TSubscription OnChanged(std::function<void()> listener) { return FChanged.Subscribe(std::move(listener)); }
+  [[nodiscard]] TSubscription OnChanged(std::function<void()> listener) {
+    return FChanged.Subscribe(std::move(listener));
+  }
 
  private:
   void Changed();

@@ -33,7 +33,9 @@ constexpr const char* TooManyVariantsMessage =
 constexpr const char* RowLineFormat =
     "< [%s] кол-во: %s (%s %%), отклонение: %s (%s %%), глубина: %s (%s %%), вес: %s >";
 
-std::string RowText(const TStatValues& v) { return Format(RowLineFormat, {v[0], v[2], v[3], v[4], v[5], v[6], v[7], v[8]}); }
+std::string RowText(const TStatValues& v) {
+  return Format(RowLineFormat, {v[0], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
+}
 
 std::string NumbersText(const TStakeRec& rec) { return StakeNumsToText(rec.Numbers, ";"); }
 
@@ -108,8 +110,8 @@ std::vector<std::string> TRunSummary::Lines() const {
   }
   lines.push_back(actual);
   lines.push_back(expected);
-  lines.push_back(Format("Выигрыши: %s, затраты: %s, прибыль: %s",
-                         {MoneyText(Prizes), MoneyText(Cost), MoneyText(Profit)}));
+  lines.push_back(
+      Format("Выигрыши: %s, затраты: %s, прибыль: %s", {MoneyText(Prizes), MoneyText(Cost), MoneyText(Profit)}));
   lines.push_back(Format("Случайные ставки (ожидание): выигрыши %s, прибыль %s",
                          {MoneyText(static_cast<TMoney>(std::llround(ExpectedPrizes))),
                           MoneyText(static_cast<TMoney>(std::llround(ExpectedProfit)))}));
@@ -144,6 +146,7 @@ struct TScenarioRunner::TRunScope {
     Runner.FStats.Lines().Sort(SortColumn, SortAscending);
     Runner.FLog.Write(EndBanner);
     Runner.FExclBuffer = {};
+    Runner.FStartSet = {};
     Runner.SetStatus(0, Runner.FError.empty() && !Stopped ? "Сценарий завершен!" : "");
   }
   TRunScope(const TRunScope&) = delete;
@@ -331,11 +334,15 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
     const bool exclude = options.StartList == TStartList::Excl && options.DrawsToExclude > 0;
     if (exclude && FExclOffset == FWorkspace.DrawsOffset() && FExclCount == options.DrawsToExclude) {
       TStatusScope status(FHost, "Загрузка буфера комбинаций...");
-      combs.SetCombCount(static_cast<std::int64_t>(FExclBuffer.size()));
-      std::copy(FExclBuffer.begin(), FExclBuffer.end(), combs.Data());
-      combs.UpdateCombList();
+      RestoreList(FExclBuffer);
     } else {
-      GenerateCombs(combs, false, FWorkspace.Generation().Mode, FWorkspace.Generation().Params);
+      // The generated list is the same for every variant of the run: made once, then copied back.
+      if (FStartSet.empty()) {
+        GenerateCombs(combs, false, FWorkspace.Generation().Mode, FWorkspace.Generation().Params);
+        FStartSet.assign(combs.Data(), combs.Data() + combs.CombCount());
+      } else {
+        RestoreList(FStartSet);
+      }
       if (exclude && !CheckStop()) {
         ExcludeLastDraws(combs, FWorkspace.Archive(), options.DrawsToExclude);
         TStatusScope status(FHost, "Создание буфера комбинаций...");
@@ -352,6 +359,15 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
   }
 }
 
+void TScenarioRunner::RestoreList(const std::vector<TCombRec>& list) {
+  TCombList& combs = FWorkspace.Combs();
+  combs.SetCombCount(static_cast<std::int64_t>(list.size()));
+  std::copy(list.begin(), list.end(), combs.Data());
+  combs.DropUndo();
+  combs.FilterLog().ClearFilterLog();
+  combs.UpdateCombList();
+}
+
 void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
   const TStatList& registry = FStats.Registry();
   TStatisticsList& table = FStats.Lines();
@@ -360,8 +376,8 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
   const TStatMethod* method = index < 0 ? nullptr : &registry.Item(index);
   if (method == nullptr || !registry.IsAvailable(index) || !registry.IsListed(index) ||
       !FStats.Preferences().IsFavorite(*method))
-    throw TUserError(Format(MissingMethodMessage,
-                            {part.MethodCode, method ? FStats.Preferences().DisplayName(*method, true) : ""}));
+    throw TUserError(
+        Format(MissingMethodMessage, {part.MethodCode, method ? FStats.Preferences().DisplayName(*method, true) : ""}));
   FLog.Write(Format("Анализ тиражей и расчет статистики \"%s\" для выборки в %d тиражей...",
                     {FStats.Preferences().DisplayName(*method, true), part.DrawsCount}));
   FStats.Refresh(true, method->Code(), part.DrawsCount, part.OverrideWeights ? &part.Weights : nullptr);
@@ -422,8 +438,8 @@ void TScenarioRunner::UndoEmptyStep() {
 
 void TScenarioRunner::MakeStakes(const TScriptLine& line, int lineNumber, int variant, const std::string& description) {
   const TScriptAction action = line.Options.Action;
-  FLog.Write(Format("{*} Добавление ставки, режим: \"%s\"",
-                    {ScriptActionKeywords.at(static_cast<std::size_t>(action)).Long}));
+  FLog.Write(
+      Format("{*} Добавление ставки, режим: \"%s\"", {ScriptActionKeywords.at(static_cast<std::size_t>(action)).Long}));
   TCombList& combs = FWorkspace.Combs();
   const std::int64_t count = combs.CombCount();
   if (count == 0 || action == TScriptAction::None) return;
@@ -487,8 +503,8 @@ void TScenarioRunner::PlaySystem(bool filtered, const TScriptLine& line, const s
   try {
     play = PrepareSystemPlay(FBetting.Systems(), FWorkspace.Combs(), mode);
   } catch (const std::exception& error) {
-    FLog.Write(Format("{#} Системная игра для %d чисел [ОШИБКА]: \"%s\"", {static_cast<int>(play.Numbers.size()),
-                                                                          error.what()}));
+    FLog.Write(Format("{#} Системная игра для %d чисел [ОШИБКА]: \"%s\"",
+                      {static_cast<int>(play.Numbers.size()), error.what()}));
     return;
   }
   FLog.Write(Format(filtered ? "{#} Системная игра для %d чисел [система * комбинации]: загружен файл \"%s\""

@@ -108,6 +108,7 @@ class TScenarioRunner {
   void RunLine(int index, const std::string& text);
   void RunVariant(int lineNumber, int variant, std::int64_t count, const TScriptLine& line, const TFilterRec& parts);
   void PrepareStartList(const TScriptLineOptions& options);
+  void RestoreList(const std::vector<TCombRec>& list);
   void ApplyFilterPart(const TFilterPart& part);
   void UndoEmptyStep();
   void MakeStakes(const TScriptLine& line, int lineNumber, int variant, const std::string& description);
@@ -128,6 +129,8 @@ class TScenarioRunner {
   bool FStopFlag = false;
   std::string FError;
   std::string FStopWarning;
+  /// The generated start list of the run.
+  std::vector<TCombRec> FStartSet;
   /// The start list "EXCL" of one (offset, N) for the pass, so each variant does not rebuild it.
   std::vector<TCombRec> FExclBuffer;
   int FExclOffset = -1;

@@ -157,7 +157,8 @@ std::string RulesText(const TFilterCommon& filter) {
 }
 
 std::string FlagLetters(const TFilterCommon& filter) {
-  return std::string(filter.BottomUp ? "B" : "T") + (filter.MultiSelect ? "M" : "S") + (filter.KeepSelected ? "F" : "D");
+  return std::string(filter.BottomUp ? "B" : "T") + (filter.MultiSelect ? "M" : "S") +
+         (filter.KeepSelected ? "F" : "D");
 }
 
 }  // namespace
@@ -201,8 +202,8 @@ std::string DescribeLineOptions(const TScriptLineOptions& options) {
 }
 
 std::string DescribeOptionsForList(const TScriptLineOptions& options) {
-  std::string text = Format(StartListKeywords.at(static_cast<std::size_t>(options.StartList)).Short,
-                            {options.DrawsToExclude});
+  std::string text =
+      Format(StartListKeywords.at(static_cast<std::size_t>(options.StartList)).Short, {options.DrawsToExclude});
   text += "; ";
   text += ScriptActionKeywords.at(static_cast<std::size_t>(options.Action)).Short;
   if (options.ClearStakesFirst) text += "; Удалить ставки";
@@ -255,8 +256,10 @@ std::string FormatFilterItem(const TFilterItem& item) {
   if (!item.Enabled) return {};
   std::string text = FlagLetters(item);
   text.append(std::to_string(item.SortColumn)).append("#");
-  if (item.MethodCode.empty()) text.append(item.CodeText);
-  else text.append(item.MethodCode).append(":").append(item.DrawsText);
+  if (item.MethodCode.empty())
+    text.append(item.CodeText);
+  else
+    text.append(item.MethodCode).append(":").append(item.DrawsText);
   return text.append(RulesText(item));
 }
 
@@ -316,7 +319,8 @@ TScriptLine ParseScriptLine(std::string_view line, const TStatList& registry) {
 
 std::string FormatScriptLine(const TScriptLine& line) {
   std::array<std::string, FiltersPerLine> filters;
-  for (std::size_t i = 0; i < line.Filters.size() && i < filters.size(); ++i) filters[i] = FormatFilterItem(line.Filters[i]);
+  for (std::size_t i = 0; i < line.Filters.size() && i < filters.size(); ++i)
+    filters[i] = FormatFilterItem(line.Filters[i]);
   return JoinLine(FormatLineOptions(line.Options), filters, line.Comment);
 }
 

@@ -142,6 +142,8 @@ struct TScriptLine {
 TScriptLine ParseScriptLine(std::string_view line, const TStatList& registry);
 /// The line as the line dialog writes it (full options form).
 std::string FormatScriptLine(const TScriptLine& line);
-inline bool IsSeparatorLine(std::string_view line) { return line.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+inline bool IsSeparatorLine(std::string_view line) {
+  return line.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 }  // namespace numvex
