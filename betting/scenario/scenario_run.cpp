@@ -11,6 +11,8 @@
 #include "betting/scenario/row_rules.h"
 #include "betting/system_play.h"
 #include "core/draw_helpers.h"
+#include "stats/framework/custom_stat.h"
+#include "stats/framework/stat_filter.h"
 #include "stats/framework/statistics_session.h"
 #include "support/errors.h"
 #include "support/format.h"
@@ -147,6 +149,9 @@ struct TScenarioRunner::TRunScope {
     Runner.FLog.Write(EndBanner);
     Runner.FExclBuffer = {};
     Runner.FStartSet = {};
+    Runner.FClasses.Reset({});
+    Runner.FListIsStartSet = false;
+    Runner.FUseClasses = false;
     Runner.SetStatus(0, Runner.FError.empty() && !Stopped ? "Сценарий завершен!" : "");
   }
   TRunScope(const TRunScope&) = delete;
@@ -210,6 +215,8 @@ TRunSummary TScenarioRunner::RunTest(const std::vector<std::string>& lines, int 
   TRunSummary summary;
   {
     TRunScope scope(*this);
+    // Passes over the full start list repeat for every offset; their value classes pay off from the second.
+    FUseClasses = count > 1;
     const int offset = FWorkspace.DrawsOffset();
     for (int i = 0; i < count; ++i) {
       FStatus.Cycle = i + 1;
@@ -335,15 +342,19 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
     if (exclude && FExclOffset == FWorkspace.DrawsOffset() && FExclCount == options.DrawsToExclude) {
       TStatusScope status(FHost, "Загрузка буфера комбинаций...");
       RestoreList(FExclBuffer);
+      FListIsStartSet = false;
     } else {
       // The generated list is the same for every variant of the run: made once, then copied back.
       if (FStartSet.empty()) {
         GenerateCombs(combs, false, FWorkspace.Generation().Mode, FWorkspace.Generation().Params);
         FStartSet.assign(combs.Data(), combs.Data() + combs.CombCount());
+        FClasses.Reset(FStartSet);
       } else {
         RestoreList(FStartSet);
       }
+      FListIsStartSet = true;
       if (exclude && !CheckStop()) {
+        FListIsStartSet = false;
         ExcludeLastDraws(combs, FWorkspace.Archive(), options.DrawsToExclude);
         TStatusScope status(FHost, "Создание буфера комбинаций...");
         FExclBuffer.assign(combs.Data(), combs.Data() + combs.CombCount());
@@ -390,7 +401,7 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
   int steps = 0;
   const auto filter = [&] {
     FLog.Write(part.KeepSelected ? "Оставляем выделенные значения..." : "Удаляем выделенные значения...");
-    FStats.FilterSelected(!part.KeepSelected);
+    FilterSelection(*method, !part.KeepSelected);
     FLog.Write(Format("Количество комбинаций в списке: %d", {combs.CombCount()}));
     table.SelectAll(false);
   };
@@ -428,7 +439,41 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
   table.SelectAll(false);
 }
 
+void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
+  const bool fromStart = FListIsStartSet;
+  const TValueClasses* classes =
+      fromStart && FUseClasses ? FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws()) : nullptr;
+  if (classes == nullptr) {
+    FStats.FilterSelected(exclude);
+  } else {
+    // The list is the start list the classes were built over: one question per value.
+    const TStatisticsList& table = FStats.Lines();
+    TBusyScope busy(FHost);
+    TStatusScope status(FHost, "Фильтрация комбинаций...");
+    const std::unique_ptr<TCustomStat> stat = method.CreateStat(FStats.Registry());
+    const TStatDrawArray selected = table.SelectedRows();
+    std::string values;
+    for (const std::string& text : table.SelectedTexts()) values.append(values.empty() ? "" : "; ").append(text);
+    const int last = std::max(0, static_cast<int>(FWorkspace.Draws().size()) - 1 - FWorkspace.DrawsOffset());
+    const TPassContext pass{selected, last, FWorkspace.SortedDraws(), exclude};
+    TFilterTarget& target = FWorkspace.FilterTarget();
+    const std::span<const TCombRec> source = target.BeginFilter();
+    std::int64_t kept = 0;
+    try {
+      kept = FilterByClasses(*classes, *stat, source, target.FilterStorage(), pass);
+    } catch (...) {
+      target.EndFilter(0);
+      throw;
+    }
+    target.EndFilter(kept);
+    target.AddFilterLog(exclude, FStats.Preferences().DisplayName(method, true), values);
+  }
+  FListIsStartSet = false;
+  FUndoIsStartSet = fromStart;
+}
+
 void TScenarioRunner::UndoEmptyStep() {
+  FListIsStartSet = FUndoIsStartSet;
   FLog.Write("{UNDO} Откат изменений...");
   TCombList& combs = FWorkspace.Combs();
   combs.RestoreUndo(false);

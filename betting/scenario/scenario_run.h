@@ -12,12 +12,14 @@
 
 #include "betting/scenario/script_log.h"
 #include "betting/scenario/script_model.h"
+#include "betting/scenario/value_classes.h"
 #include "core/money.h"
 
 namespace numvex {
 
 class TBettingSession;
 class TStatisticsSession;
+class TStatMethod;
 class TWorkspace;
 class THost;
 
@@ -111,6 +113,9 @@ class TScenarioRunner {
   void RestoreList(const std::vector<TCombRec>& list);
   void ApplyFilterPart(const TFilterPart& part);
   void UndoEmptyStep();
+  /// Filters the list by the selected lines of the statistics list (the classes of the start list when
+  /// the list is that list).
+  void FilterSelection(const TStatMethod& method, bool exclude);
   void MakeStakes(const TScriptLine& line, int lineNumber, int variant, const std::string& description);
   void AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment);
   void PlaySystem(bool filtered, const TScriptLine& line, const std::string& comment);
@@ -131,6 +136,10 @@ class TScenarioRunner {
   std::string FStopWarning;
   /// The generated start list of the run.
   std::vector<TCombRec> FStartSet;
+  TValueClassCache FClasses;
+  bool FUseClasses = false;
+  bool FListIsStartSet = false;  ///< the combination list holds FStartSet unchanged
+  bool FUndoIsStartSet = false;  ///< the undo copy of the last filter step does
   /// The start list "EXCL" of one (offset, N) for the pass, so each variant does not rebuild it.
   std::vector<TCombRec> FExclBuffer;
   int FExclOffset = -1;
