@@ -3,6 +3,7 @@
 #include "betting/scenario/scenario_run.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -284,6 +285,7 @@ void TScenarioRunner::RunPass(const std::vector<std::string>& lines) {
       FLog.Write("{ERROR} " + FError);
       FStopFlag = true;
     }
+    MaterializeMask();
   }
   if (FError.empty() && !FBetting.Stakes().CheckOnLine()) CheckStakes();
   FExclBuffer = {};
@@ -328,8 +330,9 @@ void TScenarioRunner::RunVariant(int lineNumber, int variant, std::int64_t count
   FLog.Write(Format("Количество комбинаций в списке: %d", {FWorkspace.Combs().CombCount()}));
   for (const TFilterPart& part : parts) {
     if (CheckStop()) break;
-    if (part.Enabled && FWorkspace.Combs().CombCount() > 1) ApplyFilterPart(part);
+    if (part.Enabled && ListCount() > 1) ApplyFilterPart(part);
   }
+  MaterializeMask();
   if (!CheckStop()) MakeStakes(line, lineNumber, variant, DescribeLineOptions(line.Options) + " + " + described);
   FLog.Write(DashLine);
   if (FBetting.Stakes().CheckOnLine()) CheckStakes();
@@ -338,6 +341,7 @@ void TScenarioRunner::RunVariant(int lineNumber, int variant, std::int64_t count
 void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
   TCombList& combs = FWorkspace.Combs();
   if (options.StartList != TStartList::Curr && !CheckStop()) {
+    FMask = TMask{};
     const bool exclude = options.StartList == TStartList::Excl && options.DrawsToExclude > 0;
     if (exclude && FExclOffset == FWorkspace.DrawsOffset() && FExclCount == options.DrawsToExclude) {
       TStatusScope status(FHost, "Загрузка буфера комбинаций...");
@@ -396,20 +400,19 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
   if (FLog.Active())
     for (int row = 0; row < table.Count(); ++row) FLog.Write(RowText(table.GetStatValues(row)));
 
-  TCombList& combs = FWorkspace.Combs();
   const int rows = table.Count();
   int steps = 0;
   const auto filter = [&] {
     FLog.Write(part.KeepSelected ? "Оставляем выделенные значения..." : "Удаляем выделенные значения...");
     FilterSelection(*method, !part.KeepSelected);
-    FLog.Write(Format("Количество комбинаций в списке: %d", {combs.CombCount()}));
+    FLog.Write(Format("Количество комбинаций в списке: %d", {ListCount()}));
     table.SelectAll(false);
   };
   for (int k = 0; k < rows; ++k) {
     if (CheckStop()) return;
     const int row = part.BottomUp ? rows - 1 - k : k;
     const TStatValues values = table.GetStatValues(row);
-    if (StopBeforeRow(part, values, steps, combs.CombCount())) break;
+    if (StopBeforeRow(part, values, steps, ListCount())) break;
     if (!RowQualifies(part, values)) {
       if (part.MultiSelect) ++steps;
       continue;
@@ -424,7 +427,7 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
     table.Select(row, true);
     FLog.Write(Format("Шаг %.3d. Выделение строки: ", {steps + 1}) + RowText(values));
     filter();
-    if (combs.CombCount() == 0) {
+    if (ListCount() == 0) {
       UndoEmptyStep();
       if (part.StopMode == TStopMode::UntilEmpty) break;
     } else {
@@ -432,49 +435,98 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
     }
   }
   if (part.MultiSelect && !FStopFlag) {
-    const std::int64_t before = combs.CombCount();
+    const std::int64_t before = ListCount();
     if (table.SelectedCount() > 0) filter();
-    if (combs.CombCount() == 0 && before > 0) UndoEmptyStep();
+    if (ListCount() == 0 && before > 0) UndoEmptyStep();
   }
   table.SelectAll(false);
 }
 
 void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
-  const bool fromStart = FListIsStartSet;
-  const TValueClasses* classes =
-      fromStart && FUseClasses ? FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws()) : nullptr;
+  const TValueClasses* classes = (FListIsStartSet || FMask.Active) && FUseClasses
+                                     ? FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws())
+                                     : nullptr;
   if (classes == nullptr) {
+    MaterializeMask();
     FStats.FilterSelected(exclude);
-  } else {
-    // The list is the start list the classes were built over: one question per value.
-    const TStatisticsList& table = FStats.Lines();
-    TBusyScope busy(FHost);
-    TStatusScope status(FHost, "Фильтрация комбинаций...");
-    const std::unique_ptr<TCustomStat> stat = method.CreateStat(FStats.Registry());
-    const TStatDrawArray selected = table.SelectedRows();
-    std::string values;
-    for (const std::string& text : table.SelectedTexts()) values.append(values.empty() ? "" : "; ").append(text);
-    const int last = std::max(0, static_cast<int>(FWorkspace.Draws().size()) - 1 - FWorkspace.DrawsOffset());
-    const TPassContext pass{selected, last, FWorkspace.SortedDraws(), exclude};
-    TFilterTarget& target = FWorkspace.FilterTarget();
-    const std::span<const TCombRec> source = target.BeginFilter();
-    std::int64_t kept = 0;
-    try {
-      kept = FilterByClasses(*classes, *stat, source, target.FilterStorage(), pass);
-    } catch (...) {
-      target.EndFilter(0);
-      throw;
-    }
-    target.EndFilter(kept);
-    target.AddFilterLog(exclude, FStats.Preferences().DisplayName(method, true), values);
+    FListIsStartSet = false;
+    return;
   }
+  // The list is still the start list less what earlier steps removed: one bit per start combination,
+  // one question to the method per value; the list itself is written once, before it is read.
+  const TStatisticsList& table = FStats.Lines();
+  TBusyScope busy(FHost);
+  TStatusScope status(FHost, "Фильтрация комбинаций...");
+  const std::unique_ptr<TCustomStat> stat = method.CreateStat(FStats.Registry());
+  const TStatDrawArray selected = table.SelectedRows();
+  std::string values;
+  for (const std::string& text : table.SelectedTexts()) values.append(values.empty() ? "" : "; ").append(text);
+  const int last = std::max(0, static_cast<int>(FWorkspace.Draws().size()) - 1 - FWorkspace.DrawsOffset());
+  const TPassContext pass{selected, last, FWorkspace.SortedDraws(), exclude};
+  if (!FMask.Active) FMask.Start(FStartSet.size());
+  FMask.Apply(ClassesKeep(*classes, *stat, pass), classes->ClassOf);
+  FMask.Rows.push_back({exclude, FStats.Preferences().DisplayName(method, true), values, FMask.Count, false});
   FListIsStartSet = false;
-  FUndoIsStartSet = fromStart;
+}
+
+std::int64_t TScenarioRunner::ListCount() const { return FMask.Active ? FMask.Count : FWorkspace.Combs().CombCount(); }
+
+void TScenarioRunner::MaterializeMask() {
+  if (!FMask.Active) return;
+  FMask.Active = false;
+  TCombList& combs = FWorkspace.Combs();
+  const std::span<const TCombRec> source = combs.BeginFilter();
+  TCombRec* out = combs.FilterStorage();
+  std::int64_t kept = 0;
+  for (std::size_t i = 0; i < source.size() && i < FStartSet.size(); ++i) {
+    out[kept] = source[i];
+    kept += static_cast<std::int64_t>((FMask.Bits[i >> 6] >> (i & 63)) & 1);
+  }
+  combs.EndFilter(kept);
+  for (const TMaskRow& row : FMask.Rows) {
+    if (row.Undo)
+      combs.FilterLog().AddUndoLog(row.Count);
+    else
+      combs.FilterLog().AddFilterLog(row.Exclusion, row.Name, row.Values, row.Count);
+  }
+  FMask.Rows.clear();
+}
+
+void TScenarioRunner::TMask::Start(std::size_t size) {
+  Active = true;
+  Bits.assign((size + 63) / 64, ~std::uint64_t{0});
+  if (size % 64 != 0) Bits.back() = (std::uint64_t{1} << (size % 64)) - 1;
+  Count = static_cast<std::int64_t>(size);
+  Rows.clear();
+}
+
+void TScenarioRunner::TMask::Apply(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf) {
+  Previous = Bits;
+  PreviousCount = Count;
+  Count = 0;
+  const std::size_t size = classOf.size();
+  for (std::size_t w = 0; w < Bits.size(); ++w) {
+    std::uint64_t word = Bits[w];
+    if (word == 0) continue;
+    std::uint64_t kept = 0;
+    const std::size_t base = w * 64;
+    const std::size_t end = std::min<std::size_t>(64, size - base);
+    for (std::size_t b = 0; b < end; ++b) kept |= std::uint64_t{keep[classOf[base + b]]} << b;
+    word &= kept;
+    Bits[w] = word;
+    Count += std::popcount(word);
+  }
+}
+
+void TScenarioRunner::TMask::Undo() {
+  Bits.swap(Previous);
+  Count = PreviousCount;
+  Rows.push_back({false, "", "", Count, true});
 }
 
 void TScenarioRunner::UndoEmptyStep() {
-  FListIsStartSet = FUndoIsStartSet;
   FLog.Write("{UNDO} Откат изменений...");
+  if (FMask.Active) return FMask.Undo();
   TCombList& combs = FWorkspace.Combs();
   combs.RestoreUndo(false);
   combs.AddUndoLog();
@@ -485,6 +537,7 @@ void TScenarioRunner::MakeStakes(const TScriptLine& line, int lineNumber, int va
   const TScriptAction action = line.Options.Action;
   FLog.Write(
       Format("{*} Добавление ставки, режим: \"%s\"", {ScriptActionKeywords.at(static_cast<std::size_t>(action)).Long}));
+  MaterializeMask();
   TCombList& combs = FWorkspace.Combs();
   const std::int64_t count = combs.CombCount();
   if (count == 0 || action == TScriptAction::None) return;

@@ -116,6 +116,10 @@ class TScenarioRunner {
   /// Filters the list by the selected lines of the statistics list (the classes of the start list when
   /// the list is that list).
   void FilterSelection(const TStatMethod& method, bool exclude);
+  /// The size of the list, also while it is held as bits.
+  std::int64_t ListCount() const;
+  /// Writes the list held as bits into the combination list with its applied-filters rows.
+  void MaterializeMask();
   void MakeStakes(const TScriptLine& line, int lineNumber, int variant, const std::string& description);
   void AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment);
   void PlaySystem(bool filtered, const TScriptLine& line, const std::string& comment);
@@ -139,7 +143,27 @@ class TScenarioRunner {
   TValueClassCache FClasses;
   bool FUseClasses = false;
   bool FListIsStartSet = false;  ///< the combination list holds FStartSet unchanged
-  bool FUndoIsStartSet = false;  ///< the undo copy of the last filter step does
+  /// An applied-filters row of a step over the bits, written when the list is.
+  struct TMaskRow {
+    bool Exclusion;
+    std::string Name;
+    std::string Values;
+    std::int64_t Count;
+    bool Undo;
+  };
+  /// The list as bits over FStartSet while every step since the start list had value classes.
+  struct TMask {
+    bool Active = false;
+    std::vector<std::uint64_t> Bits;
+    std::vector<std::uint64_t> Previous;
+    std::int64_t Count = 0;
+    std::int64_t PreviousCount = 0;
+    std::vector<TMaskRow> Rows;
+    void Start(std::size_t size);
+    void Apply(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf);
+    void Undo();
+  };
+  TMask FMask;
   /// The start list "EXCL" of one (offset, N) for the pass, so each variant does not rebuild it.
   std::vector<TCombRec> FExclBuffer;
   int FExclOffset = -1;

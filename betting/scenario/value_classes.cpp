@@ -65,13 +65,18 @@ const TValueClasses* TValueClassCache::Classes(const TStatMethod& method, const 
   return FClasses.emplace(key, std::move(classes)).first->second.get();
 }
 
-std::int64_t FilterByClasses(const TValueClasses& classes, TCustomStat& stat, std::span<const TCombRec> list,
-                             TCombRec* out, const TPassContext& pass) {
+std::vector<std::uint8_t> ClassesKeep(const TValueClasses& classes, TCustomStat& stat, const TPassContext& pass) {
   std::vector<std::uint8_t> keep(classes.Representatives.size());
   stat.PreparePass(pass);
   for (std::size_t c = 0; c < keep.size(); ++c)
     keep[c] = stat.Matches(classes.Representatives[c], pass) != pass.Exclude;
   stat.FinishPass();
+  return keep;
+}
+
+std::int64_t FilterByClasses(const TValueClasses& classes, TCustomStat& stat, std::span<const TCombRec> list,
+                             TCombRec* out, const TPassContext& pass) {
+  const std::vector<std::uint8_t> keep = ClassesKeep(classes, stat, pass);
   std::int64_t kept = 0;
   const std::uint16_t* classOf = classes.ClassOf.data();
   for (std::size_t i = 0; i < list.size(); ++i) {

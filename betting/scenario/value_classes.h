@@ -44,6 +44,9 @@ class TValueClassCache {
   std::map<std::string, std::unique_ptr<TValueClasses>> FClasses;  ///< by code and sort switch; null: not eligible
 };
 
+/// For each class whether its combinations are kept by the pass (Matches differs from pass.Exclude).
+std::vector<std::uint8_t> ClassesKeep(const TValueClasses& classes, TCustomStat& stat, const TPassContext& pass);
+
 /// The pass over the whole cached list: writes to out the combinations whose Matches differs from
 /// pass.Exclude, in order, and returns their number; the same result as the plain filter pass.
 std::int64_t FilterByClasses(const TValueClasses& classes, TCustomStat& stat, std::span<const TCombRec> list,

@@ -233,6 +233,33 @@ TEST_F(TScenarioRunTest, StopDuringTheSecondPassLeavesTheOffsetThere) {
   EXPECT_EQ(Workspace->DrawsOffset(), 0);
 }
 
+// Back-tests hold the list as bits over the start list while the steps have value classes; the stakes
+// must be those of plain passes, which forecasts at each offset make.
+TEST_F(TScenarioRunTest, BackTestStakesEqualThoseOfPlainPasses) {
+  ImportRealDraws();
+  std::string numbers;
+  for (int n = 15; n <= 35; ++n) numbers.append(n > 15 ? "," : "").append(std::to_string(n));
+  Start(numbers);
+  const std::vector<std::string> lines = {
+      "FULL:0#FIRST|TMD1#SUMS:100#LMV:20#SF:1|TMF1#EVEN:50#LDV:1,2,3#SF:1|TMD1#NUMS:50#LMV:8#SF:1| | | | |a",
+      "FULL:0#LAST|TSF1#SUMS:30#CMV:1#SZ:1|TSD1#EVEN:30#LNO:#SC:500| | | | | |b",
+      "CURR:0#FIRST|TMD1#PRIM:20#LLV:2#SF:1| | | | | | |c",
+  };
+  const int passes = 12;
+  Runner->RunTest(lines, passes);
+  std::vector<std::string> tested;
+  for (const TStakeRec& rec : ScenarioStakes()) tested.push_back(Numbers(rec) + " " + rec.Comment.Str());
+  Stakes().Clear();
+  for (int offset = passes; offset >= 1; --offset) {
+    Workspace->SetDrawsOffset(offset);
+    Runner->RunForecast(lines);
+  }
+  std::vector<std::string> plain;
+  for (const TStakeRec& rec : ScenarioStakes()) plain.push_back(Numbers(rec) + " " + rec.Comment.Str());
+  EXPECT_EQ(tested.size(), static_cast<std::size_t>(3 * passes));
+  EXPECT_EQ(tested, plain);
+}
+
 // The back-test over 200 draws of the real history: each pass keeps the combinations whose sum
 // occurred in the last 50 known draws and stakes the first; the same computed here directly.
 TEST_F(TScenarioRunTest, BackTestOnTheRealHistoryMatchesAnIndependentComputation) {
