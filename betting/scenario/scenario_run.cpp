@@ -353,6 +353,9 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
         GenerateCombs(combs, false, FWorkspace.Generation().Mode, FWorkspace.Generation().Params);
         FStartSet.assign(combs.Data(), combs.Data() + combs.CombCount());
         FClasses.Reset(FStartSet);
+      } else if (FUseClasses && !exclude) {
+        // Held as bits over the start list; the list is written once, before it is read.
+        FMask.Start(FStartSet.size());
       } else {
         RestoreList(FStartSet);
       }
@@ -443,18 +446,15 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
 }
 
 void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
-  const TValueClasses* classes = (FListIsStartSet || FMask.Active) && FUseClasses
-                                     ? FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws())
-                                     : nullptr;
-  if (classes == nullptr) {
+  const bool bits = FUseClasses && (FMask.Active || FListIsStartSet);
+  FListIsStartSet = false;
+  if (!bits) {
     MaterializeMask();
     FStats.FilterSelected(exclude);
-    FListIsStartSet = false;
     return;
   }
-  // The list is still the start list less what earlier steps removed: one bit per start combination,
-  // one question to the method per value; the list itself is written once, before it is read.
   const TStatisticsList& table = FStats.Lines();
+  if (table.SelectedCount() == 0) return;
   TBusyScope busy(FHost);
   TStatusScope status(FHost, "Фильтрация комбинаций...");
   const std::unique_ptr<TCustomStat> stat = method.CreateStat(FStats.Registry());
@@ -464,9 +464,12 @@ void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
   const int last = std::max(0, static_cast<int>(FWorkspace.Draws().size()) - 1 - FWorkspace.DrawsOffset());
   const TPassContext pass{selected, last, FWorkspace.SortedDraws(), exclude};
   if (!FMask.Active) FMask.Start(FStartSet.size());
-  FMask.Apply(ClassesKeep(*classes, *stat, pass), classes->ClassOf);
+  FMask.BeginStep();
+  if (const TValueClasses* classes = FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws()))
+    FMask.KeepClasses(ClassesKeep(*classes, *stat, pass), classes->ClassOf);
+  else
+    FMask.KeepPassed(*stat, FStartSet, pass);
   FMask.Rows.push_back({exclude, FStats.Preferences().DisplayName(method, true), values, FMask.Count, false});
-  FListIsStartSet = false;
 }
 
 std::int64_t TScenarioRunner::ListCount() const { return FMask.Active ? FMask.Count : FWorkspace.Combs().CombCount(); }
@@ -475,14 +478,13 @@ void TScenarioRunner::MaterializeMask() {
   if (!FMask.Active) return;
   FMask.Active = false;
   TCombList& combs = FWorkspace.Combs();
-  const std::span<const TCombRec> source = combs.BeginFilter();
-  TCombRec* out = combs.FilterStorage();
-  std::int64_t kept = 0;
-  for (std::size_t i = 0; i < source.size() && i < FStartSet.size(); ++i) {
-    out[kept] = source[i];
-    kept += static_cast<std::int64_t>((FMask.Bits[i >> 6] >> (i & 63)) & 1);
-  }
-  combs.EndFilter(kept);
+  combs.SetCombCount(FMask.Count);
+  TCombRec* out = combs.Data();
+  for (std::size_t w = 0; w < FMask.Bits.size(); ++w)
+    for (std::uint64_t word = FMask.Bits[w]; word != 0; word &= word - 1)
+      *out++ = FStartSet[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+  combs.DropUndo();
+  combs.FilterLog().ClearFilterLog();
   for (const TMaskRow& row : FMask.Rows) {
     if (row.Undo)
       combs.FilterLog().AddUndoLog(row.Count);
@@ -490,6 +492,7 @@ void TScenarioRunner::MaterializeMask() {
       combs.FilterLog().AddFilterLog(row.Exclusion, row.Name, row.Values, row.Count);
   }
   FMask.Rows.clear();
+  combs.UpdateCombList();
 }
 
 void TScenarioRunner::TMask::Start(std::size_t size) {
@@ -500,22 +503,58 @@ void TScenarioRunner::TMask::Start(std::size_t size) {
   Rows.clear();
 }
 
-void TScenarioRunner::TMask::Apply(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf) {
+void TScenarioRunner::TMask::BeginStep() {
   Previous = Bits;
   PreviousCount = Count;
+}
+
+void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
+                                         const std::vector<std::uint16_t>& classOf) {
   Count = 0;
   const std::size_t size = classOf.size();
   for (std::size_t w = 0; w < Bits.size(); ++w) {
-    std::uint64_t word = Bits[w];
-    if (word == 0) continue;
+    if (Bits[w] == 0) continue;
     std::uint64_t kept = 0;
     const std::size_t base = w * 64;
     const std::size_t end = std::min<std::size_t>(64, size - base);
     for (std::size_t b = 0; b < end; ++b) kept |= std::uint64_t{keep[classOf[base + b]]} << b;
-    word &= kept;
-    Bits[w] = word;
-    Count += std::popcount(word);
+    Bits[w] &= kept;
+    Count += std::popcount(Bits[w]);
   }
+}
+
+void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list,
+                                        const TPassContext& pass) {
+  // The set combinations go through the method's own pass in blocks; the kept ones come back in
+  // order, so walking both side by side tells which bits stay.
+  constexpr std::size_t Block = std::size_t{1} << 20;
+  std::vector<TCombRec> chunk;
+  std::vector<std::size_t> where;
+  std::vector<TCombRec> kept(Block);
+  chunk.reserve(Block);
+  where.reserve(Block);
+  const auto flush = [&] {
+    const std::int64_t n = FilterPass(stat, chunk, kept.data(), pass);
+    std::int64_t j = 0;
+    for (std::size_t i = 0; i < chunk.size(); ++i) {
+      if (j < n && kept[static_cast<std::size_t>(j)] == chunk[i]) {
+        ++j;
+      } else {
+        Bits[where[i] >> 6] &= ~(std::uint64_t{1} << (where[i] & 63));
+        --Count;
+      }
+    }
+    chunk.clear();
+    where.clear();
+  };
+  for (std::size_t w = 0; w < Bits.size(); ++w)
+    for (std::uint64_t word = Bits[w]; word != 0; word &= word - 1) {
+      const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+      chunk.push_back(list[i]);
+      where.push_back(i);
+      if (chunk.size() == Block) flush();
+    }
+  if (!chunk.empty()) flush();
 }
 
 void TScenarioRunner::TMask::Undo() {

@@ -20,6 +20,8 @@ namespace numvex {
 class TBettingSession;
 class TStatisticsSession;
 class TStatMethod;
+class TCustomStat;
+struct TPassContext;
 class TWorkspace;
 class THost;
 
@@ -160,7 +162,12 @@ class TScenarioRunner {
     std::int64_t PreviousCount = 0;
     std::vector<TMaskRow> Rows;
     void Start(std::size_t size);
-    void Apply(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf);
+    /// Remembers the bits for the undo of the step.
+    void BeginStep();
+    /// Keeps the set combinations whose value class is kept.
+    void KeepClasses(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf);
+    /// Keeps the set combinations of list that the method's pass keeps.
+    void KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list, const TPassContext& pass);
     void Undo();
   };
   TMask FMask;
