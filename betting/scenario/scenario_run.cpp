@@ -525,36 +525,25 @@ void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
 
 void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list,
                                         const TPassContext& pass) {
-  // The set combinations go through the method's own pass in blocks; the kept ones come back in
-  // order, so walking both side by side tells which bits stay.
-  constexpr std::size_t Block = std::size_t{1} << 20;
-  std::vector<TCombRec> chunk;
-  std::vector<std::size_t> where;
-  std::vector<TCombRec> kept(Block);
-  chunk.reserve(Block);
-  where.reserve(Block);
-  const auto flush = [&] {
-    const std::int64_t n = FilterPass(stat, chunk, kept.data(), pass);
-    std::int64_t j = 0;
-    for (std::size_t i = 0; i < chunk.size(); ++i) {
-      if (j < n && kept[static_cast<std::size_t>(j)] == chunk[i]) {
-        ++j;
-      } else {
-        Bits[where[i] >> 6] &= ~(std::uint64_t{1} << (where[i] & 63));
-        --Count;
+  // As the plain pass asks it: reference draw, prepared selection, Matches per set combination.
+  stat.LoadDraws(-1, pass.Last, pass.Sorted);
+  stat.PreparePass(pass);
+  try {
+    for (std::size_t w = 0; w < Bits.size(); ++w) {
+      std::uint64_t word = Bits[w];
+      for (std::uint64_t rest = word; rest != 0; rest &= rest - 1) {
+        const int bit = std::countr_zero(rest);
+        if (stat.Matches(list[w * 64 + static_cast<std::size_t>(bit)], pass) == pass.Exclude)
+          word &= ~(std::uint64_t{1} << bit);
       }
+      Count -= std::popcount(Bits[w]) - std::popcount(word);
+      Bits[w] = word;
     }
-    chunk.clear();
-    where.clear();
-  };
-  for (std::size_t w = 0; w < Bits.size(); ++w)
-    for (std::uint64_t word = Bits[w]; word != 0; word &= word - 1) {
-      const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
-      chunk.push_back(list[i]);
-      where.push_back(i);
-      if (chunk.size() == Block) flush();
-    }
-  if (!chunk.empty()) flush();
+  } catch (...) {
+    stat.FinishPass();
+    throw;
+  }
+  stat.FinishPass();
 }
 
 void TScenarioRunner::TMask::Undo() {
