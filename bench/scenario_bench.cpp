@@ -38,7 +38,8 @@ struct TRealScenario : TBettingFixture {
 // The back-test over the last N draws (900 filter steps for 100).
 void BM_BackTest(benchmark::State& state) {
   TRealScenario scenario;
-  for (auto _ : state) benchmark::DoNotOptimize(scenario.Runner->RunTest(BenchScenario, static_cast<int>(state.range(0))));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(scenario.Runner->RunTest(BenchScenario, static_cast<int>(state.range(0))));
   state.counters["passes"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_BackTest)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

@@ -13,6 +13,7 @@
 #include "betting/system_play.h"
 #include "core/draw_helpers.h"
 #include "stats/framework/custom_stat.h"
+#include "stats/framework/parallel_split.h"
 #include "stats/framework/stat_filter.h"
 #include "stats/framework/statistics_session.h"
 #include "support/errors.h"
@@ -525,25 +526,33 @@ void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
 
 void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list,
                                         const TPassContext& pass) {
-  // As the plain pass asks it: reference draw, prepared selection, Matches per set combination.
-  stat.LoadDraws(-1, pass.Last, pass.Sorted);
-  stat.PreparePass(pass);
-  try {
-    for (std::size_t w = 0; w < Bits.size(); ++w) {
-      std::uint64_t word = Bits[w];
-      for (std::uint64_t rest = word; rest != 0; rest &= rest - 1) {
-        const int bit = std::countr_zero(rest);
-        if (stat.Matches(list[w * 64 + static_cast<std::size_t>(bit)], pass) == pass.Exclude)
-          word &= ~(std::uint64_t{1} << bit);
+  // As the plain pass asks it: reference draw, prepared selection, Matches per set combination; the
+  // words are cut into parts across the cores as the plain pass is.
+  const int parts = SplitParts(stat, Count, std::int64_t{1} << 20);
+  std::vector<std::int64_t> removed(static_cast<std::size_t>(parts));
+  RunSplit(stat, parts, [&](TCustomStat& instance, int part) {
+    const std::size_t first = Bits.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+    const std::size_t last = Bits.size() * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
+    instance.LoadDraws(-1, pass.Last, pass.Sorted);
+    instance.PreparePass(pass);
+    try {
+      for (std::size_t w = first; w < last; ++w) {
+        std::uint64_t word = Bits[w];
+        for (std::uint64_t rest = word; rest != 0; rest &= rest - 1) {
+          const int bit = std::countr_zero(rest);
+          if (instance.Matches(list[w * 64 + static_cast<std::size_t>(bit)], pass) == pass.Exclude)
+            word &= ~(std::uint64_t{1} << bit);
+        }
+        removed[static_cast<std::size_t>(part)] += std::popcount(Bits[w]) - std::popcount(word);
+        Bits[w] = word;
       }
-      Count -= std::popcount(Bits[w]) - std::popcount(word);
-      Bits[w] = word;
+    } catch (...) {
+      instance.FinishPass();
+      throw;
     }
-  } catch (...) {
-    stat.FinishPass();
-    throw;
-  }
-  stat.FinishPass();
+    instance.FinishPass();
+  });
+  for (std::int64_t n : removed) Count -= n;
 }
 
 void TScenarioRunner::TMask::Undo() {
