@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "betting/views/regulars_tab.h"
 #include "stats/framework/statistics_session.h"
 #include "support/views/qt_text.h"
 #include "support_lib/betting_fixture.h"
@@ -36,6 +38,7 @@ class TScenarioTabTest : public QObject {
   void FilterDialogWritesTheElementAndChecksIt();
   void LineDialogRefusesSeparatorsInTexts();
   void WrittenSavedReopenedRunAndTested();
+  void RegularsAddedStakedAndTested();
 
  private:
   std::unique_ptr<numvex::testing::TBettingFixture> FFixture;
@@ -173,6 +176,37 @@ void TScenarioTabTest::WrittenSavedReopenedRunAndTested() {
   const QImage shot = FWindow->grab().toImage();
   shot.save(ToQt((FFixture->Dir / "scenario_tab.png").string()));
   if (const char* keep = std::getenv("NUMVEX_SCREENSHOT_DIR")) shot.save(QString::fromUtf8(keep) + "/scenario_tab.png");
+}
+
+void TScenarioTabTest::RegularsAddedStakedAndTested() {
+  TRegularBets regulars(*FFixture->Workspace, *FFixture->Betting);
+  TRegularsTab tab(FFixture->Host, *FFixture->Workspace, regulars, nullptr);
+  TCombRec first{{1, 2, 3, 47, 48, 49}};
+  tab.SetSelection([first] { return std::vector<std::pair<int, TCombRec>>{{1, first}}; });
+  tab.Prompts().Add = [](TFormTable& dialog) -> std::optional<TRegularBetRec> {
+    dialog.Step()->setValue(2);
+    dialog.Combination()->setText("1;2;3;4;5");
+    if (dialog.Problem() != QStringLiteral("Введена некорректная комбинация!")) return std::nullopt;
+    dialog.Combination()->setText("1;2;3;47;48;49");
+    if (dialog.Problem()) return std::nullopt;
+    return dialog.Result();
+  };
+  Trigger(tab.Actions(), "TablesAdd");
+  QCOMPARE(regulars.Count(), 1);
+  QCOMPARE(tab.Model()->index(0, 1).data().toString(), QStringLiteral("1;2;3;47;48;49"));
+  tab.List()->selectRow(0);
+  tab.Prompts().StakeDraws = [](const TStakeRec&) { return 0; };
+  Trigger(tab.Actions(), "TablesStakeAdd");
+  QCOMPARE(regulars.Item(0).StakesMade, 0);  // the cancelled stake dialog leaves the regular
+  tab.Prompts().StakeDraws = [](const TStakeRec& stake) {
+    return StakeNumsToText(stake.Numbers, ";") == "1;2;3;4;5;49" ? 1 : 0;
+  };
+  Trigger(tab.Actions(), "TablesStakeAdd");
+  QCOMPARE(tab.Model()->index(0, 3).data().toString(), QStringLiteral("1;2;3;4;5;49"));
+  tab.Prompts().TestCount = [](int) { return 3; };
+  Trigger(tab.Actions(), "TablesStakeTest");
+  QCOMPARE(regulars.Item(0).StakesMade, 4);
+  QCOMPARE(FFixture->Workspace->DrawsOffset(), 0);
 }
 
 QTEST_MAIN(TScenarioTabTest)
