@@ -305,7 +305,7 @@ void TScenarioRunner::RunLine(int index, const std::string& text) {
     SetStatus(lineNumber, description);
     FLog.Write("Создание начального списка комбинаций...");
     PrepareStartList(line.Options);
-    FLog.Write(Format("Количество комбинаций в списке: %d", {FWorkspace.Combs().CombCount()}));
+    FLog.Write(Format("Количество комбинаций в списке: %d", {ListCount()}));
     if (!FStopFlag) MakeStakes(line, lineNumber, 0, description);
     if (FBetting.Stakes().CheckOnLine()) CheckStakes();
     return;
@@ -328,7 +328,7 @@ void TScenarioRunner::RunVariant(int lineNumber, int variant, std::int64_t count
   SetStatus(lineNumber, Format("Фильтр %d из %d: %s", {variant, count, described}));
   FLog.Write("Создание начального списка комбинаций...");
   PrepareStartList(line.Options);
-  FLog.Write(Format("Количество комбинаций в списке: %d", {FWorkspace.Combs().CombCount()}));
+  FLog.Write(Format("Количество комбинаций в списке: %d", {ListCount()}));
   for (const TFilterPart& part : parts) {
     if (CheckStop()) break;
     if (part.Enabled && ListCount() > 1) ApplyFilterPart(part);

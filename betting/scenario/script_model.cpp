@@ -306,6 +306,27 @@ std::optional<std::string> LineTextProblem(std::string_view text) {
   return "Текст не может содержать символы \"|\" и \"@\": они разделяют части строки сценария и комментария ставки!";
 }
 
+std::optional<std::string> LineFromStakeComment(std::string_view comment, const TStatList& registry) {
+  const std::size_t at = comment.find('@');
+  const std::string lineComment = at == std::string_view::npos ? std::string() : Trim(comment.substr(0, at));
+  const std::string description = Trim(at == std::string_view::npos ? comment : comment.substr(at + 1));
+  std::string line;
+  for (std::string_view rest = description;;) {
+    const std::size_t plus = rest.find(" + ");
+    line.append(rest.substr(0, plus));
+    if (plus == std::string_view::npos) break;
+    line.push_back('|');
+    rest.remove_prefix(plus + 3);
+  }
+  while (static_cast<int>(std::count(line.begin(), line.end(), '|')) + 1 < CommentField - 1) line.append("| ");
+  line.append("|").append(lineComment);
+  bool filtered = false;
+  for (int field = FirstFilterField; field < FirstFilterField + FiltersPerLine; ++field)
+    filtered = filtered || ParseFilterItem(LineField(line, field), registry).Enabled;
+  if (!filtered || DescribeOptionsForList(ParseLineOptions(LineField(line, OptionsField))).empty()) return std::nullopt;
+  return line;
+}
+
 TScriptLine ParseScriptLine(std::string_view line, const TStatList& registry) {
   TScriptLine result;
   result.Options = ParseLineOptions(LineField(line, OptionsField));

@@ -133,6 +133,10 @@ std::string MakeStakeComment(int lineNumber, int variant, std::string_view comme
 /// none when the text is fit to be stored.
 std::optional<std::string> LineTextProblem(std::string_view text);
 
+/// "Добавить в сценарий" of the ratings: the scenario line a stake comment describes ("03.012: c @ FULL#RAND +
+/// TSD#SUMS:20#LMV:2#SF:1"); none when it names no filter.
+std::optional<std::string> LineFromStakeComment(std::string_view comment, const TStatList& registry);
+
 /// A decoded line: options, the non-empty filter elements compacted in order, the comment.
 struct TScriptLine {
   TScriptLineOptions Options;

@@ -246,10 +246,21 @@ TEST_F(TScenarioRunTest, BackTestStakesEqualThoseOfPlainPasses) {
       "CURR:0#FIRST|TMD1#PRIM:20#LLV:2#SF:1| | | | | | |c",
   };
   const int passes = 12;
+  // The journal of the passes, without the banners, offset headers and summaries.
+  const auto passLines = [this] {
+    std::vector<std::string> kept;
+    for (const std::string& line : Journal)
+      if (!line.starts_with("#") && !line.starts_with("=") && !line.starts_with("Итог") &&
+          !line.starts_with("Совпадения") && !line.starts_with("Случайные") && !line.starts_with("Выигрыши"))
+        kept.push_back(line);
+    return kept;
+  };
   Runner->RunTest(lines, passes);
+  const std::vector<std::string> testedJournal = passLines();
   std::vector<std::string> tested;
   for (const TStakeRec& rec : ScenarioStakes()) tested.push_back(Numbers(rec) + " " + rec.Comment.Str());
   Stakes().Clear();
+  Journal.clear();
   for (int offset = passes; offset >= 1; --offset) {
     Workspace->SetDrawsOffset(offset);
     Runner->RunForecast(lines);
@@ -258,6 +269,38 @@ TEST_F(TScenarioRunTest, BackTestStakesEqualThoseOfPlainPasses) {
   for (const TStakeRec& rec : ScenarioStakes()) plain.push_back(Numbers(rec) + " " + rec.Comment.Str());
   EXPECT_EQ(tested.size(), static_cast<std::size_t>(3 * passes));
   EXPECT_EQ(tested, plain);
+  EXPECT_TRUE(testedJournal == passLines());
+}
+
+TEST_F(TScenarioRunTest, AllOnALongListAsksAndTheJournalFileHoldsTheRun) {
+  FillDraws(1, 40);
+  // Six of 1..22: 74 613 combinations; the question takes its default (No), so nothing is staked.
+  Start("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22");
+  Runner->Log().SetFileEnabled(true);
+  const TRunSummary summary = Runner->RunForecast({"FULL:0#ALL| | | | | | | |"});
+  EXPECT_EQ(summary.StakesAdded, 0);
+  ASSERT_EQ(Host.MessagesOf(TMessageKind::Question).size(), 1u);
+  EXPECT_NE(Host.MessagesOf(TMessageKind::Question)[0].find("74613"), std::string::npos);
+  EXPECT_TRUE(JournalHas("{-} Ставка игнорирована!"));
+
+  const std::filesystem::path journal = Runner->Log().Finish();
+  ASSERT_FALSE(journal.empty());
+  EXPECT_TRUE(journal.filename().string().starts_with("ScriptLog_"));
+  const std::string text = ReadFileBytes(journal);
+  EXPECT_NE(text.find("]: ### ЗАПУСК СЦЕНАРИЯ"), std::string::npos);
+  EXPECT_NE(text.find("]: ### ЗАВЕРШЕНИЕ СЦЕНАРИЯ"), std::string::npos);
+  EXPECT_NE(text.find("\r\n"), std::string::npos);
+  EXPECT_EQ(TScriptLog::FindJournals(Dir.Path()).size(), 1u);
+
+  // With "CLR" and the check per line off, the stakes of the line before are checked before the file
+  // is emptied, so their results reach the ratings.
+  Stakes().SetCheckOnLine(false);
+  Runner->Log().SetFileEnabled(false);
+  Workspace->SetDrawsOffset(1);
+  Runner->RunForecast({"FULL:0#FIRST| | | | | | | |", "FULL:0#LAST#CLR| | | | | | | |"});
+  Workspace->SetDrawsOffset(0);
+  EXPECT_EQ(ScenarioStakes().size(), 1u);
+  EXPECT_EQ(Betting->Ratings().Count(), 2);
 }
 
 // The back-test over 200 draws of the real history: each pass keeps the combinations whose sum
