@@ -16,6 +16,7 @@ std::span<const TCliCommand> BasicCommands();
 std::span<const TCliCommand> DrawCommands();
 std::span<const TCliCommand> StatCommands();
 std::span<const TCliCommand> StakeCommands();
+std::span<const TCliCommand> ScenarioCommands();
 std::span<const TCliCommand> OnlineCommands();
 std::span<const TCliCommand> ExportCommands();
 
@@ -25,7 +26,7 @@ using TCommandGroup = std::span<const TCliCommand> (*)();
 
 // The groups in the order of the usage text.
 constexpr TCommandGroup GroupTable[] = {
-    &BasicCommands, &DrawCommands, &StatCommands, &StakeCommands, &OnlineCommands, &ExportCommands,
+    &BasicCommands, &DrawCommands, &StatCommands, &StakeCommands, &ScenarioCommands, &OnlineCommands, &ExportCommands,
 };
 
 // How long a command waits for another program to give the data folder free.

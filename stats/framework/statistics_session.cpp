@@ -45,7 +45,7 @@ int TStatisticsSession::AnalysisIndex() const {
   return static_cast<int>(FContext.Draws().size()) - 1 - FContext.DrawsOffset();
 }
 
-bool TStatisticsSession::Refresh(bool force, std::string_view code, int length) {
+bool TStatisticsSession::Refresh(bool force, std::string_view code, int length, const TWeights* weights) {
   const int count = static_cast<int>(FContext.Draws().size());
   const int offset = FContext.DrawsOffset();
   if (!force && count == FLastCount && offset == FLastOffset && length == FLastLength && code == FLastCode)
@@ -61,7 +61,8 @@ bool TStatisticsSession::Refresh(bool force, std::string_view code, int length) 
   TBusyScope busy(host);
   TStatusScope status(host, "Анализ тиражей и расчет статистики...");
   const TAnalysisWindow window = AnalysisWindow(count, offset, length);
-  FLines.Refresh(FList, *method, window, {FContext.SortedDraws(), FCompare}, FStore.get(), FList.Config.Weights);
+  FLines.Refresh(FList, *method, window, {FContext.SortedDraws(), FCompare}, FStore.get(),
+                 weights != nullptr ? *weights : FList.Config.Weights);
   const std::string& problem = FLines.Evaluation().ComparisonError;
   if (!problem.empty()) throw TUserError(problem);
   return true;

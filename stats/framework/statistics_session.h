@@ -66,8 +66,9 @@ class TStatisticsSession {
   /// Evaluates the method of that code over the window of length draws ending at the analysis point.
   /// Unless forced, nothing happens when archive size, offset, length and method are those of the last
   /// refresh. False when nothing was (re)computed. When the comparison could not be made the lines are
-  /// filled without it and its error is thrown.
-  bool Refresh(bool force, std::string_view code, int length);
+  /// filled without it and its error is thrown. weights: the coefficients of "Вес" instead of the
+  /// configuration's (a scenario element's own).
+  bool Refresh(bool force, std::string_view code, int length, const TWeights* weights = nullptr);
   /// The code of the method of the last refresh ("" before any).
   const std::string& Method() const { return FLastCode; }
 

@@ -1,0 +1,662 @@
+// Running a scenario: forecast, back-test, journal and summary.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "betting/scenario/scenario_run.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include "betting/betting_session.h"
+#include "betting/chance_line.h"
+#include "betting/scenario/row_rules.h"
+#include "betting/system_play.h"
+#include "core/draw_helpers.h"
+#include "stats/framework/custom_stat.h"
+#include "stats/framework/parallel_split.h"
+#include "stats/framework/stat_filter.h"
+#include "stats/framework/statistics_session.h"
+#include "support/errors.h"
+#include "support/format.h"
+#include "support/host.h"
+#include "workspace/comb_generation.h"
+#include "workspace/comb_steps.h"
+#include "workspace/workspace.h"
+
+namespace numvex {
+
+namespace {
+
+constexpr const char* MissingMethodMessage =
+    "Метод расчета статистики \"%s\" на найден!\r%s\r\rВозможно, Вы отключили данных метод расчета либо "
+    "использовали сценарий от другой модификации программы.";
+constexpr const char* TooManyVariantsMessage =
+    "Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!\rПожалуйста, "
+    "уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем повторите "
+    "попытку.\r\rВариантов: %d, допустимо не более %d.";
+constexpr const char* RowLineFormat =
+    "< [%s] кол-во: %s (%s %%), отклонение: %s (%s %%), глубина: %s (%s %%), вес: %s >";
+
+std::string RowText(const TStatValues& v) {
+  return Format(RowLineFormat, {v[0], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
+}
+
+std::string NumbersText(const TStakeRec& rec) { return StakeNumsToText(rec.Numbers, ";"); }
+
+}  // namespace
+
+// ---- variants -------------------------------------------------------------------------------------
+
+TFilterVariants::TFilterVariants(const std::vector<TFilterItem>& items, const TStatList& registry) {
+  for (const TFilterItem& item : items) {
+    if (item.MethodCode.empty() || registry.Find(item.MethodCode) == nullptr)
+      throw TUserError(Format(MissingMethodMessage, {item.CodeText, ""}));
+    TElement element{&item, ParseValueList(item.DrawsText), {}};
+    const TIntArray values = ParseValueList(item.ValuesText);
+    const bool badValues = item.SelectMode != 0 && values.empty();
+    const bool badLengths = element.Lengths.empty() ||
+                            std::any_of(element.Lengths.begin(), element.Lengths.end(), [](int n) { return n < 1; });
+    if (badLengths || badValues || item.SortColumn < 0 || item.SortColumn >= StatColumnCount)
+      throw TUserError(Format("Некорректное описание фильтра: %s!", {FormatFilterItem(item)}));
+    if (IsThresholdRule(item.SelectMode)) {
+      for (int v : values) element.Tests.push_back(std::to_string(v));
+    } else {
+      element.Tests.push_back(IsListRule(item.SelectMode) ? FormatValueList(values, ",") : item.ValuesText);
+    }
+    // Counted before any is made, saturating far above the limit.
+    const auto factor = static_cast<std::int64_t>(element.Lengths.size() * element.Tests.size());
+    FCount = FCount > (std::int64_t{1} << 40) / factor ? (std::int64_t{1} << 40) : FCount * factor;
+    FElements.push_back(std::move(element));
+  }
+  if (FCount > MaxFilterVariants) throw TUserError(Format(TooManyVariantsMessage, {FCount, MaxFilterVariants}));
+  FIndex.assign(FElements.size() * 2, 0);
+  FDone = FElements.empty();
+}
+
+bool TFilterVariants::Next(TFilterRec& variant) {
+  if (FDone) return false;
+  variant = TFilterRec{};
+  for (std::size_t d = 0; d < FElements.size(); ++d) {
+    const TElement& e = FElements[d];
+    TFilterPart& part = variant[d];
+    static_cast<TFilterCommon&>(part) = *e.Item;
+    part.DrawsCount = e.Lengths[FIndex[2 * d]];
+    part.TestValues = e.Tests[FIndex[2 * d + 1]];
+    if (IsThresholdRule(part.SelectMode)) part.ValuesText = part.TestValues;
+  }
+  // Odometer: the values of the last element vary fastest, then its lengths, then the element before.
+  FDone = true;
+  for (std::size_t d = FElements.size(); d-- > 0;) {
+    if (++FIndex[2 * d + 1] < FElements[d].Tests.size()) {
+      FDone = false;
+      break;
+    }
+    FIndex[2 * d + 1] = 0;
+    if (++FIndex[2 * d] < FElements[d].Lengths.size()) {
+      FDone = false;
+      break;
+    }
+    FIndex[2 * d] = 0;
+  }
+  return true;
+}
+
+// ---- summary --------------------------------------------------------------------------------------
+
+std::vector<std::string> TRunSummary::Lines() const {
+  std::vector<std::string> lines;
+  lines.push_back(Format("Итог: проходов %d, ставок сделано %d, проверено %d", {Passes, StakesAdded, StakesChecked}));
+  std::string actual = "Совпадения 0..6:";
+  std::string expected = "Случайные ставки (ожидание) 0..6:";
+  for (int m = 0; m <= DrawSize; ++m) {
+    actual.append(" ").append(std::to_string(Histogram[static_cast<std::size_t>(m)]));
+    expected.append(" ").append(FloatText(ExpectedHistogram[static_cast<std::size_t>(m)], 2));
+  }
+  lines.push_back(actual);
+  lines.push_back(expected);
+  lines.push_back(
+      Format("Выигрыши: %s, затраты: %s, прибыль: %s", {MoneyText(Prizes), MoneyText(Cost), MoneyText(Profit)}));
+  lines.push_back(Format("Случайные ставки (ожидание): выигрыши %s, прибыль %s",
+                         {MoneyText(static_cast<TMoney>(std::llround(ExpectedPrizes))),
+                          MoneyText(static_cast<TMoney>(std::llround(ExpectedProfit)))}));
+  return lines;
+}
+
+// ---- runner ---------------------------------------------------------------------------------------
+
+/// What every run does around its passes: busy state, journal banners, the statistics list's sort
+/// brought back, the flags reset.
+struct TScenarioRunner::TRunScope {
+  TRunScope(TScenarioRunner& runner)
+      : Runner(runner),
+        Busy(runner.FHost),
+        Status(runner.FHost, "Выполнение сценария..."),
+        SortColumn(runner.FStats.Lines().SortColumn()),
+        SortAscending(runner.FStats.Lines().SortAscending()),
+        FirstRecord(runner.FBetting.Stakes().Count()) {
+    Runner.FRunning = true;
+    Runner.FStopFlag = false;
+    Runner.FError.clear();
+    Runner.FStopWarning.clear();
+    Runner.FStatus = TScriptStatus{};
+    Runner.FLog.Start();
+    Runner.FLog.Write(StartBanner);
+  }
+  ~TRunScope() {
+    Runner.FRunning = false;
+    Runner.FStopFlag = false;
+    Runner.FStatus.Cycle = 0;
+    Runner.FStats.Lines().SelectAll(false);
+    Runner.FStats.Lines().Sort(SortColumn, SortAscending);
+    Runner.FLog.Write(EndBanner);
+    Runner.FExclBuffer = {};
+    Runner.FStartSet = {};
+    Runner.FClasses.Reset({});
+    Runner.FListIsStartSet = false;
+    Runner.FUseClasses = false;
+    Runner.SetStatus(0, Runner.FError.empty() && !Stopped ? "Сценарий завершен!" : "");
+  }
+  TRunScope(const TRunScope&) = delete;
+  TRunScope& operator=(const TRunScope&) = delete;
+
+  TScenarioRunner& Runner;
+  TBusyScope Busy;
+  TStatusScope Status;
+  int SortColumn;
+  bool SortAscending;
+  int FirstRecord;
+  bool Stopped = false;
+};
+
+TScenarioRunner::TScenarioRunner(TWorkspace& workspace, TStatisticsSession& stats, TBettingSession& betting)
+    : FWorkspace(workspace),
+      FStats(stats),
+      FBetting(betting),
+      FHost(workspace.Host()),
+      FLog(workspace.Host(), workspace.DataFolder().Path()) {}
+
+TScenarioRunner::~TScenarioRunner() = default;
+
+bool TScenarioRunner::CheckStop() {
+  FHost.ProcessEvents();
+  return FStopFlag;
+}
+
+void TScenarioRunner::RequestStop() {
+  if (!FRunning || FStopFlag) return;
+  FLog.Write(StopBanner);
+  FStopFlag = true;
+}
+
+void TScenarioRunner::SetStatus(int line, const std::string& filter) {
+  FStatus.Line = line;
+  FStatus.Filter = filter;
+  if (FStatusListener) FStatusListener();
+}
+
+TRunSummary TScenarioRunner::RunForecast(const std::vector<std::string>& lines) {
+  TRunSummary summary;
+  {
+    TRunScope scope(*this);
+    FStatus.Cycle = 1;
+    SetStatus(0, "Выполнение сценария...");
+    FLog.Write(EqualsLine);
+    FLog.Write(Format("=== Выполнение сценария для смещения %.6d ==================================================",
+                      {FWorkspace.DrawsOffset()}));
+    FLog.Write(EqualsLine);
+    RunPass(lines);
+    summary.Passes = 1;
+    scope.Stopped = FStopFlag;
+    summary.Stopped = FStopFlag;
+    FinishSummary(summary, scope.FirstRecord);
+  }
+  return summary;
+}
+
+TRunSummary TScenarioRunner::RunTest(const std::vector<std::string>& lines, int count) {
+  TRunSummary summary;
+  {
+    TRunScope scope(*this);
+    // Passes over the full start list repeat for every offset; their value classes pay off from the second.
+    FUseClasses = count > 1;
+    const int offset = FWorkspace.DrawsOffset();
+    for (int i = 0; i < count; ++i) {
+      FStatus.Cycle = i + 1;
+      SetStatus(0, "Выполнение сценария...");
+      if (CheckStop()) break;
+      FWorkspace.SetDrawsOffset(count - i);
+      if (CheckStop()) break;
+      FLog.Write(EqualsLine);
+      FLog.Write(Format("=== Выполнение сценария для смещения %.6d ==================================================",
+                        {count - i}));
+      FLog.Write(EqualsLine);
+      if (CheckStop()) break;
+      RunPass(lines);
+      summary.Passes = i + 1;
+    }
+    scope.Stopped = FStopFlag;
+    summary.Stopped = FStopFlag;
+    if (!FStopFlag) FWorkspace.SetDrawsOffset(offset);
+    FinishSummary(summary, scope.FirstRecord);
+  }
+  return summary;
+}
+
+void TScenarioRunner::FinishSummary(TRunSummary& summary, int firstRecord) {
+  summary.StakesAdded = FStatus.StakesAdded;
+  summary.Error = FError;
+  TStakesFile& file = FBetting.Stakes().File();
+  const TStatList& registry = FStats.Registry();
+  const int first = std::min(firstRecord, file.Count());
+  for (int i = first; i < file.Count(); ++i) {
+    const TStakeRec rec = file.Read(i);
+    if (rec.Kind != static_cast<std::uint8_t>(TStakeKind::Scenario) || !rec.Checked) continue;
+    const int m = std::clamp<int>(rec.Matches.Count, 0, DrawSize);
+    ++summary.StakesChecked;
+    ++summary.Histogram[static_cast<std::size_t>(m)];
+    const TMoney cost = -registry.StakeProfit(rec.Numbers.Count, -1);
+    summary.Cost += cost;
+    summary.Profit += rec.Profit;
+    summary.Prizes += rec.Profit + cost;
+  }
+  const TChanceLine chance(registry.Config);
+  const auto n = static_cast<long double>(summary.StakesChecked);
+  for (int m = 0; m <= DrawSize; ++m)
+    summary.ExpectedHistogram[static_cast<std::size_t>(m)] = TChanceLine::ExpectedCount(n, m);
+  summary.ExpectedPrizes = n * chance.PrizePerStake();
+  summary.ExpectedProfit = n * chance.ProfitPerStake();
+  if (summary.StakesChecked > 0)
+    for (const std::string& line : summary.Lines()) FLog.Write(line);
+  if (!FStopWarning.empty()) FHost.ShowWarning(FStopWarning);
+}
+
+void TScenarioRunner::RunPass(const std::vector<std::string>& lines) {
+  FBetting.Stakes().EnsureSeparator();
+  FExclBuffer = {};
+  FExclOffset = FExclCount = -1;
+  for (std::size_t i = 0; i < lines.size() && !FStopFlag; ++i) {
+    if (IsSeparatorLine(lines[i])) continue;
+    FLog.Write(DashLine);
+    FLog.Write(Format("Выполнение строки %.3d: \"%s\"", {static_cast<int>(i + 1), lines[i]}));
+    FLog.Write(DashLine);
+    try {
+      RunLine(static_cast<int>(i), lines[i]);
+    } catch (const std::exception& error) {
+      FError = error.what();
+      FLog.Write("{ERROR} " + FError);
+      FStopFlag = true;
+    }
+    MaterializeMask();
+  }
+  if (FError.empty() && !FBetting.Stakes().CheckOnLine()) CheckStakes();
+  FExclBuffer = {};
+  FExclOffset = FExclCount = -1;
+}
+
+void TScenarioRunner::RunLine(int index, const std::string& text) {
+  FWorkspace.Combs().DropUndo();
+  const TScriptLine line = ParseScriptLine(text, FStats.Registry());
+  if (CheckStop()) return;
+  const int lineNumber = index + 1;
+  if (line.Filters.empty()) {
+    FLog.Write("{ERROR} Фильтры не применялись!");
+    FLog.Write("", false);
+    const std::string description = DescribeLineOptions(line.Options);
+    SetStatus(lineNumber, description);
+    FLog.Write("Создание начального списка комбинаций...");
+    PrepareStartList(line.Options);
+    FLog.Write(Format("Количество комбинаций в списке: %d", {ListCount()}));
+    if (!FStopFlag) MakeStakes(line, lineNumber, 0, description);
+    if (FBetting.Stakes().CheckOnLine()) CheckStakes();
+    return;
+  }
+  FLog.Write("Создание всех вариантов фильтров...");
+  SetStatus(lineNumber, "Создание всех вариантов фильтров...");
+  TFilterVariants variants(line.Filters, FStats.Registry());
+  FLog.Write(Format("Создано %d вариантов фильтров.", {variants.Count()}));
+  TFilterRec parts;
+  for (int v = 1; !FStopFlag && variants.Next(parts); ++v) RunVariant(lineNumber, v, variants.Count(), line, parts);
+}
+
+void TScenarioRunner::RunVariant(int lineNumber, int variant, std::int64_t count, const TScriptLine& line,
+                                 const TFilterRec& parts) {
+  const std::string described = DescribeFilterParts(parts);
+  FLog.Write("", false);
+  FLog.Write(DashLine);
+  FLog.Write(Format("Применение набора фильтров %.3d: \"%s\"", {variant, described}));
+  FLog.Write(DashLine);
+  SetStatus(lineNumber, Format("Фильтр %d из %d: %s", {variant, count, described}));
+  FLog.Write("Создание начального списка комбинаций...");
+  PrepareStartList(line.Options);
+  FLog.Write(Format("Количество комбинаций в списке: %d", {ListCount()}));
+  for (const TFilterPart& part : parts) {
+    if (CheckStop()) break;
+    if (part.Enabled && ListCount() > 1) ApplyFilterPart(part);
+  }
+  MaterializeMask();
+  if (!CheckStop()) MakeStakes(line, lineNumber, variant, DescribeLineOptions(line.Options) + " + " + described);
+  FLog.Write(DashLine);
+  if (FBetting.Stakes().CheckOnLine()) CheckStakes();
+}
+
+void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
+  TCombList& combs = FWorkspace.Combs();
+  if (options.StartList != TStartList::Curr && !CheckStop()) {
+    FMask = TMask{};
+    const bool exclude = options.StartList == TStartList::Excl && options.DrawsToExclude > 0;
+    if (exclude && FExclOffset == FWorkspace.DrawsOffset() && FExclCount == options.DrawsToExclude) {
+      TStatusScope status(FHost, "Загрузка буфера комбинаций...");
+      RestoreList(FExclBuffer);
+      FListIsStartSet = false;
+    } else {
+      // The generated list is the same for every variant of the run: made once, then copied back.
+      if (FStartSet.empty()) {
+        GenerateCombs(combs, false, FWorkspace.Generation().Mode, FWorkspace.Generation().Params);
+        FStartSet.assign(combs.Data(), combs.Data() + combs.CombCount());
+        FClasses.Reset(FStartSet);
+      } else if (FUseClasses && !exclude) {
+        // Held as bits over the start list; the list is written once, before it is read.
+        FMask.Start(FStartSet.size());
+      } else {
+        RestoreList(FStartSet);
+      }
+      FListIsStartSet = true;
+      if (exclude && !CheckStop()) {
+        FListIsStartSet = false;
+        ExcludeLastDraws(combs, FWorkspace.Archive(), options.DrawsToExclude);
+        TStatusScope status(FHost, "Создание буфера комбинаций...");
+        FExclBuffer.assign(combs.Data(), combs.Data() + combs.CombCount());
+        FExclOffset = FWorkspace.DrawsOffset();
+        FExclCount = options.DrawsToExclude;
+      }
+    }
+  }
+  if (options.ClearStakesFirst && !CheckStop()) {
+    // The stakes about to go are checked first, so none of their results is lost to the ratings.
+    CheckStakes();
+    FBetting.Stakes().Clear();
+  }
+}
+
+void TScenarioRunner::RestoreList(const std::vector<TCombRec>& list) {
+  TCombList& combs = FWorkspace.Combs();
+  combs.SetCombCount(static_cast<std::int64_t>(list.size()));
+  std::copy(list.begin(), list.end(), combs.Data());
+  combs.DropUndo();
+  combs.FilterLog().ClearFilterLog();
+  combs.UpdateCombList();
+}
+
+void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
+  const TStatList& registry = FStats.Registry();
+  TStatisticsList& table = FStats.Lines();
+  table.SelectAll(false);
+  const int index = registry.IndexOfCode(part.MethodCode);
+  const TStatMethod* method = index < 0 ? nullptr : &registry.Item(index);
+  if (method == nullptr || !registry.IsAvailable(index) || !registry.IsListed(index) ||
+      !FStats.Preferences().IsFavorite(*method))
+    throw TUserError(
+        Format(MissingMethodMessage, {part.MethodCode, method ? FStats.Preferences().DisplayName(*method, true) : ""}));
+  FLog.Write(Format("Анализ тиражей и расчет статистики \"%s\" для выборки в %d тиражей...",
+                    {FStats.Preferences().DisplayName(*method, true), part.DrawsCount}));
+  FStats.Refresh(true, method->Code(), part.DrawsCount, part.OverrideWeights ? &part.Weights : nullptr);
+  table.Sort(part.SortColumn, false);
+  if (FLog.Active())
+    for (int row = 0; row < table.Count(); ++row) FLog.Write(RowText(table.GetStatValues(row)));
+
+  const int rows = table.Count();
+  int steps = 0;
+  const auto filter = [&] {
+    FLog.Write(part.KeepSelected ? "Оставляем выделенные значения..." : "Удаляем выделенные значения...");
+    FilterSelection(*method, !part.KeepSelected);
+    FLog.Write(Format("Количество комбинаций в списке: %d", {ListCount()}));
+    table.SelectAll(false);
+  };
+  for (int k = 0; k < rows; ++k) {
+    if (CheckStop()) return;
+    const int row = part.BottomUp ? rows - 1 - k : k;
+    const TStatValues values = table.GetStatValues(row);
+    if (StopBeforeRow(part, values, steps, ListCount())) break;
+    if (!RowQualifies(part, values)) {
+      if (part.MultiSelect) ++steps;
+      continue;
+    }
+    if (part.MultiSelect) {
+      table.Select(row, true);
+      FLog.Write(Format("Шаг %.3d. Выделение строки: ", {steps + 1}) + RowText(values));
+      ++steps;
+      continue;
+    }
+    table.SelectAll(false);
+    table.Select(row, true);
+    FLog.Write(Format("Шаг %.3d. Выделение строки: ", {steps + 1}) + RowText(values));
+    filter();
+    if (ListCount() == 0) {
+      UndoEmptyStep();
+      if (part.StopMode == TStopMode::UntilEmpty) break;
+    } else {
+      ++steps;
+    }
+  }
+  if (part.MultiSelect && !FStopFlag) {
+    const std::int64_t before = ListCount();
+    if (table.SelectedCount() > 0) filter();
+    if (ListCount() == 0 && before > 0) UndoEmptyStep();
+  }
+  table.SelectAll(false);
+}
+
+void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
+  const bool bits = FUseClasses && (FMask.Active || FListIsStartSet);
+  FListIsStartSet = false;
+  if (!bits) {
+    MaterializeMask();
+    FStats.FilterSelected(exclude);
+    return;
+  }
+  const TStatisticsList& table = FStats.Lines();
+  if (table.SelectedCount() == 0) return;
+  TBusyScope busy(FHost);
+  TStatusScope status(FHost, "Фильтрация комбинаций...");
+  const std::unique_ptr<TCustomStat> stat = method.CreateStat(FStats.Registry());
+  const TStatDrawArray selected = table.SelectedRows();
+  std::string values;
+  for (const std::string& text : table.SelectedTexts()) values.append(values.empty() ? "" : "; ").append(text);
+  const int last = std::max(0, static_cast<int>(FWorkspace.Draws().size()) - 1 - FWorkspace.DrawsOffset());
+  const TPassContext pass{selected, last, FWorkspace.SortedDraws(), exclude};
+  if (!FMask.Active) FMask.Start(FStartSet.size());
+  FMask.BeginStep();
+  if (const TValueClasses* classes = FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws()))
+    FMask.KeepClasses(ClassesKeep(*classes, *stat, pass), classes->ClassOf);
+  else
+    FMask.KeepPassed(*stat, FStartSet, pass);
+  FMask.Rows.push_back({exclude, FStats.Preferences().DisplayName(method, true), values, FMask.Count, false});
+}
+
+std::int64_t TScenarioRunner::ListCount() const { return FMask.Active ? FMask.Count : FWorkspace.Combs().CombCount(); }
+
+void TScenarioRunner::MaterializeMask() {
+  if (!FMask.Active) return;
+  FMask.Active = false;
+  TCombList& combs = FWorkspace.Combs();
+  combs.SetCombCount(FMask.Count);
+  TCombRec* out = combs.Data();
+  for (std::size_t w = 0; w < FMask.Bits.size(); ++w)
+    for (std::uint64_t word = FMask.Bits[w]; word != 0; word &= word - 1)
+      *out++ = FStartSet[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+  combs.DropUndo();
+  combs.FilterLog().ClearFilterLog();
+  for (const TMaskRow& row : FMask.Rows) {
+    if (row.Undo)
+      combs.FilterLog().AddUndoLog(row.Count);
+    else
+      combs.FilterLog().AddFilterLog(row.Exclusion, row.Name, row.Values, row.Count);
+  }
+  FMask.Rows.clear();
+  combs.UpdateCombList();
+}
+
+void TScenarioRunner::TMask::Start(std::size_t size) {
+  Active = true;
+  Bits.assign((size + 63) / 64, ~std::uint64_t{0});
+  if (size % 64 != 0) Bits.back() = (std::uint64_t{1} << (size % 64)) - 1;
+  Count = static_cast<std::int64_t>(size);
+  Rows.clear();
+}
+
+void TScenarioRunner::TMask::BeginStep() {
+  Previous = Bits;
+  PreviousCount = Count;
+}
+
+void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
+                                         const std::vector<std::uint16_t>& classOf) {
+  Count = 0;
+  const std::size_t size = classOf.size();
+  for (std::size_t w = 0; w < Bits.size(); ++w) {
+    if (Bits[w] == 0) continue;
+    std::uint64_t kept = 0;
+    const std::size_t base = w * 64;
+    const std::size_t end = std::min<std::size_t>(64, size - base);
+    for (std::size_t b = 0; b < end; ++b) kept |= std::uint64_t{keep[classOf[base + b]]} << b;
+    Bits[w] &= kept;
+    Count += std::popcount(Bits[w]);
+  }
+}
+
+void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list,
+                                        const TPassContext& pass) {
+  // As the plain pass asks it: reference draw, prepared selection, Matches per set combination; the
+  // words are cut into parts across the cores as the plain pass is.
+  const int parts = SplitParts(stat, Count, std::int64_t{1} << 20);
+  std::vector<std::int64_t> removed(static_cast<std::size_t>(parts));
+  RunSplit(stat, parts, [&](TCustomStat& instance, int part) {
+    const std::size_t first = Bits.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+    const std::size_t last = Bits.size() * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
+    instance.LoadDraws(-1, pass.Last, pass.Sorted);
+    instance.PreparePass(pass);
+    try {
+      for (std::size_t w = first; w < last; ++w) {
+        std::uint64_t word = Bits[w];
+        for (std::uint64_t rest = word; rest != 0; rest &= rest - 1) {
+          const int bit = std::countr_zero(rest);
+          if (instance.Matches(list[w * 64 + static_cast<std::size_t>(bit)], pass) == pass.Exclude)
+            word &= ~(std::uint64_t{1} << bit);
+        }
+        removed[static_cast<std::size_t>(part)] += std::popcount(Bits[w]) - std::popcount(word);
+        Bits[w] = word;
+      }
+    } catch (...) {
+      instance.FinishPass();
+      throw;
+    }
+    instance.FinishPass();
+  });
+  for (std::int64_t n : removed) Count -= n;
+}
+
+void TScenarioRunner::TMask::Undo() {
+  Bits.swap(Previous);
+  Count = PreviousCount;
+  Rows.push_back({false, "", "", Count, true});
+}
+
+void TScenarioRunner::UndoEmptyStep() {
+  FLog.Write("{UNDO} Откат изменений...");
+  if (FMask.Active) return FMask.Undo();
+  TCombList& combs = FWorkspace.Combs();
+  combs.RestoreUndo(false);
+  combs.AddUndoLog();
+  combs.UpdateCombList();
+}
+
+void TScenarioRunner::MakeStakes(const TScriptLine& line, int lineNumber, int variant, const std::string& description) {
+  const TScriptAction action = line.Options.Action;
+  FLog.Write(
+      Format("{*} Добавление ставки, режим: \"%s\"", {ScriptActionKeywords.at(static_cast<std::size_t>(action)).Long}));
+  MaterializeMask();
+  TCombList& combs = FWorkspace.Combs();
+  const std::int64_t count = combs.CombCount();
+  if (count == 0 || action == TScriptAction::None) return;
+  const std::string comment = MakeStakeComment(lineNumber, variant, line.Comment, description);
+  if (count > 1 && action == TScriptAction::Stop) {
+    FStopFlag = true;
+    FLog.Write("{!} Сценарий остановлен!");
+    FStopWarning = Format(
+        "Выполнение сценария прервано, т.к. после применения всех фильтров в списке комбинаций их осталось более "
+        "одной: %d!\r\rФильтры: %s",
+        {count, comment});
+    return;
+  }
+  if (count > 1 && action == TScriptAction::Skip) {
+    FLog.Write("{-} Ставка игнорирована!");
+    return;
+  }
+  if (count == 1) return AddStake(combs[0], line, comment);
+  switch (action) {
+    case TScriptAction::Rand:
+      return AddStake(FBetting.Stakes().RandomComb(), line, comment);
+    case TScriptAction::First:
+      return AddStake(combs[0], line, comment);
+    case TScriptAction::Last:
+      return AddStake(combs[count - 1], line, comment);
+    case TScriptAction::All:
+      if (count > AllStakesQuestionLimit &&
+          !FHost.AskYesNo(Format("В списке %d комбинаций. Сделать ставку на каждую из них?", {count}), false)) {
+        FLog.Write("{-} Ставка игнорирована!");
+        return;
+      }
+      for (std::int64_t i = 0; i < count && !CheckStop(); ++i) AddStake(combs[i], line, comment);
+      return;
+    case TScriptAction::SysA:
+    case TScriptAction::SysC:
+      return PlaySystem(action == TScriptAction::SysC, line, comment);
+    default:
+      return;
+  }
+}
+
+void TScenarioRunner::AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment) {
+  TStakes& stakes = FBetting.Stakes();
+  TCombRec sorted = comb;
+  std::sort(sorted.Nums, sorted.Nums + DrawSize);
+  const TStakeRec rec = stakes.NewStake(TStakeKind::Scenario, sorted, comment);
+  if (line.Options.NewStakesOnly && stakes.FindStake(rec.DrawNumber, rec.Numbers)) {
+    FLog.Write(Format("{-} Ставка на тираж %d не добавлена, так как уже имеется в списке ставок: [%s]",
+                      {rec.DrawNumber, NumbersText(rec)}));
+    return;
+  }
+  stakes.Append(rec, 1);
+  ++FStatus.StakesAdded;
+  FLog.Write(Format("{+} Ставка на тираж %d добавлена в список ставок: [%s]", {rec.DrawNumber, NumbersText(rec)}));
+  if (FStatusListener) FStatusListener();
+}
+
+void TScenarioRunner::PlaySystem(bool filtered, const TScriptLine& line, const std::string& comment) {
+  const TSystemPlayMode mode = filtered ? TSystemPlayMode::Filtered : TSystemPlayMode::All;
+  TSystemPlay play;
+  try {
+    play = PrepareSystemPlay(FBetting.Systems(), FWorkspace.Combs(), mode);
+  } catch (const std::exception& error) {
+    FLog.Write(Format("{#} Системная игра для %d чисел [ОШИБКА]: \"%s\"",
+                      {static_cast<int>(play.Numbers.size()), error.what()}));
+    return;
+  }
+  FLog.Write(Format(filtered ? "{#} Системная игра для %d чисел [система * комбинации]: загружен файл \"%s\""
+                             : "{#} Системная игра для %d чисел [все система]: загружен файл \"%s\"",
+                    {static_cast<int>(play.Numbers.size()), play.File.stem().string()}));
+  TCombsArray combs = play.Combs;
+  std::sort(combs.begin(), combs.end(), [](const TCombRec& a, const TCombRec& b) {
+    return std::lexicographical_compare(a.Nums, a.Nums + DrawSize, b.Nums, b.Nums + DrawSize);
+  });
+  for (const TCombRec& comb : combs) {
+    if (CheckStop()) return;
+    AddStake(comb, line, comment);
+  }
+}
+
+void TScenarioRunner::CheckStakes() {
+  if (FBetting.Stakes().HasStakes()) FBetting.Stakes().Check();
+}
+
+}  // namespace numvex

@@ -1,0 +1,180 @@
+// Running a scenario: the forecast for the next draw, the back-test over past draws, their journal
+// and the summary of what the stakes of a back-test won beside what chance would give.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "betting/scenario/script_log.h"
+#include "betting/scenario/script_model.h"
+#include "betting/scenario/value_classes.h"
+#include "core/money.h"
+
+namespace numvex {
+
+class TBettingSession;
+class TStatisticsSession;
+class TStatMethod;
+class TCustomStat;
+struct TPassContext;
+class TWorkspace;
+class THost;
+
+/// Lines whose variants exceed this count are refused before any runs.
+constexpr std::int64_t MaxFilterVariants = 100000;
+/// "ALL" on a longer list asks before staking.
+constexpr std::int64_t AllStakesQuestionLimit = 10000;
+
+/// The filter variants of a line, produced one at a time in order (the last element varying fastest),
+/// never all in memory.
+class TFilterVariants {
+ public:
+  /// Throws the missing-method message for an element without a method, "Некорректное описание
+  /// фильтра: %s!" for one without lengths or values, and refuses more than MaxFilterVariants.
+  TFilterVariants(const std::vector<TFilterItem>& items, const TStatList& registry);
+  std::int64_t Count() const { return FCount; }
+  /// The next variant; false when all were given.
+  bool Next(TFilterRec& variant);
+
+ private:
+  struct TElement {
+    const TFilterItem* Item;
+    std::vector<int> Lengths;
+    std::vector<std::string> Tests;  ///< one entry per variant of the values
+  };
+  std::vector<TElement> FElements;
+  std::vector<std::size_t> FIndex;
+  std::int64_t FCount = 1;
+  bool FDone = false;
+};
+
+/// What the script status bar shows.
+struct TScriptStatus {
+  int Cycle = 0;
+  int Line = 0;
+  int StakesAdded = 0;
+  std::string Filter;  ///< "Фильтр %d из %d: %s" or a plain text
+};
+
+/// The stakes a back-test made and what they won, beside the expectation of as many random stakes.
+struct TRunSummary {
+  int Passes = 0;
+  int StakesAdded = 0;
+  int StakesChecked = 0;
+  std::array<int, 7> Histogram{};  ///< stakes of the run with m matches
+  TMoney Prizes = 0;
+  TMoney Cost = 0;
+  TMoney Profit = 0;
+  std::array<long double, 7> ExpectedHistogram{};
+  long double ExpectedPrizes = 0;
+  long double ExpectedProfit = 0;
+  bool Stopped = false;
+  std::string Error;  ///< the error that stopped the run, empty when none
+
+  /// The summary lines of the journal, numvex-cli and the tab.
+  std::vector<std::string> Lines() const;
+};
+
+/// The engine side of "Прогноз", "Тест" and "Стоп". Drives the combination list, the statistics list
+/// and the stakes of the main window exactly as a user would, so a run works without a window.
+/// An error inside a line becomes a journal line and stops the run; it is thrown (TUserError) once the
+/// run has finished, so the command's guard shows it after the run, never in the middle.
+class TScenarioRunner {
+ public:
+  TScenarioRunner(TWorkspace& workspace, TStatisticsSession& stats, TBettingSession& betting);
+  ~TScenarioRunner();
+
+  TScriptLog& Log() { return FLog; }
+  bool Running() const { return FRunning; }
+  bool StopRequested() const { return FStopFlag; }
+  const TScriptStatus& Status() const { return FStatus; }
+  void OnStatus(std::function<void()> listener) { FStatusListener = std::move(listener); }
+
+  /// "Прогноз": one pass for the current offset.
+  TRunSummary RunForecast(const std::vector<std::string>& lines);
+  /// "Тест": one pass for each offset k, k − 1, ..., 1; the offset is set back unless stopped.
+  TRunSummary RunTest(const std::vector<std::string>& lines, int count);
+  /// "Стоп" after the user confirmed: the banner, then the run stops at its next check.
+  void RequestStop();
+
+  /// A test of count passes over an archive of draws draws is possible (1 ≤ count ≤ draws − 1).
+  static bool TestCountValid(int count, int draws) { return count >= 1 && count <= draws - 1; }
+
+ private:
+  struct TRunScope;
+  bool CheckStop();
+  void RunPass(const std::vector<std::string>& lines);
+  void RunLine(int index, const std::string& text);
+  void RunVariant(int lineNumber, int variant, std::int64_t count, const TScriptLine& line, const TFilterRec& parts);
+  void PrepareStartList(const TScriptLineOptions& options);
+  void RestoreList(const std::vector<TCombRec>& list);
+  void ApplyFilterPart(const TFilterPart& part);
+  void UndoEmptyStep();
+  /// Filters the list by the selected lines of the statistics list (the classes of the start list when
+  /// the list is that list).
+  void FilterSelection(const TStatMethod& method, bool exclude);
+  /// The size of the list, also while it is held as bits.
+  std::int64_t ListCount() const;
+  /// Writes the list held as bits into the combination list with its applied-filters rows.
+  void MaterializeMask();
+  void MakeStakes(const TScriptLine& line, int lineNumber, int variant, const std::string& description);
+  void AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment);
+  void PlaySystem(bool filtered, const TScriptLine& line, const std::string& comment);
+  void CheckStakes();
+  void SetStatus(int line, const std::string& filter);
+  void FinishSummary(TRunSummary& summary, int firstRecord);
+
+  TWorkspace& FWorkspace;
+  TStatisticsSession& FStats;
+  TBettingSession& FBetting;
+  THost& FHost;
+  TScriptLog FLog;
+  TScriptStatus FStatus;
+  std::function<void()> FStatusListener;
+  bool FRunning = false;
+  bool FStopFlag = false;
+  std::string FError;
+  std::string FStopWarning;
+  /// The generated start list of the run.
+  std::vector<TCombRec> FStartSet;
+  TValueClassCache FClasses;
+  bool FUseClasses = false;
+  bool FListIsStartSet = false;  ///< the combination list holds FStartSet unchanged
+  /// An applied-filters row of a step over the bits, written when the list is.
+  struct TMaskRow {
+    bool Exclusion;
+    std::string Name;
+    std::string Values;
+    std::int64_t Count;
+    bool Undo;
+  };
+  /// The list as bits over FStartSet while every step since the start list had value classes.
+  struct TMask {
+    bool Active = false;
+    std::vector<std::uint64_t> Bits;
+    std::vector<std::uint64_t> Previous;
+    std::int64_t Count = 0;
+    std::int64_t PreviousCount = 0;
+    std::vector<TMaskRow> Rows;
+    void Start(std::size_t size);
+    /// Remembers the bits for the undo of the step.
+    void BeginStep();
+    /// Keeps the set combinations whose value class is kept.
+    void KeepClasses(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf);
+    /// Keeps the set combinations of list that the method's pass keeps.
+    void KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list, const TPassContext& pass);
+    void Undo();
+  };
+  TMask FMask;
+  /// The start list "EXCL" of one (offset, N) for the pass, so each variant does not rebuild it.
+  std::vector<TCombRec> FExclBuffer;
+  int FExclOffset = -1;
+  int FExclCount = -1;
+};
+
+}  // namespace numvex

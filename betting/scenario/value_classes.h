@@ -1,0 +1,55 @@
+// Value classes of a fixed combination list per method: for methods whose single value depends on the
+// six numbers alone, the combinations of the list grouped by value once, so a filter pass over that
+// list asks the method once per value instead of once per combination.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/NumvexUtils.h"
+
+namespace numvex {
+
+class TCustomStat;
+class TStatList;
+class TStatMethod;
+struct TPassContext;
+
+/// The class of every combination of the list (a word each) and one combination standing for each class.
+struct TValueClasses {
+  std::vector<std::uint16_t> ClassOf;
+  std::vector<TCombRec> Representatives;
+};
+
+/// Whether a method's value depends on the six numbers alone: a single value (a graph), comparable
+/// with the full set, neither dynamic nor a period method.
+bool HasFixedValue(const TStatMethod& method);
+
+/// The classes of one list, built on demand per method and kept until the list changes.
+class TValueClassCache {
+ public:
+  /// A new list (its storage must stay unchanged while the cache is used).
+  void Reset(std::span<const TCombRec> list);
+  /// The classes of the method over the list; null for a method without a fixed value or with more
+  /// than 65 536 values over the list.
+  const TValueClasses* Classes(const TStatMethod& method, const TStatList& registry, bool sorted);
+
+ private:
+  std::span<const TCombRec> FList;
+  std::map<std::string, std::unique_ptr<TValueClasses>> FClasses;  ///< by code and sort switch; null: not eligible
+};
+
+/// For each class whether its combinations are kept by the pass (Matches differs from pass.Exclude).
+std::vector<std::uint8_t> ClassesKeep(const TValueClasses& classes, TCustomStat& stat, const TPassContext& pass);
+
+/// The pass over the whole cached list: writes to out the combinations whose Matches differs from
+/// pass.Exclude, in order, and returns their number; the same result as the plain filter pass.
+std::int64_t FilterByClasses(const TValueClasses& classes, TCustomStat& stat, std::span<const TCombRec> list,
+                             TCombRec* out, const TPassContext& pass);
+
+}  // namespace numvex
