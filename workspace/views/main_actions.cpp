@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSpinBox>
@@ -34,15 +35,13 @@ constexpr int AutoUpdatesSwitch = 3;
 
 std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
   using T = TTemplateMain;
-  // A line without a handler is a feature that arrives with its own window: shown, disabled.
+  // A line without a handler is a feature that arrives with its own window: shown, disabled. The
+  // parts of the window bring their own actions ("EditProxy", "DrawsDownload", the stakes).
   // clang-format off
   static constexpr TLine Lines[] = {
       {.Name = "EditConfig", .Caption = "Параметры", .Hint = "Редактирование параметров системы"},
       {.Name = "EditShredding", .Caption = "Формулы шинковки", .Hint = "Редактирование формул для методов шинковки",
        .Run = &T::EditShredding},
-      {.Name = "EditProxy", .Caption = "Параметры proxy-сервера",
-       .Hint = "Настройка доступа к сети Интернет через proxy-сервер"},
-      {.Name = "DrawsDownload", .Caption = "Загрузка", .Hint = "Загрузка архива тиражей с сайта лотереи"},
       {.Name = "DrawsXlsExport", .Caption = "Экспорт в Microsoft Excel",
        .Hint = "Экспорт списка тиражей в Microsoft Excel"},
       {.Name = "CombsXlsExport", .Caption = "Экспорт в Microsoft Excel",
@@ -156,7 +155,12 @@ std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
   return Lines;
 }
 
-QAction* TTemplateMain::Action(const QString& name) const { return FActions ? FActions->Action(name) : nullptr; }
+QAction* TTemplateMain::Action(const QString& name) const {
+  if (QAction* own = FActions ? FActions->Action(name) : nullptr) return own;
+  for (const auto& part : FParts)
+    if (QAction* action = part->Action(name)) return action;
+  return nullptr;
+}
 
 void TTemplateMain::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
@@ -192,7 +196,8 @@ void TTemplateMain::CreateMenus() {
   AddToMenu(FDrawsTab->List(), {"DrawsDownload", "-", "DrawsAdd", "DrawsEdit", "DrawsDel", "-", "DrawsInfo", "-",
                                 "DrawsImport", "DrawsExport", "DrawsXlsExport"});
   FDrawsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);
-  FDrawsTab->AddButton(new TActionButton(Action("DrawsDownload"), QStringLiteral("Загрузка"), FDrawsTab));
+  if (QAction* download = Action("DrawsDownload"))
+    FDrawsTab->AddButton(new TActionButton(download, QStringLiteral("Загрузка"), FDrawsTab));
   AddToMenu(FCombsTab->List(), {"CombsCopy", "CombsPaste", "CombsSelectAll", "-", "CombsDelSelected", "-",
                                 "CombsFindInDraws", "CombsInfo"});
   FCombsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -206,10 +211,20 @@ void TTemplateMain::CreateMenus() {
   });
 }
 
+QMenu* TTemplateMain::InsertMenu(const QString& caption) {
+  auto* menu = new QMenu(caption, menuBar());
+  menu->setToolTipsVisible(true);
+  QAction* before = nullptr;
+  for (QAction* entry : menuBar()->actions())
+    if (entry->text() == QStringLiteral("Вид")) before = entry;
+  menuBar()->insertMenu(before, menu);
+  return menu;
+}
+
 void TTemplateMain::AddToMenu(QWidget* menu, std::initializer_list<const char*> names) {
   for (const char* name : names) {
     if (*name != '-') {
-      menu->addAction(Action(QString::fromLatin1(name)));
+      if (QAction* action = Action(QString::fromLatin1(name))) menu->addAction(action);
       continue;
     }
     auto* separator = new QAction(menu);
@@ -223,6 +238,7 @@ void TTemplateMain::UpdateActions() {
   const bool idle = FHost.IsIdle();
   FActions->Update(idle);
   if (FStatsTab) FStatsTab->UpdateActions(idle);
+  for (const auto& part : FParts) part->UpdateActions(idle);
 }
 
 // ---- Handlers ----

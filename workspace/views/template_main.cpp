@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 #include "stats/framework/statistics_session.h"
 #include "stats/views/stats_tab.h"
@@ -45,7 +46,8 @@ constexpr TRightTab LaterTabs[] = {
 }  // namespace
 
 TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesystem::path& dataFolder,
-                             const std::filesystem::path& executableFolder, const QString& caption)
+                             const std::filesystem::path& executableFolder, const QString& caption,
+                             const TMainWindowParts& parts)
     : FSwitches(switches), FExecutableFolder(executableFolder), FCaption(caption) {
   setObjectName("TFormMain");
   setWindowTitle(caption);
@@ -64,7 +66,12 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
     CreateStatusBar();
     FActions = std::make_unique<TActionTable<TTemplateMain>>(
         *this, this, FHost, ActionLines(), [this](const std::function<void()>& command) { RunCommand(command); });
+    for (const TMainWindowPartMaker& make : parts) {
+      FParts.push_back(make(*this));
+      FParts.back()->CreateViews(*this);
+    }
     CreateMenus();
+    for (const auto& part : FParts) part->CreateMenus(*this);
     ReadLayout();
     {
       TBusyScope busy(FHost);
@@ -102,6 +109,7 @@ TTemplateMain::~TTemplateMain() {
   }
   FHost.SetStatusSink({});
   FHost.SetBusySink({});
+  for (const auto& part : FParts) RunCommandGuarded(FHost, [&part] { part->Shutdown(); });
   DeleteViews();
   FLock.Release();
 }
@@ -110,6 +118,7 @@ void TTemplateMain::DeleteViews() {
   // The tabs and their models hold references into the workspace and the statistics session, which
   // are members and would otherwise go before ~QWidget deletes the children.
   FEngineSubscriptions.clear();
+  for (const auto& part : FParts) part->DeleteViews();
   FDrawsTab = nullptr;
   FCombsTab = nullptr;
   FStatsTab = nullptr;
@@ -147,6 +156,30 @@ void TTemplateMain::CreatePages() {
   connect(FRightPages, &QTabWidget::currentChanged, this, [this] { RefreshViews(false); });
 }
 
+void TTemplateMain::PlaceRightTab(QWidget* page, const QString& caption) {
+  QWidget* placeholder = FRightPages->findChild<QWidget*>(caption, Qt::FindDirectChildrenOnly);
+  const int index = placeholder ? FRightPages->indexOf(placeholder) : -1;
+  if (index < 0) {
+    FRightPages->addTab(page, caption);
+    return;
+  }
+  FRightPages->insertTab(index, page, caption);
+  for (auto& [key, tab] : FRightTabs)
+    if (tab == placeholder) tab = page;
+  FRightPages->removeTab(FRightPages->indexOf(placeholder));
+  delete placeholder;
+}
+
+void TTemplateMain::ShowRightTab(QWidget* page, bool shown, bool activate) {
+  const int index = FRightPages->indexOf(page);
+  FRightPages->setTabVisible(index, shown);
+  if (shown && activate) FRightPages->setCurrentIndex(index);
+}
+
+void TTemplateMain::NotifyDrawsAdded() {
+  for (const auto& part : FParts) part->DrawsAdded();
+}
+
 void TTemplateMain::CreateStatusBar() {
   for (int panel = 0; panel < 7; ++panel) {
     auto* label = new QLabel(this);
@@ -162,6 +195,10 @@ void TTemplateMain::CreateStatusBar() {
   }
   FPanels[4]->setText(QStringLiteral("Ставок: 0"));
   FPanels[5]->setText(QStringLiteral("Рейтинг: 0"));
+}
+
+void TTemplateMain::SetPanelText(int panel, const QString& text) {
+  if (panel >= 0 && panel < static_cast<int>(FPanels.size())) FPanels[static_cast<std::size_t>(panel)]->setText(text);
 }
 
 QString TTemplateMain::PanelText(int panel) const {
@@ -218,6 +255,7 @@ void TTemplateMain::ReadLayout() {
               FCombsTab->Filters()->columnWidth(2)};
     store.ReadColumnWidths("lvFilters", widths);
     for (int i = 0; i < 3; ++i) FCombsTab->Filters()->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+    for (const auto& part : FParts) part->ReadLayout(store);
     if (const auto problem = FWorkspace->LayoutReadError()) {
       FHost.ShowError(*problem);
     } else if (!FWorkspace->ReadLayoutBool("PrefetchsInit", false)) {
@@ -251,6 +289,7 @@ void TTemplateMain::WriteLayout() {
   writeList(FCombsTab->List()->Header(), "lvCombs");
   writeList(FCombsTab->Filters()->header(), "lvFilters");
   FStatsTab->WriteColumns();
+  for (const auto& part : FParts) part->WriteLayout(store);
   ini.Flush();
 }
 
@@ -289,6 +328,11 @@ void TTemplateMain::Initialise() {
   commands.RebuildPrefetches = [this](bool force, bool all) {
     RunCommand([&] { FStatistics->RebuildPrefetches(force, all); });
   };
+  commands.StartParts = [this] {
+    return std::all_of(FParts.begin(), FParts.end(), [this](const auto& part) { return part->Start(FLock); });
+  };
+  commands.DrawsAdded = [this] { NotifyDrawsAdded(); };
+  for (const auto& part : FParts) part->AddStartupCommands(commands);
   const TStartupResult result =
       RunInitialisation(*FWorkspace, FLock, FSwitches, FLayout, ShippedHistoryFile(FExecutableFolder), commands);
   UpdateActions();

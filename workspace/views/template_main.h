@@ -16,8 +16,10 @@
 #include "support/views/qt_host.h"
 #include "workspace/main_layout.h"
 #include "workspace/start_switches.h"
+#include "workspace/views/main_window_part.h"
 
 class QLabel;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
@@ -35,9 +37,11 @@ struct TCombRec;
 class TTemplateMain : public QMainWindow {
   Q_OBJECT
  public:
-  /// Creates the window over the data folder: settings, layout, tabs, menus (the creation steps).
+  /// Creates the window over the data folder: settings, layout, tabs, menus (the creation steps), with
+  /// the parts that higher layers add.
   TTemplateMain(const TStartSwitches& switches, const std::filesystem::path& dataFolder,
-                const std::filesystem::path& executableFolder, const QString& caption);
+                const std::filesystem::path& executableFolder, const QString& caption,
+                const TMainWindowParts& parts = {});
   ~TTemplateMain() override;
 
   TQtHost& Host() { return FHost; }
@@ -49,6 +53,18 @@ class TTemplateMain : public QMainWindow {
   QTabWidget* LeftPages() const { return FLeftPages; }
   QTabWidget* RightPages() const { return FRightPages; }
   const TMainLayout& Layout() const { return FLayout; }
+  const TStartSwitches& Switches() const { return FSwitches; }
+
+  // What the parts of the window use.
+  /// Puts page in place of the placeholder tab of that caption on the right-hand side.
+  void PlaceRightTab(QWidget* page, const QString& caption);
+  /// Shows or hides a right-hand tab; a tab that is shown with activate comes to the front.
+  void ShowRightTab(QWidget* page, bool shown, bool activate);
+  /// A new menu of the menu bar, before "Вид".
+  QMenu* InsertMenu(const QString& caption);
+  void SetPanelText(int panel, const QString& text);
+  /// Tells the parts that draws were added to the archive (the stakes are checked).
+  void NotifyDrawsAdded();
 
   /// The action of that name (e.g. "DrawsAdd"); null when there is none.
   QAction* Action(const QString& name) const;
@@ -96,6 +112,7 @@ class TTemplateMain : public QMainWindow {
   void ShowFirstRun();
   void UpdatePanels();
   /// Adds the actions of those names to a menu or a context menu; "-" is a separator.
+  /// Actions that no part provides are left out.
   void AddToMenu(QWidget* menu, std::initializer_list<const char*> names);
   QString ChooseFile(bool save, const QString& filter, const QString& suffix);
   void SetTabShown(const QString& key, bool shown);
@@ -162,6 +179,7 @@ class TTemplateMain : public QMainWindow {
   TExclusiveLock FLock;
   TMainLayout FLayout;
   std::unique_ptr<TActionTable<TTemplateMain>> FActions;
+  std::vector<std::unique_ptr<TMainWindowPart>> FParts;
   std::vector<TSubscription> FEngineSubscriptions;
   std::map<QString, QWidget*> FRightTabs;
   QSplitter* FSplitter = nullptr;
