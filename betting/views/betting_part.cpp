@@ -37,9 +37,9 @@ void TBettingPart::CreateViews(TTemplateMain& window) {
   FStakesTab = new TStakesTab(window.Host(), FSession, pages);
   FRatingsTab = new TRatingsTab(window.Host(), FSession, pages);
   FSystemsTab = new TSystemsTab(window.Host(), FSession, pages);
-  window.PlaceRightTab(FStakesTab, QStringLiteral("Ставки"));
-  window.PlaceRightTab(FRatingsTab, QStringLiteral("Рейтинг"));
-  window.PlaceRightTab(FSystemsTab, QStringLiteral("Системы"));
+  window.PlaceRightTab(FStakesTab, "Ставки");
+  window.PlaceRightTab(FRatingsTab, "Рейтинг");
+  window.PlaceRightTab(FSystemsTab, "Системы");
   QObject::connect(FStakesTab, &TStakesTab::PanelChanged, pages,
                    [&window](const QString& text) { window.SetPanelText(StakesPanel, text); });
   QObject::connect(FRatingsTab, &TRatingsTab::PanelChanged, pages,
@@ -50,9 +50,9 @@ void TBettingPart::CreateViews(TTemplateMain& window) {
 }
 
 void TBettingPart::CreateMenus(TTemplateMain& window) {
-  AddActions(window.InsertMenu(QStringLiteral("Ставки")), FStakesTab->MenuActions());
-  AddActions(window.InsertMenu(QStringLiteral("Рейтинг")), FRatingsTab->MenuActions());
-  FSystemsMenu = window.InsertMenu(QStringLiteral("Системы"));
+  AddActions(window.InsertMenu("Ставки"), FStakesTab->MenuActions());
+  AddActions(window.InsertMenu("Рейтинг"), FRatingsTab->MenuActions());
+  FSystemsMenu = window.InsertMenu("Системы");
   AddActions(FSystemsMenu, FSystemsTab->MenuActions());
   // The combination list stakes its rows: the pop-up menu, and a double click as "Сделать ставку".
   TVirtualListView* combs = window.CombsTab()->List();

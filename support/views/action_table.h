@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
@@ -76,8 +77,9 @@ class TActionTable {
 
  private:
   void Create(QWidget* widget, const TLine& line) {
-    const QString caption = QString::fromUtf8(line.Caption);
-    const QString hint = QString::fromUtf8(line.Hint);
+    // The texts of every table share one context of the language modules.
+    const QString caption = QCoreApplication::translate("numvex::TActionLine", line.Caption);
+    const QString hint = *line.Hint ? QCoreApplication::translate("numvex::TActionLine", line.Hint) : QString();
     auto* action = new QAction(caption, widget);
     action->setObjectName(QString::fromLatin1(line.Name));
     action->setToolTip(hint.isEmpty() ? caption : hint);

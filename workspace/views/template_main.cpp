@@ -38,10 +38,15 @@ struct TRightTab {
   const char* Caption;
   const char* Key;
 };
-constexpr TRightTab LaterTabs[] = {
-    {"Графики", "TabGraphs"}, {"Карта", "TabCard"}, {"Схема", "TabLayout"},    {"Неделя", "TabWeek"},
-    {"Ставки", ""},           {"Рейтинг", ""},      {"Регуляры", "TabTables"}, {"Системы", "SystemsEnabled"},
-    {"Сценарий", ""}};
+constexpr TRightTab LaterTabs[] = {{QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Графики"), "TabGraphs"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Карта"), "TabCard"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Схема"), "TabLayout"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Неделя"), "TabWeek"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Ставки"), ""},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Рейтинг"), ""},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Регуляры"), "TabTables"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Системы"), "SystemsEnabled"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Сценарий"), ""}};
 
 }  // namespace
 
@@ -138,15 +143,15 @@ void TTemplateMain::CreatePages() {
   FLeftPages = new QTabWidget(FSplitter);
   FDrawsTab = new TDrawsTab(*FWorkspace, FLeftPages);
   FCombsTab = new TCombsTab(*FWorkspace, FLeftPages);
-  FLeftPages->addTab(FDrawsTab, QStringLiteral("Архив тиражей"));
-  FLeftPages->addTab(FCombsTab, QStringLiteral("Комбинации"));
+  FLeftPages->addTab(FDrawsTab, tr("Архив тиражей"));
+  FLeftPages->addTab(FCombsTab, tr("Комбинации"));
   FRightPages = new QTabWidget(FSplitter);
   FStatsTab = new TStatsTab(*FStatistics, FRightPages);
-  FRightPages->addTab(FStatsTab, QStringLiteral("Статистика"));
+  FRightPages->addTab(FStatsTab, tr("Статистика"));
   for (const TRightTab& tab : LaterTabs) {
     auto* page = new QWidget(FRightPages);
     page->setObjectName(QString::fromUtf8(tab.Caption));
-    FRightPages->addTab(page, QString::fromUtf8(tab.Caption));
+    FRightPages->addTab(page, tr(tab.Caption));
     if (*tab.Key) FRightTabs[QString::fromLatin1(tab.Key)] = page;
   }
   FSplitter->addWidget(FLeftPages);
@@ -156,14 +161,15 @@ void TTemplateMain::CreatePages() {
   connect(FRightPages, &QTabWidget::currentChanged, this, [this] { RefreshViews(false); });
 }
 
-void TTemplateMain::PlaceRightTab(QWidget* page, const QString& caption) {
-  QWidget* placeholder = FRightPages->findChild<QWidget*>(caption, Qt::FindDirectChildrenOnly);
-  const int index = placeholder ? FRightPages->indexOf(placeholder) : -1;
+void TTemplateMain::PlaceRightTab(QWidget* page, const char* caption) {
+  const int index =
+      FRightPages->indexOf(FRightPages->findChild<QWidget*>(QString::fromUtf8(caption), Qt::FindDirectChildrenOnly));
   if (index < 0) {
-    FRightPages->addTab(page, caption);
+    FRightPages->addTab(page, tr(caption));
     return;
   }
-  FRightPages->insertTab(index, page, caption);
+  QWidget* placeholder = FRightPages->widget(index);
+  FRightPages->insertTab(index, page, tr(caption));
   for (auto& [key, tab] : FRightTabs)
     if (tab == placeholder) tab = page;
   FRightPages->removeTab(FRightPages->indexOf(placeholder));

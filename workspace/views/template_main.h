@@ -31,7 +31,9 @@ class TStatisticsSession;
 class TDrawsTab;
 class TCombsTab;
 class TStatsTab;
+class TLanguageMenu;
 struct TCombRec;
+struct TExcelExportContext;
 
 /// Lottery-independent logic of the main window; TFormMain adds the lottery's caption.
 class TTemplateMain : public QMainWindow {
@@ -57,11 +59,11 @@ class TTemplateMain : public QMainWindow {
 
   // What the parts of the window use.
   /// Puts page in place of the placeholder tab of that caption on the right-hand side.
-  void PlaceRightTab(QWidget* page, const QString& caption);
+  void PlaceRightTab(QWidget* page, const char* caption);
   /// Shows or hides a right-hand tab; a tab that is shown with activate comes to the front.
   void ShowRightTab(QWidget* page, bool shown, bool activate);
   /// A new menu of the menu bar, before "Вид".
-  QMenu* InsertMenu(const QString& caption);
+  QMenu* InsertMenu(const char* caption);
   void SetPanelText(int panel, const QString& text);
   /// Tells the parts that draws were added to the archive (the stakes are checked).
   void NotifyDrawsAdded();
@@ -87,6 +89,8 @@ class TTemplateMain : public QMainWindow {
   /// Chooses a file name for open (save false) or save; empty when cancelled. Tests replace the dialog.
   using TFileChooser = std::function<QString(bool save, const QString& filter, const QString& suffix)>;
   void SetFileChooser(TFileChooser chooser) { FFileChooser = std::move(chooser); }
+  /// Starts the program anew for a language change (true when started); tests replace it.
+  void SetRestarter(std::function<bool()> restarter) { FRestarter = std::move(restarter); }
   /// The method lists of the statistics (and later the graphs) tab.
   void FillMethodLists(bool keepSelection);
 
@@ -165,9 +169,16 @@ class TTemplateMain : public QMainWindow {
   bool ColorsCombs(const TLine& line) const;
   bool TabShown(const TLine& line) const;
 
+  void DrawsXlsExport(const TLine& line);
+  void CombsXlsExport(const TLine& line);
+  TExcelExportContext ExportContext();
+  /// The restart after a language change: a new process, then this window closes.
+  void RestartProgram();
+
   void ShowDetails(const TCombRec& comb, int index, const QString& number, const QString& date);
 
   TFileChooser FFileChooser;
+  std::function<bool()> FRestarter;
   TStartSwitches FSwitches;
   std::filesystem::path FExecutableFolder;
   std::filesystem::path FHelpFile;
@@ -188,6 +199,7 @@ class TTemplateMain : public QMainWindow {
   TDrawsTab* FDrawsTab = nullptr;
   TCombsTab* FCombsTab = nullptr;
   TStatsTab* FStatsTab = nullptr;
+  TLanguageMenu* FLanguageMenu = nullptr;
   std::vector<QLabel*> FPanels;
   QTimer* FIdleTimer = nullptr;
   QTimer* FInitTimer = nullptr;

@@ -18,6 +18,9 @@
 #include "online/results_page.h"
 #include "online/views/form_proxy.h"
 #include "support/ini_file.h"
+#include "support/languages.h"
+#include "support/views/interface_language.h"
+#include "support/views/language_menu.h"
 #include "support_lib/local_web_server.h"
 #include "workspace/draw_csv.h"
 #include "workspace/views/form_draw.h"
@@ -109,6 +112,7 @@ class TProgramWindowTest : public QObject {
   void StakeByDoubleClickIsCheckedWhenTheDrawIsAdded();
   void DownloadThroughTheWindowChecksTheStakes();
   void MenusOfTheParts();
+  void EnglishModuleAndTheSwitchBackToRussian();
 };
 
 void TProgramWindowTest::StakeByDoubleClickIsCheckedWhenTheDrawIsAdded() {
@@ -209,6 +213,38 @@ void TProgramWindowTest::MenusOfTheParts() {
   // The proxy dialog opens over the settings and leaves them as they were on Cancel.
   AnswerDialog<TFormProxy>([](TFormProxy*) {}, false);
   run.Trigger("EditProxy");
+}
+
+void TProgramWindowTest::EnglishModuleAndTheSwitchBackToRussian() {
+  numvex::testing::TTempDir folder;
+  NoDownloadAtStart(folder.Path());
+  const std::filesystem::path program = folder / "program";
+  std::filesystem::create_directory(program);
+  std::filesystem::copy_file(std::filesystem::path(NUMVEX_PROGRAM_MODULES) / "Numvex_6aus49_ENU.lng",
+                             program / "Numvex_6aus49_ENU.lng");
+  QVERIFY(SetUpInterfaceLanguage(program, 1033).Error.isEmpty());
+  {
+    TWindowRun run(folder.Path(), {false}, TestParts());
+    QCOMPARE(run.Window->menuBar()->actions().first()->text(), QStringLiteral("File"));
+    QCOMPARE(run.Window->menuBar()->actions().at(3)->text(), QStringLiteral("Stakes"));
+    QCOMPARE(run.Action("StakeAdd")->text(), QStringLiteral("Place a stake"));
+    QCOMPARE(run.Window->RightPages()->tabText(0), QStringLiteral("Statistics"));
+    QCOMPARE(run.Window->LeftPages()->tabText(0), QStringLiteral("Draw archive"));
+  }
+  SetUpInterfaceLanguage(program, BaseLcid);
+  // The language menu is first in "Файл"; another language is stored and the program restarts.
+  TWindowRun run(folder.Path(), {false}, TestParts());
+  int restarts = 0;
+  run.Window->SetRestarter([&restarts] { return ++restarts > 0; });
+  auto* languages = run.Window->findChild<TLanguageMenu*>();
+  QVERIFY(languages);
+  QCOMPARE(run.Window->menuBar()->actions().first()->menu()->actions().first()->menu(), languages);
+  languages->Choose(1033);  // no module beside this test program: refused with the message
+  QVERIFY(run.Asked(QStringLiteral("не найден")));
+  QCOMPARE(restarts, 0);
+  languages->Choose(BaseLcid);  // the language in use: nothing happens
+  QCOMPARE(restarts, 0);
+  QCOMPARE(TIniFile(folder / "Numvex_6aus49.frm").ReadInteger("TFormMain", "Language", 0), 0);
 }
 
 QTEST_MAIN(TProgramWindowTest)
