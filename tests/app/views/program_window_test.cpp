@@ -19,6 +19,8 @@
 #include "online/views/form_proxy.h"
 #include "support/ini_file.h"
 #include "support/languages.h"
+#include "support/views/excel_export.h"
+#include "support/views/form_exp_excel.h"
 #include "support/views/interface_language.h"
 #include "support/views/language_menu.h"
 #include "support_lib/local_web_server.h"
@@ -145,6 +147,24 @@ void TProgramWindowTest::StakeByDoubleClickIsCheckedWhenTheDrawIsAdded() {
   QCOMPARE(ratings->Model()->rowCount(), 1);
   QCOMPARE(Cell(ratings->Model(), 0, 0), QStringLiteral("Ставка \"вручную\""));
   QCOMPARE(run.Window->PanelText(5), QStringLiteral("Рейтинг: 1"));
+
+  // Every list of the window goes to a spreadsheet of its own when it fits a sheet.
+  std::filesystem::create_directory(folder / "out");
+  run.Window->Workspace().Settings().WriteString("EXPORT", "Folder", (folder / "out").string());
+  std::vector<std::filesystem::path> opened;
+  SetExportFileOpener([&opened](const std::filesystem::path& file) {
+    opened.push_back(file);
+    return true;
+  });
+  SetExportDialogRunner([](TFormExpExcel&) { return true; });
+  for (const char* name : {"DrawsXlsExport", "CombsXlsExport", "StakesXlsExport", "RatingsXlsExport"})
+    run.Trigger(name);
+  SetExportDialogRunner(nullptr);
+  SetExportFileOpener(nullptr);
+  // The full set of combinations does not fit a sheet: refused, pointing to the combination file.
+  QVERIFY(run.Asked(QStringLiteral("не помещается на лист")));
+  QCOMPARE(int(opened.size()), 3);
+  for (const auto& file : opened) QVERIFY2(std::filesystem::file_size(file) > 1000, file.c_str());
 
   // The stakes file is the window's for the whole run and closed with it; the grid's widths are kept.
   stakes->Grid()->Header()->resizeSection(8, 333);
