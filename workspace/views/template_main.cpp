@@ -162,8 +162,8 @@ void TTemplateMain::CreatePages() {
 }
 
 void TTemplateMain::PlaceRightTab(QWidget* page, const char* caption) {
-  const int index =
-      FRightPages->indexOf(FRightPages->findChild<QWidget*>(QString::fromUtf8(caption), Qt::FindDirectChildrenOnly));
+  int index = FRightPages->count() - 1;
+  while (index >= 0 && FRightPages->widget(index)->objectName() != QString::fromUtf8(caption)) --index;
   if (index < 0) {
     FRightPages->addTab(page, tr(caption));
     return;

@@ -132,7 +132,13 @@ void TProgramWindowTest::StakeByDoubleClickIsCheckedWhenTheDrawIsAdded() {
   auto* stakes = run.Window->findChild<TStakesTab*>();
   auto* ratings = run.Window->findChild<TRatingsTab*>();
   QVERIFY(stakes && ratings);
-  QCOMPARE(run.Window->RightPages()->tabText(run.Window->RightPages()->indexOf(stakes)), QStringLiteral("Ставки"));
+  // The tabs stand in place of their placeholders.
+  QTabWidget* pages = run.Window->RightPages();
+  QStringList captions;
+  for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
+  QCOMPARE(captions, QStringList({"Статистика", "Графики", "Карта", "Схема", "Неделя", "Ставки", "Рейтинг", "Регуляры",
+                                  "Системы", "Сценарий"}));
+  QCOMPARE(pages->indexOf(stakes), 5);
   StakeFirstCombination(run);
   QCOMPARE(stakes->Model()->rowCount(), 1);
   QCOMPARE(Cell(stakes->Model(), 0, 0), QStringLiteral("5061"));
