@@ -345,355 +345,355 @@
     </message>
     <message>
         <source>Пересчитать рейтинг по текущим данным</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculate the ratings from the current data</translation>
     </message>
     <message>
         <source>Сохранить рейтинг в CSV-файле</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the ratings in a CSV file</translation>
     </message>
     <message>
         <source>Показывать расчетные значения количества совпадений</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the expected match counts</translation>
     </message>
     <message>
         <source>Показывать абсолютные изменения эффективности ставок</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the absolute changes of stake efficiency</translation>
     </message>
     <message>
         <source>Показывать относительные изменения эффективности ставок</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the relative changes of stake efficiency</translation>
     </message>
     <message>
         <source>Совпадения ставок выделенных строк рейтинга по тиражам</source>
-        <translation type="unfinished"></translation>
+        <translation>Matches of the stakes of the selected rating rows by draw</translation>
     </message>
     <message>
         <source>Профит ставок выделенных строк рейтинга по тиражам</source>
-        <translation type="unfinished"></translation>
+        <translation>Profit of the stakes of the selected rating rows by draw</translation>
     </message>
     <message>
         <source>Распределение количества совпадений выделенных строк рейтинга</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution of the match counts of the selected rating rows</translation>
     </message>
     <message>
         <source>Сделать ставку вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>Place a stake by hand</translation>
     </message>
     <message>
         <source>Сделать ставку на случайную комбинацию из списка комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake a random combination of the combination list</translation>
     </message>
     <message>
         <source>Сделать ставки для выделенных комбинаций списка комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake the selected combinations of the combination list</translation>
     </message>
     <message>
         <source>Сделать ставки для всех комбинаций списка комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Stake all combinations of the combination list</translation>
     </message>
     <message>
         <source>Системная игра по всем комбинациям выбранной системы (даже если их нет в списке комбинаций)</source>
-        <translation type="unfinished"></translation>
+        <translation>System play over every combination of the chosen system (also those not in the combination list)</translation>
     </message>
     <message>
         <source>Системная игра только по комбинациям, которые есть и в системе и в списке комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>System play only over combinations that are both in the system and in the combination list</translation>
     </message>
     <message>
         <source>Проверить ставки по архиву тиражей</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the stakes against the draw archive</translation>
     </message>
     <message>
         <source>Удалить выделенные ставки</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected stakes</translation>
     </message>
     <message>
         <source>Удалить ставки по количеству совпадений</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete stakes by their match count</translation>
     </message>
     <message>
         <source>Удалить все ставки из файла ставок</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete every stake of the stakes file</translation>
     </message>
     <message>
         <source>Суммарный профит ставок по тиражам</source>
-        <translation type="unfinished"></translation>
+        <translation>Total profit of the stakes by draw</translation>
     </message>
     <message>
         <source>Экспорт списка ставок в Microsoft Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the stake list to Microsoft Excel</translation>
     </message>
     <message>
         <source>Записывать проверенные ставки в журналы по количеству совпадений</source>
-        <translation type="unfinished"></translation>
+        <translation>Write checked stakes to logs by match count</translation>
     </message>
     <message>
         <source>Переходить к последней ставке после добавления ставок</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the last stake after adding stakes</translation>
     </message>
     <message>
         <source>Проверять ставки после каждого варианта фильтров каждой строки сценария</source>
-        <translation type="unfinished"></translation>
+        <translation>Check stakes after every filter variant of every scenario line</translation>
     </message>
     <message>
         <source>Удалить все файлы журналов ставок</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete every stake log file</translation>
     </message>
     <message>
         <source>Включить или выключить список систем</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn the list of systems on or off</translation>
     </message>
     <message>
         <source>Перечитать список систем, сохраненных на компьютере</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the systems stored on this computer again</translation>
     </message>
     <message>
         <source>Сохранить систему из текстового файла (шесть номеров позиций в строке)</source>
-        <translation type="unfinished"></translation>
+        <translation>Store a system from a text file (six position numbers per line)</translation>
     </message>
     <message>
         <source>Удалить выделенные системы с компьютера</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected systems from this computer</translation>
     </message>
     <message>
         <source>Настройка доступа к сети Интернет через proxy-сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet access through a proxy server</translation>
     </message>
     <message>
         <source>Загрузка архива тиражей с сайта лотереи</source>
-        <translation type="unfinished"></translation>
+        <translation>Download the draw archive from the lottery&#x27;s website</translation>
     </message>
     <message>
         <source>Пересчитать статистику по выбранным параметрам</source>
-        <translation type="unfinished"></translation>
+        <translation>Recalculate the statistics with the chosen parameters</translation>
     </message>
     <message>
         <source>В списке комбинаций оставить комбинации с выделенными характеристиками</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the combinations with the selected values in the combination list</translation>
     </message>
     <message>
         <source>Из списка комбинаций удалить комбинации с выделенными характеристиками</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the combinations with the selected values from the combination list</translation>
     </message>
     <message>
         <source>Сведения о выбранном методе расчета статистики</source>
-        <translation type="unfinished"></translation>
+        <translation>About the chosen statistic</translation>
     </message>
     <message>
         <source>Настройка списка избранных видов статистики (фильтров)</source>
-        <translation type="unfinished"></translation>
+        <translation>The list of favourite statistics (filters)</translation>
     </message>
     <message>
         <source>Экспорт данных статистики в Microsoft Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the statistics to Microsoft Excel</translation>
     </message>
     <message>
         <source>Использовать режим сравнения статистики с распределением по полному набору комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Compare the statistics with their distribution over the full set of combinations</translation>
     </message>
     <message>
         <source>Пропорциональный график распределения значений по всем возможным комбинациям лотереи</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportional distribution of the values over every possible combination of the lottery</translation>
     </message>
     <message>
         <source>Редактирование параметров системы</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the program settings</translation>
     </message>
     <message>
         <source>Редактирование формул для методов шинковки</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the formulas of the shredding methods</translation>
     </message>
     <message>
         <source>Экспорт списка тиражей в Microsoft Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the draw list to Microsoft Excel</translation>
     </message>
     <message>
         <source>Экспорт списка комбинаций в Microsoft Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the combination list to Microsoft Excel</translation>
     </message>
     <message>
         <source>Искать обновления программы через интернет</source>
-        <translation type="unfinished"></translation>
+        <translation>Look for program updates on the Internet</translation>
     </message>
     <message>
         <source>Выделять цветом каналы номеров в карте тиражей</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour the number channels in the draw card</translation>
     </message>
     <message>
         <source>Выделять цветом последовательности номеров в карте тиражей</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour the number sequences in the draw card</translation>
     </message>
     <message>
         <source>Градиентная раскраска схемы выпадения номеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient colours in the layout of drawn numbers</translation>
     </message>
     <message>
         <source>Завершить работу программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit the program</translation>
     </message>
     <message>
         <source>Загружать новые тиражи при запуске программы после подтверждения</source>
-        <translation type="unfinished"></translation>
+        <translation>Download new draws at start after confirmation</translation>
     </message>
     <message>
         <source>Загружать новые тиражи при запуске программы без запроса</source>
-        <translation type="unfinished"></translation>
+        <translation>Download new draws at start without asking</translation>
     </message>
     <message>
         <source>Не загружать новые тиражи при запуске программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not download new draws at start</translation>
     </message>
     <message>
         <source>Автоматическое обновление программы при запуске</source>
-        <translation type="unfinished"></translation>
+        <translation>Update the program automatically at start</translation>
     </message>
     <message>
         <source>Добавить данные тиража вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>Add a draw by hand</translation>
     </message>
     <message>
         <source>Изменить данные выделенного тиража</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the selected draw</translation>
     </message>
     <message>
         <source>Удалить выделенные тиражи из списка</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected draws from the list</translation>
     </message>
     <message>
         <source>Подробная информация о выделенном тираже</source>
-        <translation type="unfinished"></translation>
+        <translation>Details of the selected draw</translation>
     </message>
     <message>
         <source>Импорт списка тиражей из CSV-файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Import draws from a CSV file</translation>
     </message>
     <message>
         <source>Экспорт списка тиражей в CSV-файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the draw list to a CSV file</translation>
     </message>
     <message>
         <source>Упорядочить числа внутри тиража от меньшего к большему</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort the numbers of each draw from the smallest to the largest</translation>
     </message>
     <message>
         <source>Перегенерировать список комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate the combination list anew</translation>
     </message>
     <message>
         <source>Загрузить список комбинаций из файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Load a combination list from a file</translation>
     </message>
     <message>
         <source>Сохранить список комбинаций в файле</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the combination list in a file</translation>
     </message>
     <message>
         <source>Копировать выделенные комбинации в буфер обмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the selected combinations to the clipboard</translation>
     </message>
     <message>
         <source>Вставить комбинации из буфера обмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste combinations from the clipboard</translation>
     </message>
     <message>
         <source>Выделить все комбинации списка</source>
-        <translation type="unfinished"></translation>
+        <translation>Select every combination of the list</translation>
     </message>
     <message>
         <source>Отменить последнее действие</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo the last action</translation>
     </message>
     <message>
         <source>Удалить выделенные комбинации из списка</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected combinations from the list</translation>
     </message>
     <message>
         <source>Удалить N последних тиражей из списка комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the last N draws from the combination list</translation>
     </message>
     <message>
         <source>Проверка комбинации по списку тиражей</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the combination against the draw list</translation>
     </message>
     <message>
         <source>Подсчет количества уникальных номеров, которые содержатся в текущем списке комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Count the distinct numbers of the current combination list</translation>
     </message>
     <message>
         <source>Подробная информация о выделенной комбинации</source>
-        <translation type="unfinished"></translation>
+        <translation>Details of the selected combination</translation>
     </message>
     <message>
         <source>Выделять цветом каналы номеров в списке тиражей</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour the number channels in the draw list</translation>
     </message>
     <message>
         <source>Выделять цветом каналы номеров в списке комбинаций</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour the number channels in the combination list</translation>
     </message>
     <message>
         <source>Скрыть / показать вкладку &quot;Графики&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide / show the tab &quot;Graphs&quot;</translation>
     </message>
     <message>
         <source>Скрыть / показать вкладку &quot;Карта&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide / show the tab &quot;Card&quot;</translation>
     </message>
     <message>
         <source>Скрыть / показать вкладку &quot;Схема&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide / show the tab &quot;Layout&quot;</translation>
     </message>
     <message>
         <source>Скрыть / показать вкладку &quot;Неделя&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide / show the tab &quot;Week&quot;</translation>
     </message>
     <message>
         <source>Скрыть / показать вкладку &quot;Регуляры&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide / show the tab &quot;Regular bets&quot;</translation>
     </message>
     <message>
         <source>Открыть файл встроенной справочной системы</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the built-in help file</translation>
     </message>
     <message>
         <source>Открыть сайт лотереи в браузере</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the lottery&#x27;s website in the browser</translation>
     </message>
     <message>
         <source>Открыть сайт программы в браузере</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the program&#x27;s website in the browser</translation>
     </message>
     <message>
         <source>Открыть блог программы в браузере</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the program&#x27;s blog in the browser</translation>
     </message>
     <message>
         <source>Открыть канал программы на YouTube</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the program&#x27;s YouTube channel</translation>
     </message>
     <message>
         <source>Открыть группу программы во ВКонтакте</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the program&#x27;s VK group</translation>
     </message>
     <message>
         <source>Открыть группу программы в Одноклассниках</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the program&#x27;s Odnoklassniki group</translation>
     </message>
     <message>
         <source>Открыть канал программы в Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the program&#x27;s Telegram channel</translation>
     </message>
     <message>
         <source>Открыть сайт автора программы в браузере</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the author&#x27;s website in the browser</translation>
     </message>
     <message>
         <source>Сведения об авторе программы</source>
-        <translation type="unfinished"></translation>
+        <translation>About the author of the program</translation>
     </message>
     <message>
         <source>Сведения о программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About the program</translation>
     </message>
 </context>
 <context>
