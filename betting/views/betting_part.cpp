@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "betting/views/ratings_tab.h"
+#include "betting/views/report_list.h"
 #include "betting/views/stakes_tab.h"
 #include "betting/views/systems_tab.h"
 #include "stats/framework/statistics_session.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int StakesPanel = 4;
 constexpr int RatingsPanel = 5;
+constexpr const char* SystemsListName = "lvSystems";
 
 void AddActions(QMenu* menu, const std::vector<QAction*>& actions) {
   for (QAction* action : actions) menu->addAction(action);
@@ -86,12 +89,14 @@ void TBettingPart::UpdateActions(bool idle) {
 void TBettingPart::ReadLayout(const TLayoutSection& layout) {
   FStakesTab->ReadColumns(layout);
   FRatingsTab->ReadColumns(layout);
+  ReadColumnWidths(FSystemsTab->List()->horizontalHeader(), layout, SystemsListName);
 }
 
 void TBettingPart::WriteLayout(TLayoutSection& layout) const {
   if (!FStakesTab) return;
   FStakesTab->WriteColumns(layout);
   FRatingsTab->WriteColumns(layout);
+  WriteColumnWidths(FSystemsTab->List()->horizontalHeader(), layout, SystemsListName);
 }
 
 bool TBettingPart::Start(TExclusiveLock& lock) {

@@ -172,7 +172,7 @@ void TTemplateMain::CreateMenus() {
   TLanguageMenuHooks hooks;
   hooks.IsIdle = [this] { return FHost.IsIdle(); };
   hooks.StoreLanguage = [this](int lcid) { FWorkspace->WriteLayoutInt(LanguageKey, lcid); };
-  hooks.Restart = [this] { RestartProgram(); };
+  hooks.Restart = [this] { RunCommand([this] { RestartProgram(); }); };
   FLanguageMenu = new TLanguageMenu(file, FHost, FExecutableFolder, std::move(hooks));
   file->addMenu(FLanguageMenu);
   file->addSeparator();
