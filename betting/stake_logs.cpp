@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "betting/stake_logs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -100,7 +101,7 @@ bool IsStakeLogName(std::string_view name) {
   if (!name.starts_with(Prefix) || !name.ends_with(Suffix)) return false;
   std::string_view number = name.substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
   if (number.starts_with('-')) number.remove_prefix(1);
-  return IsDigitRun(number);
+  return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <regex>
 
 #include "core/draw_helpers.h"
 #include "support/format.h"
@@ -21,20 +22,12 @@ namespace {
 constexpr std::string_view SystemSeparators = " *+,-./:;=_|~\\\t";
 constexpr const char* LoadMessage = "Ошибка загрузки комбинаций системы!\r\r%s";
 
-// "6-NN-B_IIII.dat" with its three numbers (NN two digits or more, IIII four or more).
-bool ParseSystemFileName(std::string_view name, int& numbers, int& block, int& id) {
-  constexpr std::string_view Prefix = "6-", Suffix = ".dat";
-  if (!name.starts_with(Prefix) || !name.ends_with(Suffix)) return false;
-  const std::string_view middle = name.substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
-  const std::size_t dash = middle.find('-');
-  const std::size_t underscore = middle.find('_', dash == std::string_view::npos ? 0 : dash);
-  if (dash == std::string_view::npos || underscore == std::string_view::npos) return false;
-  const std::string_view numbersText = middle.substr(0, dash);
-  const std::string_view blockText = middle.substr(dash + 1, underscore - dash - 1);
-  const std::string_view idText = middle.substr(underscore + 1);
-  return numbersText.size() >= 2 && idText.size() >= 4 && IsDigitRun(numbersText) && IsDigitRun(blockText) &&
-         IsDigitRun(idText) && TryParseInt(numbersText, numbers) && TryParseInt(blockText, block) &&
-         TryParseInt(idText, id);
+// "6-NN-B_IIII.dat" with its three numbers.
+bool ParseSystemFileName(const std::string& name, int& numbers, int& block, int& id) {
+  static const std::regex Pattern(R"(6-([0-9]{2,})-([0-9]+)_([0-9]{4,})\.dat)");
+  std::smatch match;
+  if (!std::regex_match(name, match, Pattern)) return false;
+  return TryParseInt(match[1].str(), numbers) && TryParseInt(match[2].str(), block) && TryParseInt(match[3].str(), id);
 }
 
 std::vector<std::string> TextLines(const std::string& text) {

@@ -86,8 +86,6 @@ void BytesAppend(std::uint8_t b, TByteArray& array);
 // Texts of draws and combinations.
 /// A decimal integer with an optional sign and nothing else; false when absent or out of range.
 bool TryParseInt(std::string_view text, std::int32_t& value);
-/// One or more decimal digits and nothing else.
-bool IsDigitRun(std::string_view text);
 /// "1;5;12;23;34;49"
 std::string CombToText(const TCombRec& comb);
 /// "01 05 12 23 34 49"

@@ -69,10 +69,6 @@ TIntArray ParseValueRange(std::string_view text) {
 
 }  // namespace
 
-bool IsDigitRun(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool TryParseInt(std::string_view text, std::int32_t& value) {
   const bool plus = !text.empty() && text.front() == '+';
   if (plus) text.remove_prefix(1);
