@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "betting/stake_logs.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <string_view>
+#include <regex>
 
 #include "betting/stakes.h"
 #include "core/draw_helpers.h"
@@ -93,26 +92,14 @@ void TStakeLogWriter::Write(const TStakeRec& rec) {
   }
 }
 
-namespace {
-
-// "Numvex_6aus49-<n>.log" with any whole number n (a negative one too).
-bool IsStakeLogName(std::string_view name) {
-  constexpr std::string_view Prefix = "Numvex_6aus49-", Suffix = ".log";
-  if (!name.starts_with(Prefix) || !name.ends_with(Suffix)) return false;
-  std::string_view number = name.substr(Prefix.size(), name.size() - Prefix.size() - Suffix.size());
-  if (number.starts_with('-')) number.remove_prefix(1);
-  return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-}  // namespace
-
 TDeletionReport DeleteStakeLogs(const std::filesystem::path& folder) {
+  static const std::regex LogName(R"(Numvex_6aus49--?[0-9]+\.log)");
   TDeletionReport report;
   int deleted = 0;
   std::error_code ec;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (!IsStakeLogName(name)) continue;
+    if (!std::regex_match(name, LogName)) continue;
     ++report.Found;
     std::error_code removeError;
     if (std::filesystem::remove(it->path(), removeError)) {
