@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "app/program_parts.h"
 #include "support/data_folder.h"
 #include "support/format.h"
 #include "support/ini_file.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   const numvex::TLanguageSetup language = numvex::SetUpInterfaceLanguage(
       executableFolder, numvex::WantedLanguage(switches.NoLanguage, LanguageSetting(dataFolder)));
   if (!language.Error.isEmpty()) ShowStartError(numvex::MessageText(numvex::FromQt(language.Error)));
-  numvex::TFormMain window(switches, dataFolder, executableFolder);
+  numvex::TFormMain window(switches, dataFolder, executableFolder, numvex::ProgramParts());
   // A refused second program has told the user why; its window is never shown.
   if (window.QuitRequested()) return 0;
   window.show();

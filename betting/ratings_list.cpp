@@ -20,7 +20,7 @@ constexpr int HistogramColumn = static_cast<int>(TRatingColumn::FirstHistogram);
 constexpr int ExpectedColumn = static_cast<int>(TRatingColumn::FirstExpected);
 constexpr int ChanceColumn = static_cast<int>(TRatingColumn::ChancePrize);
 // The columns of the list that the CSV header names (the chance line is the list's own).
-constexpr int ExportColumns = ChanceColumn;
+constexpr int CsvColumns = ChanceColumn;
 
 // clang-format off
 constexpr const char* Headers[RatingColumnCount] = {
@@ -227,7 +227,7 @@ void TRatingsList::ExportCsv(const std::filesystem::path& file) const {
   TBusyScope busy(host);
   host.ShowStatus("Экспорт в CSV-файл...");
   std::string text;
-  for (int column = 0; column < ExportColumns; ++column) {
+  for (int column = 0; column < CsvColumns; ++column) {
     if (column > 0) text += ';';
     AppendQuoted(text, Headers[column]);
   }
@@ -245,5 +245,15 @@ void TRatingsList::ExportCsv(const std::filesystem::path& file) const {
   SafeWriteFile(file, text);
   host.ShowStatus("");
 }
+
+std::vector<TExportSourceColumn> TRatingsList::ExportColumns() const {
+  return AlignedExportColumns(RatingColumnCount, &ColumnHeader, &ColumnWidth, &ColumnAlignment);
+}
+
+std::string TRatingsList::ExportCellText(std::int64_t row, int column) const {
+  return row >= 0 && row < RowCount() ? CellText(static_cast<int>(row), column) : std::string();
+}
+
+std::string TRatingsList::ExportControlName() const { return RatingsListName; }
 
 }  // namespace numvex

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "betting/ratings.h"
+#include "support/export_table.h"
 #include "workspace/row_selection.h"
 
 namespace numvex {
@@ -22,7 +23,7 @@ enum class TEfficiencyMode { Expected = 0, Absolute = 1, Relative = 2 };
 /// Row r shows rating row r. Columns: "Комментарий", "Ставок", "Угадано", "Среднее", "Профит",
 /// "Ср. профит", "0".."6", "E0".."E6", then the chance line: what as many random six-number stakes
 /// would be expected to win and gain (the matches they would give are the "E" columns of mode 0).
-class TRatingsList {
+class TRatingsList : public TExportTable {
  public:
   TRatingsList(TWorkspace& workspace, const TStatList& registry, TRatings& ratings, const TStakesFile& stakes);
 
@@ -56,6 +57,14 @@ class TRatingsList {
   bool Rebuild();
   /// "RatingsExport": the captions of the columns of the list, then one line per row (13 fields).
   void ExportCsv(const std::filesystem::path& file) const;
+
+  // The list as the spreadsheet export reads it.
+  std::vector<TExportSourceColumn> ExportColumns() const override;
+  std::int64_t ExportRowCount() const override { return RowCount(); }
+  std::string ExportCellText(std::int64_t row, int column) const override;
+  std::int64_t ExportSelectedCount() const override { return FSelection.SelectedCount(); }
+  std::int64_t ExportNextSelected(std::int64_t after) const override { return FSelection.Next(after); }
+  std::string ExportControlName() const override;
 
   /// Called when the rows changed (the view resets).
   void OnChanged(std::function<void()> callback) { FOnChanged = std::move(callback); }

@@ -103,4 +103,12 @@ std::vector<TNumberCell> TStakesGridModel::NumberCells(int row, int column) cons
   return cells;
 }
 
+std::vector<TExportSourceColumn> TStakesGridModel::ExportColumns() const {
+  return AlignedExportColumns(ColumnCount, &ColumnHeader, &ColumnWidth, &ColumnAlignment);
+}
+
+std::string TStakesGridModel::ExportCellText(std::int64_t row, int column) const {
+  return row >= 0 && row < RowCount() ? CellText(static_cast<int>(row), column) : std::string();
+}
+
 }  // namespace numvex

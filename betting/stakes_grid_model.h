@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/NumvexUtils.h"
+#include "support/export_table.h"
 #include "workspace/row_selection.h"
 
 namespace numvex {
@@ -23,7 +24,7 @@ struct TNumberCell {
 /// Row r shows record r; an empty file keeps one empty row. Columns: 0 "№ тиража", 1 "Вид ставки",
 /// 2 "Моя ставка", 3 "Выборка", 4 "Результаты тиража", 5 "Совпадений", 6 "Совпадения", 7 "Профит",
 /// 8 "Комментарий". Every cell of a separator (draw number 0 or below) is empty.
-class TStakesGridModel {
+class TStakesGridModel : public TExportTable {
  public:
   static constexpr int ColumnCount = 9;
   static constexpr int StakeColumn = 2;
@@ -54,6 +55,15 @@ class TStakesGridModel {
   const TRowSelection& Selection() const { return FSelection; }
   /// The selection follows the row count (after every change of the file).
   void Refresh() { FSelection.Resize(RowCount()); }
+
+  // The grid as the spreadsheet export reads it ("sgStakes").
+  std::vector<TExportSourceColumn> ExportColumns() const override;
+  std::int64_t ExportRowCount() const override { return RowCount(); }
+  std::string ExportCellText(std::int64_t row, int column) const override;
+  std::int64_t ExportSelectedCount() const override { return FSelection.SelectedCount(); }
+  std::int64_t ExportNextSelected(std::int64_t after) const override { return FSelection.Next(after); }
+  bool ExportIsGrid() const override { return true; }
+  std::string ExportControlName() const override { return "sgStakes"; }
 
  private:
   const TStakesFile& FFile;

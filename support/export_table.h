@@ -51,4 +51,18 @@ std::vector<TExportSourceColumn> ListExportColumns(int count, TCaption caption, 
   return columns;
 }
 
+/// The columns of a list whose alignment is a function of the column index: −1 left, 0 centred, 1 right.
+template <class TCaption, class TWidth, class TAlignment>
+std::vector<TExportSourceColumn> AlignedExportColumns(int count, TCaption caption, TWidth width, TAlignment alignment) {
+  std::vector<TExportSourceColumn> columns;
+  for (int c = 0; c < count; ++c) {
+    const int align = alignment(c);
+    columns.push_back({caption(c), width(c),
+                       align < 0   ? TExportAlign::Left
+                       : align > 0 ? TExportAlign::Right
+                                   : TExportAlign::Centre});
+  }
+  return columns;
+}
+
 }  // namespace numvex

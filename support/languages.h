@@ -21,9 +21,10 @@ struct TLanguage {
 
 /// Russian, built into the program.
 constexpr int BaseLcid = 1049;
-/// The layout file's "Language" (main window section) and its default.
+/// The layout file's "Language" (main window section) and its default: the interface is Russian until
+/// the user chooses another language, also when modules of other languages are installed.
 constexpr const char* LanguageKey = "Language";
-constexpr int DefaultLanguageSetting = 1033;
+constexpr int DefaultLanguageSetting = BaseLcid;
 
 /// The built-in table, ascending by id.
 std::span<const TLanguage> Languages();

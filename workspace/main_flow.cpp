@@ -76,7 +76,9 @@ void OfferShippedHistory(TWorkspace& workspace, const std::filesystem::path& his
   const std::optional<std::string> question = HistoryOfferQuestion(historyFile);
   if (!question || !workspace.Host().AskYesNo(*question, true)) return;
   const bool imported = RunCommandGuarded(workspace.Host(), [&] { workspace.ImportDraws(historyFile); });
-  if (imported && commands.RefreshViews) commands.RefreshViews(true);
+  if (!imported) return;
+  if (commands.DrawsAdded) commands.DrawsAdded();
+  if (commands.RefreshViews) commands.RefreshViews(true);
 }
 
 void AskDownload(TWorkspace& workspace, const TMainLayout& layout, const TStartupCommands& commands) {
@@ -107,6 +109,7 @@ TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, co
       RunCommandGuarded(host, [&] { workspace.LoadArchive(); });
       RunCommandGuarded(host, [&] { workspace.GenerateStartList(); });
       if (commands.RefreshViews) commands.RefreshViews(true);
+      if (commands.StartParts && !commands.StartParts()) return TStartupResult::Quit;
     }
     if (!RunBatchSwitches(switches, layout, commands)) return TStartupResult::Quit;
     OfferShippedHistory(workspace, historyFile, commands);

@@ -38,6 +38,11 @@ struct TStartupCommands {
   std::function<void()> DownloadDraws;
   /// Builds the full-set comparison files: (force, every group rebuilt).
   std::function<void(bool, bool)> RebuildPrefetches;
+  /// Loads what the other parts keep (stakes, ratings) once the archive and the list are ready; false
+  /// ends the program (the part has shown why).
+  std::function<bool()> StartParts;
+  /// After draws were added to the archive (the stakes are checked).
+  std::function<void()> DrawsAdded;
 };
 
 /// How the start-up ended.

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableView>
@@ -19,37 +20,53 @@
 #include "support/host.h"
 #include "support/layout_section.h"
 #include "support/views/action_button.h"
+#include "support/views/excel_export.h"
 #include "support/views/qt_text.h"
 #include "workspace/main_layout.h"
 #include "workspace/views/file_dialogs.h"
+#include "workspace/workspace.h"
 
 namespace numvex {
 
 namespace {
 
-// clang-format off
-constexpr TActionSpec RatingActions[] = {
-    {"RatingsRefresh", "Обновить рейтинг", "Пересчитать рейтинг по текущим данным", ""},
-    {"RatingsExport", "Экспорт рейтинга в CSV-файл", "Сохранить рейтинг в CSV-файле", ""},
-    {"RatingsXlsExport", "Экспорт рейтинга в Microsoft Excel", "Экспорт рейтинга в Microsoft Excel", ""},
-    {"RatingsEffMode0", "Ожидаемые значения совпадений", "Показывать расчетные значения количества совпадений", "",
-     true},
-    {"RatingsEffMode1", "Абсолютные значения эффективности",
-     "Показывать абсолютные изменения эффективности ставок", "", true},
-    {"RatingsEffMode2", "Относительные значения эффективности",
-     "Показывать относительные изменения эффективности ставок", "", true},
-    {"StakesGraphOverlap", "График совпадений ставок", "Совпадения ставок выделенных строк рейтинга по тиражам", "",
-     false, false},
-    {"StakesGraphProfits", "График профита ставок", "Профит ставок выделенных строк рейтинга по тиражам", "", false,
-     false},
-    {"RatingsGraphOverlap", "Количество совпадений", "Распределение количества совпадений выделенных строк рейтинга",
-     "", false, false},
-};
-// clang-format on
-
 constexpr const char* ListName = "lvRatings";
 
 }  // namespace
+
+std::span<const TRatingsTab::TLine> TRatingsTab::ActionLines() {
+  using T = TRatingsTab;
+  // The charts show what is on screen: they run also while another operation is busy.
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "RatingsRefresh", .Caption = "Обновить рейтинг", .Hint = "Пересчитать рейтинг по текущим данным",
+       .Run = &T::Rebuild, .Enabled = &T::StakesOpen},
+      {.Name = "RatingsExport", .Caption = "Экспорт рейтинга в CSV-файл", .Hint = "Сохранить рейтинг в CSV-файле",
+       .Run = &T::Export, .Enabled = &T::HasRows},
+      {.Name = "RatingsXlsExport", .Caption = "Экспорт рейтинга в Microsoft Excel",
+       .Hint = "Экспорт рейтинга в Microsoft Excel", .Run = &T::XlsExport, .Enabled = &T::HasRows},
+      {.Name = "RatingsEffMode0", .Caption = "Ожидаемые значения совпадений",
+       .Hint = "Показывать расчетные значения количества совпадений", .Run = &T::SetMode, .Checked = &T::ModeIs,
+       .Tag = 0},
+      {.Name = "RatingsEffMode1", .Caption = "Абсолютные значения эффективности",
+       .Hint = "Показывать абсолютные изменения эффективности ставок", .Run = &T::SetMode, .Checked = &T::ModeIs,
+       .Tag = 1},
+      {.Name = "RatingsEffMode2", .Caption = "Относительные значения эффективности",
+       .Hint = "Показывать относительные изменения эффективности ставок", .Run = &T::SetMode, .Checked = &T::ModeIs,
+       .Tag = 2},
+      {.Name = "StakesGraphOverlap", .Caption = "График совпадений ставок",
+       .Hint = "Совпадения ставок выделенных строк рейтинга по тиражам", .Run = &T::CommentsGraph,
+       .Enabled = &T::HasStakesAndSelection, .Tag = 0, .AnyTime = true},
+      {.Name = "StakesGraphProfits", .Caption = "График профита ставок",
+       .Hint = "Профит ставок выделенных строк рейтинга по тиражам", .Run = &T::CommentsGraph,
+       .Enabled = &T::HasStakesAndSelection, .Tag = 1, .AnyTime = true},
+      {.Name = "RatingsGraphOverlap", .Caption = "Количество совпадений",
+       .Hint = "Распределение количества совпадений выделенных строк рейтинга", .Run = &T::HistogramGraph,
+       .Enabled = &T::HasSelection, .AnyTime = true},
+  };
+  // clang-format on
+  return Lines;
+}
 
 TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
     : QWidget(parent), FHost(host), FBetting(betting) {
@@ -64,8 +81,11 @@ TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = new TActionSet(this, host);
-  CreateActions();
+  FActions = std::make_unique<TActionTable<TRatingsTab>>(*this, this, host, ActionLines(),
+                                                         [this](const std::function<void()>& command) {
+                                                           RunCommandGuarded(FHost, command);
+                                                           UpdateActions();
+                                                         });
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(
       new TActionButton(Action("RatingsRefresh"), QStringLiteral("Пересчитать рейтинг по текущим данным"), this));
@@ -96,56 +116,27 @@ TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
   Refresh();
 }
 
-QAction* TRatingsTab::Action(const char* name) const { return FActions->Action(QString::fromLatin1(name)); }
+TRatingsTab::~TRatingsTab() = default;
 
-void TRatingsTab::CreateActions() {
-  TRatingsList& list = FBetting.RatingsList();
-  const auto rows = [&list] { return list.RowCount() > 0; };
-  const auto selected = [&list] { return !list.Selection().Empty(); };
-  const auto add = [this](const char* name, std::function<void()> handler, std::function<bool()> enabled,
-                          std::function<bool()> checked = {}) {
-    return FActions->Add(RatingActions, name, std::move(handler), std::move(enabled), std::move(checked));
-  };
-  add(
-      "RatingsRefresh", [&list] { list.Rebuild(); }, [this] { return FBetting.Stakes().IsOpen(); });
-  add(
-      "RatingsExport", [this] { Export(); }, rows);
-  // The spreadsheet export comes with its own module; until then the action stays disabled.
-  add(
-      "RatingsXlsExport", [] {}, [] { return false; });
-  auto* modes = new QActionGroup(this);
-  for (int mode = 0; mode < 3; ++mode) {
-    const std::string name = "RatingsEffMode" + std::to_string(mode);
-    const auto efficiency = static_cast<TEfficiencyMode>(mode);
-    modes->addAction(add(
-        name.c_str(), [&list, efficiency] { list.SetEfficiencyMode(efficiency); }, {},
-        [&list, efficiency] { return list.EfficiencyMode() == efficiency; }));
-  }
-  add(
-      "StakesGraphOverlap", [this] { CommentsGraph("StakesGraphOverlap", false); },
-      [this, selected] { return FBetting.Stakes().HasStakes() && selected(); });
-  add(
-      "StakesGraphProfits", [this] { CommentsGraph("StakesGraphProfits", true); },
-      [this, selected] { return FBetting.Stakes().HasStakes() && selected(); });
-  add(
-      "RatingsGraphOverlap", [this] { HistogramGraph(); }, selected);
-}
+QAction* TRatingsTab::Action(const QString& name) const { return FActions->Action(name); }
 
 std::vector<QAction*> TRatingsTab::MenuActions() const {
   std::vector<QAction*> menu;
-  for (const TTabAction& entry : FActions->Actions()) {
-    const QString name = entry.Action->objectName();
+  for (const TLine& line : ActionLines()) {
+    const std::string_view name = line.Name;
     if (name == "RatingsEffMode0" || name == "StakesGraphOverlap") {
       auto* separator = new QAction(const_cast<TRatingsTab*>(this));
       separator->setSeparator(true);
       menu.push_back(separator);
     }
-    menu.push_back(entry.Action);
+    menu.push_back(Action(line.Name));
   }
   return menu;
 }
 
-void TRatingsTab::UpdateActions() { FActions->Update(); }
+void TRatingsTab::UpdateActions(bool idle) { FActions->Update(idle); }
+
+void TRatingsTab::UpdateActions() { UpdateActions(FHost.IsIdle()); }
 
 void TRatingsTab::Refresh() {
   const QSignalBlocker blocker(FList->selectionModel());
@@ -178,27 +169,59 @@ void TRatingsTab::WriteColumns(TLayoutSection& layout) const {
   WriteColumnWidths(FList->horizontalHeader(), layout, ListName);
 }
 
-void TRatingsTab::Export() {
+void TRatingsTab::Rebuild(const TLine&) { FBetting.RatingsList().Rebuild(); }
+
+void TRatingsTab::Export(const TLine&) {
   QString file = FChooseFile();
   if (file.isEmpty()) return;
   if (!file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) file += QStringLiteral(".csv");
   FBetting.RatingsList().ExportCsv(FromQt(file));
 }
 
-void TRatingsTab::CommentsGraph(const char* action, bool profits) {
+void TRatingsTab::XlsExport(const TLine&) {
+  TWorkspace& workspace = FBetting.Workspace();
+  ExportTableToExcel({this, FHost, workspace.Settings(), workspace.DataFolder().Path()}, FBetting.RatingsList(),
+                     QStringLiteral("Рейтинг"), HeaderWidths(FList->horizontalHeader()));
+}
+
+void TRatingsTab::SetMode(const TLine& line) {
+  FBetting.RatingsList().SetEfficiencyMode(static_cast<TEfficiencyMode>(line.Tag));
+}
+
+void TRatingsTab::ShowGraph(const TLine& line, const std::vector<TGraphSeries>& series) {
+  FShowGraph(QString::fromUtf8(line.Hint), series);
+}
+
+void TRatingsTab::CommentsGraph(const TLine& line) {
   std::vector<TGraphSeries> series;
   {
     TBusyScope busy(FHost);
     FHost.ShowStatus("Создание графиков...");
-    series = numvex::CommentsGraph(FBetting.Stakes().File(), FBetting.RatingsList().SelectedComments(), profits,
+    series = numvex::CommentsGraph(FBetting.Stakes().File(), FBetting.RatingsList().SelectedComments(), line.Tag == 1,
                                    TChanceLine(FBetting.Registry().Config));
     FHost.ShowStatus("");
   }
-  FShowGraph(Action(action)->toolTip(), series);
+  ShowGraph(line, series);
 }
 
-void TRatingsTab::HistogramGraph() {
-  FShowGraph(Action("RatingsGraphOverlap")->toolTip(), MatchHistogramGraph(FBetting.RatingsList().SelectedRows()));
+void TRatingsTab::HistogramGraph(const TLine& line) {
+  ShowGraph(line, MatchHistogramGraph(FBetting.RatingsList().SelectedRows()));
+}
+
+// ---- Enable rules and check marks ----
+
+bool TRatingsTab::StakesOpen(const TLine&) const { return FBetting.Stakes().IsOpen(); }
+
+bool TRatingsTab::HasRows(const TLine&) const { return FBetting.RatingsList().RowCount() > 0; }
+
+bool TRatingsTab::HasSelection(const TLine&) const { return !FBetting.RatingsList().Selection().Empty(); }
+
+bool TRatingsTab::HasStakesAndSelection(const TLine& line) const {
+  return FBetting.Stakes().HasStakes() && HasSelection(line);
+}
+
+bool TRatingsTab::ModeIs(const TLine& line) const {
+  return FBetting.RatingsList().EfficiencyMode() == static_cast<TEfficiencyMode>(line.Tag);
 }
 
 }  // namespace numvex

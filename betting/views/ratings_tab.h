@@ -4,10 +4,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "betting/views/stakes_tab.h"
-#include "support/views/action_set.h"
+#include "support/views/action_table.h"
 
 class QAction;
 class QTableView;
@@ -19,7 +21,7 @@ class TLayoutSection;
 class TBettingSession;
 class TRatingsItemModel;
 
-/// A self-contained tab over the betting session. Its actions come from Actions(); a host window adds
+/// A self-contained tab over the betting session. Its actions are found by name; a host window adds
 /// them to its menus, calls UpdateActions whenever it is idle and shows PanelText in status panel 5.
 /// Turning rows back into scenario lines ("Добавить в сценарий") comes with the scenario model.
 class TRatingsTab : public QWidget {
@@ -29,14 +31,17 @@ class TRatingsTab : public QWidget {
   using TFileChooser = std::function<QString()>;
 
   TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent);
+  ~TRatingsTab() override;
 
-  TActionSet& Actions() { return *FActions; }
-  QAction* Action(const char* name) const;
+  /// The action of that name; null when the tab has none.
+  QAction* Action(const QString& name) const;
+  QAction* Action(const char* name) const { return Action(QString::fromLatin1(name)); }
   /// The actions of the menu "Рейтинг" in order, separators included.
   std::vector<QAction*> MenuActions() const;
   QTableView* List() const { return FList; }
   TRatingsItemModel* Model() const { return FModel; }
 
+  void UpdateActions(bool idle);
   void UpdateActions();
   /// The list follows the ratings; the sort indicator follows their sort.
   void Refresh();
@@ -51,15 +56,28 @@ class TRatingsTab : public QWidget {
   void PanelChanged(const QString& text);
 
  private:
-  void CreateActions();
+  using TLine = TActionLine<TRatingsTab>;
+  static std::span<const TLine> ActionLines();
+
   void SelectionToEngine();
-  void Export();
-  void CommentsGraph(const char* action, bool profits);
-  void HistogramGraph();
+  void ShowGraph(const TLine& line, const std::vector<TGraphSeries>& series);
+  // Handlers of the action table.
+  void Rebuild(const TLine& line);
+  void Export(const TLine& line);
+  void XlsExport(const TLine& line);
+  void SetMode(const TLine& line);
+  void CommentsGraph(const TLine& line);
+  void HistogramGraph(const TLine& line);
+  // Enable rules and check marks.
+  bool StakesOpen(const TLine& line) const;
+  bool HasRows(const TLine& line) const;
+  bool HasSelection(const TLine& line) const;
+  bool HasStakesAndSelection(const TLine& line) const;
+  bool ModeIs(const TLine& line) const;
 
   THost& FHost;
   TBettingSession& FBetting;
-  TActionSet* FActions;
+  std::unique_ptr<TActionTable<TRatingsTab>> FActions;
   QTableView* FList;
   TRatingsItemModel* FModel;
   TGraphShower FShowGraph;

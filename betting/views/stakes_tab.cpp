@@ -19,6 +19,7 @@
 #include "support/host.h"
 #include "support/layout_section.h"
 #include "support/views/action_button.h"
+#include "support/views/excel_export.h"
 #include "support/views/qt_text.h"
 #include "workspace/main_layout.h"
 #include "workspace/workspace.h"
@@ -29,38 +30,65 @@ namespace {
 
 constexpr const char* GridName = "sgStakes";
 
-// clang-format off
-constexpr TActionSpec StakeActions[] = {
-    {"StakeAdd", "Сделать ставку", "Сделать ставку вручную", "F9"},
-    {"StakeAddRandom", "Сделать случайную ставку", "Сделать ставку на случайную комбинацию из списка комбинаций",
-     "Ctrl+F9"},
-    {"StakeAddSelected", "Сделать ставки для выделенных комбинаций",
-     "Сделать ставки для выделенных комбинаций списка комбинаций", "Shift+F9"},
-    {"StakeAddAll", "Сделать ставки для всех комбинаций", "Сделать ставки для всех комбинаций списка комбинаций",
-     "Ctrl+Shift+F9"},
-    {"SystemStakeAll", "Cистемная игра по списку системы",
-     "Системная игра по всем комбинациям выбранной системы (даже если их нет в списке комбинаций)", ""},
-    {"SystemStakeFilter", "Cистемная игра по списку комбинаций",
-     "Системная игра только по комбинациям, которые есть и в системе и в списке комбинаций", ""},
-    {"StakesCheckManual", "Проверить ставки", "Проверить ставки по архиву тиражей", "F10"},
-    {"StakeDel", "Удалить ставку", "Удалить выделенные ставки", "Ctrl+Del"},
-    {"StakeFilter", "Удалить по условию", "Удалить ставки по количеству совпадений", ""},
-    {"StakeClear", "Удалить все ставки", "Удалить все ставки из файла ставок", ""},
-    {"StakesGraphDraws", "Суммарный профит по тиражам", "Суммарный профит ставок по тиражам", ""},
-    {"StakesXlsExport", "Экспорт ставок в Microsoft Excel", "Экспорт списка ставок в Microsoft Excel", ""},
-    {"LogStakes", "Журналы ставок", "Записывать проверенные ставки в журналы по количеству совпадений", "", true},
-    {"StakesScroll", "Прокручивать список при добавлении", "Переходить к последней ставке после добавления ставок",
-     "", true},
-    {"StakesCheckLine", "Проверять ставки после каждой строки сценария",
-     "Проверять ставки после каждого варианта фильтров каждой строки сценария", "", true},
-    {"LogStakesDelete", "Удалить журналы ставок", "Удалить все файлы журналов ставок", ""},
-};
-// clang-format on
+// The options of the menu "Ставки", by the Tag of their line.
+enum TStakeOption { LogOption, ScrollOption, CheckLineOption };
 
 // The menu "Ставки": the table's order, with separators after these actions.
 constexpr const char* GroupEnds[] = {"SystemStakeFilter", "StakesCheckManual", "StakeClear", "StakesXlsExport"};
 
 }  // namespace
+
+std::span<const TStakesTab::TLine> TStakesTab::ActionLines() {
+  using T = TStakesTab;
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "StakeAdd", .Caption = "Сделать ставку", .Hint = "Сделать ставку вручную",
+       .Key = {.Combined = Qt::Key_F9}, .Run = &T::StakeAdd, .Enabled = &T::IsOpen},
+      {.Name = "StakeAddRandom", .Caption = "Сделать случайную ставку",
+       .Hint = "Сделать ставку на случайную комбинацию из списка комбинаций",
+       .Key = {.Combined = (Qt::CTRL | Qt::Key_F9).toCombined()}, .Run = &T::StakeRandom, .Enabled = &T::CanStakeList},
+      {.Name = "StakeAddSelected", .Caption = "Сделать ставки для выделенных комбинаций",
+       .Hint = "Сделать ставки для выделенных комбинаций списка комбинаций",
+       .Key = {.Combined = (Qt::SHIFT | Qt::Key_F9).toCombined()}, .Run = &T::StakeCombs,
+       .Enabled = &T::CanStakeSelected, .Tag = 1},
+      {.Name = "StakeAddAll", .Caption = "Сделать ставки для всех комбинаций",
+       .Hint = "Сделать ставки для всех комбинаций списка комбинаций",
+       .Key = {.Combined = (Qt::CTRL | Qt::SHIFT | Qt::Key_F9).toCombined()}, .Run = &T::StakeCombs,
+       .Enabled = &T::CanStakeList, .Tag = 0},
+      {.Name = "SystemStakeAll", .Caption = "Cистемная игра по списку системы",
+       .Hint = "Системная игра по всем комбинациям выбранной системы (даже если их нет в списке комбинаций)",
+       .Run = &T::PlaySystem, .Enabled = &T::CanPlaySystem, .Tag = static_cast<int>(TSystemPlayMode::All)},
+      {.Name = "SystemStakeFilter", .Caption = "Cистемная игра по списку комбинаций",
+       .Hint = "Системная игра только по комбинациям, которые есть и в системе и в списке комбинаций",
+       .Run = &T::PlaySystem, .Enabled = &T::CanPlaySystem, .Tag = static_cast<int>(TSystemPlayMode::Filtered)},
+      {.Name = "StakesCheckManual", .Caption = "Проверить ставки", .Hint = "Проверить ставки по архиву тиражей",
+       .Key = {.Combined = Qt::Key_F10}, .Run = &T::Check, .Enabled = &T::HasStakes},
+      {.Name = "StakeDel", .Caption = "Удалить ставку", .Hint = "Удалить выделенные ставки",
+       .Key = {.Combined = (Qt::CTRL | Qt::Key_Delete).toCombined()}, .Run = &T::DeleteSelected,
+       .Enabled = &T::CanDelete},
+      {.Name = "StakeFilter", .Caption = "Удалить по условию", .Hint = "Удалить ставки по количеству совпадений",
+       .Run = &T::DeleteWhere, .Enabled = &T::HasStakes},
+      {.Name = "StakeClear", .Caption = "Удалить все ставки", .Hint = "Удалить все ставки из файла ставок",
+       .Run = &T::ClearAll, .Enabled = &T::HasStakes},
+      {.Name = "StakesGraphDraws", .Caption = "Суммарный профит по тиражам",
+       .Hint = "Суммарный профит ставок по тиражам", .Run = &T::ProfitGraph, .Enabled = &T::HasStakes},
+      {.Name = "StakesXlsExport", .Caption = "Экспорт ставок в Microsoft Excel",
+       .Hint = "Экспорт списка ставок в Microsoft Excel", .Run = &T::Export, .Enabled = &T::HasStakes},
+      {.Name = "LogStakes", .Caption = "Журналы ставок",
+       .Hint = "Записывать проверенные ставки в журналы по количеству совпадений", .Run = &T::ToggleOption,
+       .Checked = &T::OptionOn, .Tag = LogOption},
+      {.Name = "StakesScroll", .Caption = "Прокручивать список при добавлении",
+       .Hint = "Переходить к последней ставке после добавления ставок", .Run = &T::ToggleOption,
+       .Checked = &T::OptionOn, .Tag = ScrollOption},
+      {.Name = "StakesCheckLine", .Caption = "Проверять ставки после каждой строки сценария",
+       .Hint = "Проверять ставки после каждого варианта фильтров каждой строки сценария", .Run = &T::ToggleOption,
+       .Checked = &T::OptionOn, .Tag = CheckLineOption},
+      {.Name = "LogStakesDelete", .Caption = "Удалить журналы ставок", .Hint = "Удалить все файлы журналов ставок",
+       .Run = &T::DeleteLogs},
+  };
+  // clang-format on
+  return Lines;
+}
 
 TStakesTab::TStakesTab(THost& host, TBettingSession& betting, QWidget* parent)
     : QWidget(parent), FHost(host), FBetting(betting) {
@@ -70,8 +98,11 @@ TStakesTab::TStakesTab(THost& host, TBettingSession& betting, QWidget* parent)
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = new TActionSet(this, host);
-  CreateActions();
+  FActions = std::make_unique<TActionTable<TStakesTab>>(*this, this, host, ActionLines(),
+                                                        [this](const std::function<void()>& command) {
+                                                          RunCommandGuarded(FHost, command);
+                                                          UpdateActions();
+                                                        });
   auto* buttons = new QHBoxLayout;
   const std::pair<const char*, const char*> buttonCaptions[] = {
       {"StakeAdd", "Ставка"},        {"StakeAddRandom", "Случайная"},          {"StakeAddSelected", "Выделенные"},
@@ -99,73 +130,21 @@ TStakesTab::TStakesTab(THost& host, TBettingSession& betting, QWidget* parent)
     FGrid->addAction(action);
   }
   layout->addWidget(FGrid, 1);
-  connect(FGrid, &TVirtualListView::SelectionChanged, this, &TStakesTab::UpdateActions);
+  connect(FGrid, &TVirtualListView::SelectionChanged, this, [this] { UpdateActions(); });
   betting.Stakes().OnChanged([this](bool moveToEnd) { Refresh(moveToEnd); });
   Refresh(false);
 }
 
-QAction* TStakesTab::Action(const char* name) const { return FActions->Action(QString::fromLatin1(name)); }
+TStakesTab::~TStakesTab() = default;
 
-void TStakesTab::CreateActions() {
-  TStakes& stakes = FBetting.Stakes();
-  const auto open = [&stakes] { return stakes.IsOpen(); };
-  const auto hasStakes = [&stakes] { return stakes.HasStakes(); };
-  const auto list = [this, open] { return open() && ListHasCombs(); };
-  const auto systems = [this, list] { return FBetting.SystemsEnabled() && list(); };
-  const auto add = [this](const char* name, std::function<void()> handler, std::function<bool()> enabled,
-                          std::function<bool()> checked = {}) {
-    FActions->Add(StakeActions, name, std::move(handler), std::move(enabled), std::move(checked));
-  };
-  add(
-      "StakeAdd", [this] { StakeAdd(); }, open);
-  add(
-      "StakeAddRandom",
-      [this] {
-        const TCombRec comb = FBetting.Stakes().RandomComb();
-        EditStake(&comb);
-      },
-      list);
-  add(
-      "StakeAddSelected", [this] { StakeCombs(true); },
-      [this, open] { return open() && !FBetting.Workspace().CombListModel().Selection().Empty(); });
-  add(
-      "StakeAddAll", [this] { StakeCombs(false); }, list);
-  add(
-      "SystemStakeAll", [this] { PlaySystem(TSystemPlayMode::All); }, systems);
-  add(
-      "SystemStakeFilter", [this] { PlaySystem(TSystemPlayMode::Filtered); }, systems);
-  add(
-      "StakesCheckManual", [&stakes] { stakes.Check(); }, hasStakes);
-  add(
-      "StakeDel", [this] { DeleteSelected(); },
-      [this, hasStakes] { return hasStakes() && !FBetting.Grid().Selection().Empty(); });
-  add(
-      "StakeFilter", [this] { DeleteWhere(); }, hasStakes);
-  add(
-      "StakeClear", [this] { ClearAll(); }, hasStakes);
-  add(
-      "StakesGraphDraws", [this] { ProfitGraph(); }, hasStakes);
-  // The spreadsheet export comes with its own module; until then the action stays disabled.
-  add(
-      "StakesXlsExport", [] {}, [] { return false; });
-  add(
-      "LogStakes", [&stakes] { stakes.SetLogEnabled(!stakes.LogEnabled()); }, {},
-      [&stakes] { return stakes.LogEnabled(); });
-  add(
-      "StakesScroll", [&stakes] { stakes.SetScrollEnabled(!stakes.ScrollEnabled()); }, {},
-      [&stakes] { return stakes.ScrollEnabled(); });
-  add(
-      "StakesCheckLine", [&stakes] { stakes.SetCheckOnLine(!stakes.CheckOnLine()); }, {},
-      [&stakes] { return stakes.CheckOnLine(); });
-  add("LogStakesDelete", [this] { DeleteLogs(); }, {});
-}
+QAction* TStakesTab::Action(const QString& name) const { return FActions->Action(name); }
 
 std::vector<QAction*> TStakesTab::MenuActions() const {
   std::vector<QAction*> menu;
-  for (const TTabAction& entry : FActions->Actions()) {
-    menu.push_back(entry.Action);
+  for (const TLine& line : ActionLines()) {
+    menu.push_back(Action(line.Name));
     for (const char* end : GroupEnds) {
-      if (entry.Action->objectName() != QLatin1String(end)) continue;
+      if (std::string_view(line.Name) != end) continue;
       auto* separator = new QAction(const_cast<TStakesTab*>(this));
       separator->setSeparator(true);
       menu.push_back(separator);
@@ -178,9 +157,9 @@ std::vector<QAction*> TStakesTab::CombListActions() const {
   return {Action("StakeAdd"), Action("StakeAddSelected"), Action("SystemStakeAll"), Action("SystemStakeFilter")};
 }
 
-bool TStakesTab::ListHasCombs() const { return FBetting.Workspace().Combs().CombCount() > 0; }
+void TStakesTab::UpdateActions(bool idle) { FActions->Update(idle); }
 
-void TStakesTab::UpdateActions() { FActions->Update(); }
+void TStakesTab::UpdateActions() { UpdateActions(FHost.IsIdle()); }
 
 void TStakesTab::Refresh(bool moveToEnd) {
   FBetting.Grid().Refresh();
@@ -215,7 +194,15 @@ void TStakesTab::EditStake(const TCombRec* comb) {
   stakes.AddStake(dialog.Stake(), dialog.Draws());
 }
 
-void TStakesTab::StakeCombs(bool selectedOnly) {
+void TStakesTab::StakeAdd(const TLine&) { StakeAdd(); }
+
+void TStakesTab::StakeRandom(const TLine&) {
+  const TCombRec comb = FBetting.Stakes().RandomComb();
+  EditStake(&comb);
+}
+
+void TStakesTab::StakeCombs(const TLine& line) {
+  const bool selectedOnly = line.Tag == 1;
   TStakes& stakes = FBetting.Stakes();
   const TDrawsArchive& archive = FBetting.Workspace().Archive();
   TFormMulti dialog(this, FHost, archive.NextDrawNumber(archive.DrawsOffset()), 1, ManualStakeComment);
@@ -230,15 +217,17 @@ void TStakesTab::StakeCombs(bool selectedOnly) {
   }
 }
 
-void TStakesTab::PlaySystem(TSystemPlayMode mode) {
-  const TSystemPlay play = FBetting.PrepareSystemPlay(mode);
+void TStakesTab::PlaySystem(const TLine& line) {
+  const TSystemPlay play = FBetting.PrepareSystemPlay(static_cast<TSystemPlayMode>(line.Tag));
   const TDrawsArchive& archive = FBetting.Workspace().Archive();
   TFormMulti dialog(this, FHost, archive.NextDrawNumber(archive.DrawsOffset()), 1, play.Comment());
   if (dialog.exec() != QDialog::Accepted) return;
   FBetting.PlaySystem(play, dialog.DrawNumber(), dialog.Draws(), dialog.Comment());
 }
 
-void TStakesTab::DeleteSelected() {
+void TStakesTab::Check(const TLine&) { FBetting.Stakes().Check(); }
+
+void TStakesTab::DeleteSelected(const TLine&) {
   TRowSelection& rows = FBetting.Grid().Selection();
   if (!FHost.ConfirmDelete(static_cast<int>(rows.SelectedCount()))) return;
   FBetting.Stakes().DeleteRows(rows);
@@ -246,19 +235,19 @@ void TStakesTab::DeleteSelected() {
   FBetting.Stakes().Check();
 }
 
-void TStakesTab::DeleteWhere() {
+void TStakesTab::DeleteWhere(const TLine&) {
   TFormStakeFilter dialog(this, FHost);
   if (dialog.exec() != QDialog::Accepted) return;
   FBetting.Stakes().DeleteWhere(dialog.Condition(), dialog.Value());
   FBetting.Stakes().Check();
 }
 
-void TStakesTab::ClearAll() {
+void TStakesTab::ClearAll(const TLine&) {
   if (!FHost.ConfirmDelete(FBetting.Stakes().Count())) return;
   FBetting.ClearStakes();
 }
 
-void TStakesTab::DeleteLogs() {
+void TStakesTab::DeleteLogs(const TLine&) {
   const std::filesystem::path folder = FBetting.Workspace().DataFolder().Path();
   TDeletionReport report;
   {
@@ -278,7 +267,7 @@ void TStakesTab::DeleteLogs() {
     FHost.ShowWarning(text);
 }
 
-void TStakesTab::ProfitGraph() {
+void TStakesTab::ProfitGraph(const TLine&) {
   std::vector<TGraphSeries> series;
   {
     TBusyScope busy(FHost);
@@ -287,6 +276,45 @@ void TStakesTab::ProfitGraph() {
     FHost.ShowStatus("");
   }
   FShowGraph(Action("StakesGraphDraws")->toolTip(), series);
+}
+
+void TStakesTab::Export(const TLine&) {
+  TWorkspace& workspace = FBetting.Workspace();
+  ExportTableToExcel({this, FHost, workspace.Settings(), workspace.DataFolder().Path()}, FBetting.Grid(),
+                     QStringLiteral("Ставки"), HeaderWidths(FGrid->Header()));
+}
+
+void TStakesTab::ToggleOption(const TLine& line) {
+  TStakes& stakes = FBetting.Stakes();
+  const bool on = !OptionOn(line);
+  if (line.Tag == LogOption) stakes.SetLogEnabled(on);
+  if (line.Tag == ScrollOption) stakes.SetScrollEnabled(on);
+  if (line.Tag == CheckLineOption) stakes.SetCheckOnLine(on);
+}
+
+// ---- Enable rules and check marks ----
+
+bool TStakesTab::IsOpen(const TLine&) const { return FBetting.Stakes().IsOpen(); }
+
+bool TStakesTab::CanStakeList(const TLine& line) const {
+  return IsOpen(line) && FBetting.Workspace().Combs().CombCount() > 0;
+}
+
+bool TStakesTab::CanStakeSelected(const TLine& line) const {
+  return IsOpen(line) && !FBetting.Workspace().CombListModel().Selection().Empty();
+}
+
+bool TStakesTab::CanPlaySystem(const TLine& line) const { return FBetting.SystemsEnabled() && CanStakeList(line); }
+
+bool TStakesTab::HasStakes(const TLine&) const { return FBetting.Stakes().HasStakes(); }
+
+bool TStakesTab::CanDelete(const TLine& line) const { return HasStakes(line) && !FBetting.Grid().Selection().Empty(); }
+
+bool TStakesTab::OptionOn(const TLine& line) const {
+  const TStakes& stakes = FBetting.Stakes();
+  if (line.Tag == LogOption) return stakes.LogEnabled();
+  if (line.Tag == ScrollOption) return stakes.ScrollEnabled();
+  return stakes.CheckOnLine();
 }
 
 }  // namespace numvex

@@ -19,19 +19,23 @@
 
 namespace numvex {
 
-namespace {
-
-// clang-format off
-constexpr TActionSpec SystemActions[] = {
-    {"SystemsOn", "Системная игра", "Включить или выключить список систем", "", true},
-    {"SystemsStoreRefresh", "Обновить", "Перечитать список систем, сохраненных на компьютере", ""},
-    {"SystemsStoreImport", "Добавить из файла",
-     "Сохранить систему из текстового файла (шесть номеров позиций в строке)", ""},
-    {"SystemsStoreDelete", "Удалить", "Удалить выделенные системы с компьютера", ""},
-};
-// clang-format on
-
-}  // namespace
+std::span<const TSystemsTab::TLine> TSystemsTab::ActionLines() {
+  using T = TSystemsTab;
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "SystemsOn", .Caption = "Системная игра", .Hint = "Включить или выключить список систем",
+       .Run = &T::Toggle, .Checked = &T::Shown},
+      {.Name = "SystemsStoreRefresh", .Caption = "Обновить",
+       .Hint = "Перечитать список систем, сохраненных на компьютере", .Run = &T::Reload, .Enabled = &T::Shown},
+      {.Name = "SystemsStoreImport", .Caption = "Добавить из файла",
+       .Hint = "Сохранить систему из текстового файла (шесть номеров позиций в строке)", .Run = &T::Import,
+       .Enabled = &T::Shown},
+      {.Name = "SystemsStoreDelete", .Caption = "Удалить", .Hint = "Удалить выделенные системы с компьютера",
+       .Run = &T::DeleteSelected, .Enabled = &T::CanDelete},
+  };
+  // clang-format on
+  return Lines;
+}
 
 TSystemsTab::TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent)
     : QWidget(parent), FHost(host), FBetting(betting) {
@@ -46,8 +50,11 @@ TSystemsTab::TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent)
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = new TActionSet(this, host);
-  CreateActions();
+  FActions = std::make_unique<TActionTable<TSystemsTab>>(*this, this, host, ActionLines(),
+                                                         [this](const std::function<void()>& command) {
+                                                           RunCommandGuarded(FHost, command);
+                                                           UpdateActions();
+                                                         });
   auto* buttons = new QHBoxLayout;
   for (const char* name : {"SystemsStoreRefresh", "SystemsStoreImport", "SystemsStoreDelete"})
     buttons->addWidget(new TActionButton(Action(name), Action(name)->text(), this));
@@ -61,42 +68,35 @@ TSystemsTab::TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent)
   for (const char* name : {"SystemsStoreRefresh", "SystemsStoreImport", "SystemsStoreDelete"})
     FList->addAction(Action(name));
   layout->addWidget(FList, 1);
-  connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TSystemsTab::UpdateActions);
+  connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
   Refresh();
 }
 
-QAction* TSystemsTab::Action(const char* name) const { return FActions->Action(QString::fromLatin1(name)); }
+TSystemsTab::~TSystemsTab() = default;
 
-void TSystemsTab::CreateActions() {
-  const auto shown = [this] { return FBetting.SystemsEnabled(); };
-  FActions->Add(
-      SystemActions, "SystemsOn", [this] { Toggle(); }, {}, shown);
-  FActions->Add(
-      SystemActions, "SystemsStoreRefresh", [this] { Refresh(); }, shown);
-  FActions->Add(
-      SystemActions, "SystemsStoreImport", [this] { Import(); }, shown);
-  FActions->Add(
-      SystemActions, "SystemsStoreDelete", [this] { DeleteSelected(); },
-      [this, shown] { return shown() && !SelectedRows().empty(); });
-}
+QAction* TSystemsTab::Action(const QString& name) const { return FActions->Action(name); }
 
 std::vector<QAction*> TSystemsTab::MenuActions() const {
   std::vector<QAction*> menu;
-  for (const TTabAction& entry : FActions->Actions()) menu.push_back(entry.Action);
+  for (const TLine& line : ActionLines()) menu.push_back(Action(line.Name));
   auto* separator = new QAction(const_cast<TSystemsTab*>(this));
   separator->setSeparator(true);
   menu.insert(menu.begin() + 1, separator);
   return menu;
 }
 
-void TSystemsTab::UpdateActions() { FActions->Update(); }
+void TSystemsTab::UpdateActions(bool idle) { FActions->Update(idle); }
+
+void TSystemsTab::UpdateActions() { UpdateActions(FHost.IsIdle()); }
 
 void TSystemsTab::Refresh() {
   FModel->Reload(FBetting.Systems());
   UpdateActions();
 }
 
-void TSystemsTab::Toggle() {
+void TSystemsTab::Reload(const TLine&) { Refresh(); }
+
+void TSystemsTab::Toggle(const TLine&) {
   TBusyScope busy(FHost);
   FHost.ShowStatus("Подождите пожалуйста...");
   const bool shown = !FBetting.SystemsEnabled();
@@ -106,7 +106,7 @@ void TSystemsTab::Toggle() {
   emit ShownChanged(shown);
 }
 
-void TSystemsTab::Import() {
+void TSystemsTab::Import(const TLine&) {
   const QString file = FChooseFile();
   if (file.isEmpty()) return;
   TBusyScope busy(FHost);
@@ -124,7 +124,7 @@ std::vector<int> TSystemsTab::SelectedRows() const {
   return rows;
 }
 
-void TSystemsTab::DeleteSelected() {
+void TSystemsTab::DeleteSelected(const TLine&) {
   const std::vector<int> rows = SelectedRows();
   if (!FHost.ConfirmDelete(static_cast<int>(rows.size()))) return;
   for (int row : rows) {
@@ -133,5 +133,9 @@ void TSystemsTab::DeleteSelected() {
   }
   Refresh();
 }
+
+bool TSystemsTab::Shown(const TLine&) const { return FBetting.SystemsEnabled(); }
+
+bool TSystemsTab::CanDelete(const TLine& line) const { return Shown(line) && !SelectedRows().empty(); }
 
 }  // namespace numvex

@@ -4,9 +4,11 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <span>
 #include <vector>
 
-#include "support/views/action_set.h"
+#include "support/views/action_table.h"
 
 class QAction;
 class QTableView;
@@ -28,14 +30,17 @@ class TSystemsTab : public QWidget {
   using TFileChooser = std::function<QString()>;
 
   TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent);
+  ~TSystemsTab() override;
 
-  TActionSet& Actions() { return *FActions; }
-  QAction* Action(const char* name) const;
+  /// The action of that name; null when the tab has none.
+  QAction* Action(const QString& name) const;
+  QAction* Action(const char* name) const { return Action(QString::fromLatin1(name)); }
   /// The actions of the menu "Системы" in order, "Системная игра" first.
   std::vector<QAction*> MenuActions() const;
   QTableView* List() const { return FList; }
   TSystemsItemModel* Model() const { return FModel; }
 
+  void UpdateActions(bool idle);
   void UpdateActions();
   /// Reads the store's list again.
   void Refresh();
@@ -46,15 +51,22 @@ class TSystemsTab : public QWidget {
   void ShownChanged(bool shown);
 
  private:
-  void CreateActions();
-  void Toggle();
-  void Import();
-  void DeleteSelected();
+  using TLine = TActionLine<TSystemsTab>;
+  static std::span<const TLine> ActionLines();
+
   std::vector<int> SelectedRows() const;
+  // Handlers of the action table.
+  void Toggle(const TLine& line);
+  void Reload(const TLine& line);
+  void Import(const TLine& line);
+  void DeleteSelected(const TLine& line);
+  // Enable rules and check marks.
+  bool Shown(const TLine& line) const;
+  bool CanDelete(const TLine& line) const;
 
   THost& FHost;
   TBettingSession& FBetting;
-  TActionSet* FActions;
+  std::unique_ptr<TActionTable<TSystemsTab>> FActions;
   QTableView* FList;
   TSystemsItemModel* FModel;
   TFileChooser FChooseFile;

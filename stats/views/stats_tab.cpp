@@ -22,11 +22,13 @@
 #include "stats/framework/statistics_session.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
+#include "support/data_folder.h"
 #include "support/format.h"
 #include "support/host.h"
 #include "support/layout_section.h"
 #include "support/views/action_button.h"
 #include "support/views/column_widths.h"
+#include "support/views/excel_export.h"
 #include "support/views/qt_text.h"
 #include "support/views/shown_watch.h"
 
@@ -41,8 +43,8 @@ constexpr const char* ListName = "lvDrawsStat";
 }  // namespace
 
 std::span<const TStatsTab::TLine> TStatsTab::ActionLines() {
-  // The favourites manager and the spreadsheet export come with their own windows; until then their
-  // actions stay in place, disabled. Tag 1 of a filter removes what matches.
+  // The favourites manager comes with its own window; until then its action stays in place, disabled. Tag 1 of a filter
+  // removes what matches.
   // clang-format off
   static constexpr TLine Lines[] = {
       {.Name = "DrawsStatCalc", .Caption = "Обновить", .Hint = "Пересчитать статистику по выбранным параметрам",
@@ -60,7 +62,7 @@ std::span<const TStatsTab::TLine> TStatsTab::ActionLines() {
       {.Name = "FiltersManager", .Caption = "Избранные статистики",
        .Hint = "Настройка списка избранных видов статистики (фильтров)"},
       {.Name = "DrawsStatExportToExcel", .Caption = "Экспорт статистики в Microsoft Excel",
-       .Hint = "Экспорт данных статистики в Microsoft Excel"},
+       .Hint = "Экспорт данных статистики в Microsoft Excel", .Run = &TStatsTab::Export, .Enabled = &TStatsTab::HasLines},
       {.Name = "DrawsStatePrefetchsEnabled", .Caption = "Использовать сравнение с полным набором комбинаций",
        .Hint = "Использовать режим сравнения статистики с распределением по полному набору комбинаций",
        .Run = &TStatsTab::TogglePrefetchs, .Checked = &TStatsTab::IsComparing},
@@ -316,5 +318,12 @@ void TStatsTab::SetComparisonColumns(bool shown) {
   for (int column : ComparisonColumns)
     FList->setColumnWidth(column, shown ? CaptionWidth(FList->horizontalHeader(), column, 80) : 0);
 }
+
+void TStatsTab::Export(const TLine&) {
+  ExportTableToExcel({this, FHost, FContext.Settings(), FContext.DataFolder().Path()}, FSession.Lines(),
+                     QStringLiteral("Статистика"), HeaderWidths(FList->horizontalHeader()));
+}
+
+bool TStatsTab::HasLines(const TLine&) const { return FSession.Lines().Count() > 0; }
 
 }  // namespace numvex

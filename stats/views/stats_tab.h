@@ -77,11 +77,13 @@ class TStatsTab : public QWidget {
   void Calculate(const TLine& line);
   void Filter(const TLine& line);
   void ShowMethodHelp(const TLine& line);
+  void Export(const TLine& line);
   void TogglePrefetchs(const TLine& line);
   void ToggleTotalLine(const TLine& line);
   bool CanCalculate(const TLine& line) const;
   bool CanFilter(const TLine& line) const;
   bool HasMethod(const TLine& line) const;
+  bool HasLines(const TLine& line) const;
   bool IsComparing(const TLine& line) const;
   bool ShowsTotalLine(const TLine& line) const;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
@@ -41,10 +42,12 @@ struct TActionLine {
   const char* Data = "";
   int Tag = 0;
   bool Checkable = false;  ///< a switch whose mark the handler keeps (no Checked rule)
+  bool AnyTime = false;    ///< runs also while another operation is busy (charts of what is on screen)
 };
 
 /// The actions of a table, created on a widget (whose shortcuts they become) and found by name.
-/// Triggered while the host is idle, an action runs its handler through the owner's command guard.
+/// Triggered while the host is idle (or at any time, AnyTime), an action runs its handler through the owner's command
+/// guard.
 template <class TOwner>
 class TActionTable {
  public:
@@ -67,15 +70,16 @@ class TActionTable {
       const TLine& line = FLines[i];
       QAction* action = FActions[i];
       const bool allowed = line.Run != nullptr && (line.Enabled == nullptr || (FOwner.*line.Enabled)(line));
-      action->setEnabled(idle && allowed);
+      action->setEnabled((idle || line.AnyTime) && allowed);
       if (line.Checked != nullptr) action->setChecked((FOwner.*line.Checked)(line));
     }
   }
 
  private:
   void Create(QWidget* widget, const TLine& line) {
-    const QString caption = QString::fromUtf8(line.Caption);
-    const QString hint = QString::fromUtf8(line.Hint);
+    // The texts of every table share one context of the language modules.
+    const QString caption = QCoreApplication::translate("numvex::TActionLine", line.Caption);
+    const QString hint = *line.Hint ? QCoreApplication::translate("numvex::TActionLine", line.Hint) : QString();
     auto* action = new QAction(caption, widget);
     action->setObjectName(QString::fromLatin1(line.Name));
     action->setToolTip(hint.isEmpty() ? caption : hint);
@@ -84,7 +88,7 @@ class TActionTable {
     action->setShortcutContext(Qt::WindowShortcut);
     action->setCheckable(line.Checked != nullptr || line.Checkable);
     QObject::connect(action, &QAction::triggered, widget, [this, &line] {
-      if (line.Run == nullptr || !FHost.IsIdle()) return;
+      if (line.Run == nullptr || (!line.AnyTime && !FHost.IsIdle())) return;
       FGuard([this, &line] { (FOwner.*line.Run)(line); });
     });
     widget->addAction(action);

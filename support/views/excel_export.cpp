@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QHeaderView>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -75,6 +76,12 @@ std::filesystem::path DefaultExportFolder() {
 void SetExportFileOpener(TFileOpener opener) { FileOpener() = opener ? std::move(opener) : &OpenWithDesktop; }
 
 void SetExportDialogRunner(TExportDialogRunner runner) { DialogRunner() = runner ? std::move(runner) : &RunDialog; }
+
+std::vector<int> HeaderWidths(const QHeaderView* header) {
+  std::vector<int> widths;
+  for (int i = 0; i < header->count(); ++i) widths.push_back(header->sectionSize(i));
+  return widths;
+}
 
 bool ExportTableToExcel(const TExcelExportContext& context, const TExportTable& table, const QString& title,
                         const std::vector<int>& viewWidths) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class QHeaderView;
 class QWidget;
 
 namespace numvex {
@@ -35,6 +36,9 @@ struct TExcelExportContext {
 /// a failure is shown as an error box.
 bool ExportTableToExcel(const TExcelExportContext& context, const TExportTable& table, const QString& title,
                         const std::vector<int>& viewWidths = {});
+
+/// The pixel widths of a list's columns as shown, for ExportTableToExcel.
+std::vector<int> HeaderWidths(const QHeaderView* header);
 
 /// The user's documents folder, the export folder until the user chooses one.
 std::filesystem::path DefaultExportFolder();

@@ -48,7 +48,7 @@ TEST(Languages, AvailableAreRussianAndTheLanguagesWithModules) {
 TEST(Languages, NoLanguageSwitchForcesRussian) {
   EXPECT_EQ(WantedLanguage(true, 1033), BaseLcid);
   EXPECT_EQ(WantedLanguage(false, 1033), 1033);
-  EXPECT_EQ(WantedLanguage(false, DefaultLanguageSetting), 1033);
+  EXPECT_EQ(WantedLanguage(false, DefaultLanguageSetting), BaseLcid);
 }
 
 TEST(Languages, HelpFileLookupOrder) {

@@ -5,7 +5,7 @@
 namespace numvex {
 
 TFormMain::TFormMain(const TStartSwitches& switches, const std::filesystem::path& dataFolder,
-                     const std::filesystem::path& executableFolder)
-    : TTemplateMain(switches, dataFolder, executableFolder, QStringLiteral("Numvex — Lotto 6aus49")) {}
+                     const std::filesystem::path& executableFolder, const TMainWindowParts& parts)
+    : TTemplateMain(switches, dataFolder, executableFolder, QStringLiteral("Numvex — Lotto 6aus49"), parts) {}
 
 }  // namespace numvex

@@ -10,7 +10,7 @@ class TFormMain : public TTemplateMain {
   Q_OBJECT
  public:
   TFormMain(const TStartSwitches& switches, const std::filesystem::path& dataFolder,
-            const std::filesystem::path& executableFolder);
+            const std::filesystem::path& executableFolder, const TMainWindowParts& parts = {});
 };
 
 }  // namespace numvex

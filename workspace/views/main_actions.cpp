@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSpinBox>
@@ -13,10 +14,15 @@
 
 #include "stats/views/form_shredding.h"
 #include "stats/views/stats_tab.h"
+#include "support/errors.h"
+#include "support/languages.h"
 #include "support/views/action_button.h"
+#include "support/views/excel_export.h"
+#include "support/views/language_menu.h"
 #include "support/views/qt_text.h"
 #include "workspace/views/about_dialogs.h"
 #include "workspace/views/list_tabs.h"
+#include "workspace/views/program_restart.h"
 #include "workspace/views/template_main.h"
 #include "workspace/views/virtual_list_view.h"
 #include "workspace/workspace.h"
@@ -34,19 +40,17 @@ constexpr int AutoUpdatesSwitch = 3;
 
 std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
   using T = TTemplateMain;
-  // A line without a handler is a feature that arrives with its own window: shown, disabled.
+  // A line without a handler is a feature that arrives with its own window: shown, disabled. The
+  // parts of the window bring their own actions ("EditProxy", "DrawsDownload", the stakes).
   // clang-format off
   static constexpr TLine Lines[] = {
       {.Name = "EditConfig", .Caption = "Параметры", .Hint = "Редактирование параметров системы"},
       {.Name = "EditShredding", .Caption = "Формулы шинковки", .Hint = "Редактирование формул для методов шинковки",
        .Run = &T::EditShredding},
-      {.Name = "EditProxy", .Caption = "Параметры proxy-сервера",
-       .Hint = "Настройка доступа к сети Интернет через proxy-сервер"},
-      {.Name = "DrawsDownload", .Caption = "Загрузка", .Hint = "Загрузка архива тиражей с сайта лотереи"},
       {.Name = "DrawsXlsExport", .Caption = "Экспорт в Microsoft Excel",
-       .Hint = "Экспорт списка тиражей в Microsoft Excel"},
+       .Hint = "Экспорт списка тиражей в Microsoft Excel", .Run = &T::DrawsXlsExport, .Enabled = &T::HasDraws},
       {.Name = "CombsXlsExport", .Caption = "Экспорт в Microsoft Excel",
-       .Hint = "Экспорт списка комбинаций в Microsoft Excel"},
+       .Hint = "Экспорт списка комбинаций в Microsoft Excel", .Run = &T::CombsXlsExport, .Enabled = &T::HasCombs},
       {.Name = "CheckUpdate", .Caption = "Поиск обновлений", .Hint = "Искать обновления программы через интернет"},
       {.Name = "ViewColorCard", .Caption = "Выделять каналы в карте тиражей",
        .Hint = "Выделять цветом каналы номеров в карте тиражей", .Checked = &T::LayoutSwitch, .Tag = 0},
@@ -156,35 +160,37 @@ std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
   return Lines;
 }
 
-QAction* TTemplateMain::Action(const QString& name) const { return FActions ? FActions->Action(name) : nullptr; }
+QAction* TTemplateMain::Action(const QString& name) const {
+  if (QAction* own = FActions ? FActions->Action(name) : nullptr) return own;
+  for (const auto& part : FParts)
+    if (QAction* action = part->Action(name)) return action;
+  return nullptr;
+}
 
 void TTemplateMain::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-  QMenu* languages = file->addMenu(QStringLiteral("Язык интерфейса"));
-  languages->setObjectName("menuLanguages");
-  languages->setStatusTip(QStringLiteral("Выбор языка интерфейса программы"));
-  languages->setToolTipsVisible(true);
-  // No language modules are installed: the one entry is the built-in Russian interface.
-  QAction* russian = languages->addAction(QStringLiteral("Русский"));
-  russian->setCheckable(true);
-  russian->setChecked(true);
-  russian->setStatusTip(russian->text());
+  QMenu* file = menuBar()->addMenu(tr("Файл"));
+  TLanguageMenuHooks hooks;
+  hooks.IsIdle = [this] { return FHost.IsIdle(); };
+  hooks.StoreLanguage = [this](int lcid) { FWorkspace->WriteLayoutInt(LanguageKey, lcid); };
+  hooks.Restart = [this] { RunCommand([this] { RestartProgram(); }); };
+  FLanguageMenu = new TLanguageMenu(file, FHost, FExecutableFolder, std::move(hooks));
+  file->addMenu(FLanguageMenu);
   file->addSeparator();
   AddToMenu(file, {"EditConfig", "EditShredding", "EditProxy", "-"});
-  QMenu* autoDownload = file->addMenu(QStringLiteral("Автозагрузка при запуске программы"));
+  QMenu* autoDownload = file->addMenu(tr("Автозагрузка при запуске программы"));
   AddToMenu(autoDownload, {"AutoDownload0", "AutoDownload1", "AutoDownload2"});
   AddToMenu(file, {"AutoSelfUpdate", "-", "ExitProgram"});
-  AddToMenu(menuBar()->addMenu(QStringLiteral("Архив тиражей")),
+  AddToMenu(menuBar()->addMenu(tr("Архив тиражей")),
             {"DrawsDownload", "-", "DrawsAdd", "DrawsEdit", "DrawsDel", "-", "DrawsInfo", "-", "DrawsImport",
              "DrawsExport", "DrawsXlsExport", "-", "DrawsSorted"});
-  AddToMenu(menuBar()->addMenu(QStringLiteral("Комбинации")),
+  AddToMenu(menuBar()->addMenu(tr("Комбинации")),
             {"CombsGen", "CombsOpen", "CombsSave", "-", "CombsCopy", "CombsPaste", "CombsSelectAll", "-", "CombsUndo",
              "CombsDelSelected", "CombsDelExists", "-", "CombsFindInDraws", "CombsCheckNums", "CombsInfo", "-",
              "CombsXlsExport"});
-  AddToMenu(menuBar()->addMenu(QStringLiteral("Вид")),
+  AddToMenu(menuBar()->addMenu(tr("Вид")),
             {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient", "-",
              "TabGraps", "TabCard", "TabLayout", "TabWeek", "TabTables"});
-  AddToMenu(menuBar()->addMenu(QStringLiteral("Справка")),
+  AddToMenu(menuBar()->addMenu(tr("Справка")),
             {"GetHelp", "-", "OpenLotoSite", "urlMainSite", "urlBlog", "urlYT", "urlVK", "urlOK", "urlTG",
              "urlAuthSite", "urlAuthText", "-", "CheckUpdate", "-", "About"});
   for (QMenu* menu : menuBar()->findChildren<QMenu*>()) menu->setToolTipsVisible(true);
@@ -192,7 +198,8 @@ void TTemplateMain::CreateMenus() {
   AddToMenu(FDrawsTab->List(), {"DrawsDownload", "-", "DrawsAdd", "DrawsEdit", "DrawsDel", "-", "DrawsInfo", "-",
                                 "DrawsImport", "DrawsExport", "DrawsXlsExport"});
   FDrawsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);
-  FDrawsTab->AddButton(new TActionButton(Action("DrawsDownload"), QStringLiteral("Загрузка"), FDrawsTab));
+  if (QAction* download = Action("DrawsDownload"))
+    FDrawsTab->AddButton(new TActionButton(download, QStringLiteral("Загрузка"), FDrawsTab));
   AddToMenu(FCombsTab->List(), {"CombsCopy", "CombsPaste", "CombsSelectAll", "-", "CombsDelSelected", "-",
                                 "CombsFindInDraws", "CombsInfo"});
   FCombsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -208,10 +215,20 @@ void TTemplateMain::CreateMenus() {
   });
 }
 
+QMenu* TTemplateMain::InsertMenu(const char* caption) {
+  auto* menu = new QMenu(tr(caption), menuBar());
+  menu->setToolTipsVisible(true);
+  QAction* before = nullptr;
+  for (QAction* entry : menuBar()->actions())
+    if (entry->text() == tr("Вид")) before = entry;
+  menuBar()->insertMenu(before, menu);
+  return menu;
+}
+
 void TTemplateMain::AddToMenu(QWidget* menu, std::initializer_list<const char*> names) {
   for (const char* name : names) {
     if (*name != '-') {
-      menu->addAction(Action(QString::fromLatin1(name)));
+      if (QAction* action = Action(QString::fromLatin1(name))) menu->addAction(action);
       continue;
     }
     auto* separator = new QAction(menu);
@@ -225,6 +242,8 @@ void TTemplateMain::UpdateActions() {
   const bool idle = FHost.IsIdle();
   FActions->Update(idle);
   if (FStatsTab) FStatsTab->UpdateActions(idle);
+  if (FLanguageMenu) FLanguageMenu->UpdateItems();
+  for (const auto& part : FParts) part->UpdateActions(idle);
 }
 
 // ---- Handlers ----
@@ -293,6 +312,26 @@ void TTemplateMain::ToggleColorCombs(const TLine&) {
 void TTemplateMain::ToggleTab(const TLine& line) {
   const QString key = QString::fromLatin1(line.Data);
   SetTabShown(key, !FRightPages->isTabVisible(FRightPages->indexOf(FRightTabs[key])));
+}
+
+void TTemplateMain::DrawsXlsExport(const TLine&) {
+  ExportTableToExcel(ExportContext(), FWorkspace->DrawList(), QStringLiteral("Архив тиражей"),
+                     HeaderWidths(FDrawsTab->List()->Header()));
+}
+
+void TTemplateMain::CombsXlsExport(const TLine&) {
+  ExportTableToExcel(ExportContext(), FWorkspace->CombListModel(), QStringLiteral("Комбинации"),
+                     HeaderWidths(FCombsTab->List()->Header()));
+}
+
+TExcelExportContext TTemplateMain::ExportContext() {
+  return {this, FHost, FWorkspace->Settings(), FWorkspace->DataFolder().Path()};
+}
+
+void TTemplateMain::RestartProgram() {
+  // The language applies from the next start; the new process waits for this one to end.
+  if (FRestarter ? !FRestarter() : !StartRestartedProgram()) throw TUserError("Не удалось перезапустить программу!");
+  close();
 }
 
 void TTemplateMain::OpenHelp(const TLine&) { QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(FHelpFile.string()))); }

@@ -43,7 +43,9 @@ void TTemplateMain::DrawsAdd(const TLine&) {
   TDrawRec draw;
   draw.Number = FWorkspace->Archive().NextDrawNumber(0);
   TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption), draw);
-  if (dialog.exec() == QDialog::Accepted) FWorkspace->AddDraw(dialog.Draw());
+  if (dialog.exec() != QDialog::Accepted) return;
+  FWorkspace->AddDraw(dialog.Draw());
+  NotifyDrawsAdded();
 }
 
 void TTemplateMain::DrawsEdit(const TLine&) {
@@ -92,7 +94,7 @@ void TTemplateMain::ShowDetails(const TCombRec& comb, int index, const QString& 
 
 void TTemplateMain::DrawsImport(const TLine&) {
   const QString name = ChooseFile(false, DrawFilter, QStringLiteral("csv"));
-  if (!name.isEmpty()) FWorkspace->ImportDraws(PathOf(name));
+  if (!name.isEmpty() && FWorkspace->ImportDraws(PathOf(name)) > 0) NotifyDrawsAdded();
 }
 
 void TTemplateMain::DrawsExport(const TLine&) {

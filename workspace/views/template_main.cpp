@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeView>
+#include <algorithm>
 
 #include "stats/framework/statistics_session.h"
 #include "stats/views/stats_tab.h"
@@ -39,15 +40,21 @@ struct TRightTab {
   const char* Caption;
   const char* Key;
 };
-constexpr TRightTab LaterTabs[] = {
-    {"Графики", "TabGraphs"}, {"Карта", "TabCard"}, {"Схема", "TabLayout"},    {"Неделя", "TabWeek"},
-    {"Ставки", ""},           {"Рейтинг", ""},      {"Регуляры", "TabTables"}, {"Системы", "SystemsEnabled"},
-    {"Сценарий", ""}};
+constexpr TRightTab LaterTabs[] = {{QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Графики"), "TabGraphs"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Карта"), "TabCard"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Схема"), "TabLayout"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Неделя"), "TabWeek"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Ставки"), ""},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Рейтинг"), ""},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Регуляры"), "TabTables"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Системы"), "SystemsEnabled"},
+                                   {QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Сценарий"), ""}};
 
 }  // namespace
 
 TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesystem::path& dataFolder,
-                             const std::filesystem::path& executableFolder, const QString& caption)
+                             const std::filesystem::path& executableFolder, const QString& caption,
+                             const TMainWindowParts& parts)
     : FSwitches(switches), FExecutableFolder(executableFolder), FCaption(caption) {
   setObjectName("TFormMain");
   setWindowTitle(caption);
@@ -70,7 +77,12 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
     CreateStatusBar();
     FActions = std::make_unique<TActionTable<TTemplateMain>>(
         *this, this, FHost, ActionLines(), [this](const std::function<void()>& command) { RunCommand(command); });
+    for (const TMainWindowPartMaker& make : parts) {
+      FParts.push_back(make(*this));
+      FParts.back()->CreateViews(*this);
+    }
     CreateMenus();
+    for (const auto& part : FParts) part->CreateMenus(*this);
     ReadLayout();
     {
       TBusyScope busy(FHost);
@@ -109,6 +121,7 @@ TTemplateMain::~TTemplateMain() {
   }
   FHost.SetStatusSink({});
   FHost.SetBusySink({});
+  for (const auto& part : FParts) RunCommandGuarded(FHost, [&part] { part->Shutdown(); });
   DeleteViews();
   FLock.Release();
 }
@@ -117,6 +130,7 @@ void TTemplateMain::DeleteViews() {
   // The tabs and their models hold references into the workspace and the statistics session, which
   // are members and would otherwise go before ~QWidget deletes the children.
   FEngineSubscriptions.clear();
+  for (const auto& part : FParts) part->DeleteViews();
   FDrawsTab = nullptr;
   FCombsTab = nullptr;
   FStatsTab = nullptr;
@@ -136,15 +150,15 @@ void TTemplateMain::CreatePages() {
   FLeftPages = new QTabWidget(FSplitter);
   FDrawsTab = new TDrawsTab(*FWorkspace, FLeftPages);
   FCombsTab = new TCombsTab(*FWorkspace, FLeftPages);
-  FLeftPages->addTab(FDrawsTab, QStringLiteral("Архив тиражей"));
-  FLeftPages->addTab(FCombsTab, QStringLiteral("Комбинации"));
+  FLeftPages->addTab(FDrawsTab, tr("Архив тиражей"));
+  FLeftPages->addTab(FCombsTab, tr("Комбинации"));
   FRightPages = new QTabWidget(FSplitter);
   FStatsTab = new TStatsTab(*FStatistics, FRightPages);
-  FRightPages->addTab(FStatsTab, QStringLiteral("Статистика"));
+  FRightPages->addTab(FStatsTab, tr("Статистика"));
   for (const TRightTab& tab : LaterTabs) {
     auto* page = new QWidget(FRightPages);
     page->setObjectName(QString::fromUtf8(tab.Caption));
-    FRightPages->addTab(page, QString::fromUtf8(tab.Caption));
+    FRightPages->addTab(page, tr(tab.Caption));
     if (*tab.Key) FRightTabs[QString::fromLatin1(tab.Key)] = page;
   }
   FLeftPagesShown = new TShownWatch(FLeftPages);
@@ -154,6 +168,31 @@ void TTemplateMain::CreatePages() {
   FSplitter->setStretchFactor(1, 1);
   setCentralWidget(FSplitter);
   connect(FRightPages, &QTabWidget::currentChanged, this, [this] { RefreshViews(false); });
+}
+
+void TTemplateMain::PlaceRightTab(QWidget* page, const char* caption) {
+  int index = FRightPages->count() - 1;
+  while (index >= 0 && FRightPages->widget(index)->objectName() != QString::fromUtf8(caption)) --index;
+  if (index < 0) {
+    FRightPages->addTab(page, tr(caption));
+    return;
+  }
+  QWidget* placeholder = FRightPages->widget(index);
+  FRightPages->insertTab(index, page, tr(caption));
+  for (auto& [key, tab] : FRightTabs)
+    if (tab == placeholder) tab = page;
+  FRightPages->removeTab(FRightPages->indexOf(placeholder));
+  delete placeholder;
+}
+
+void TTemplateMain::ShowRightTab(QWidget* page, bool shown, bool activate) {
+  const int index = FRightPages->indexOf(page);
+  FRightPages->setTabVisible(index, shown);
+  if (shown && activate) FRightPages->setCurrentIndex(index);
+}
+
+void TTemplateMain::NotifyDrawsAdded() {
+  for (const auto& part : FParts) part->DrawsAdded();
 }
 
 void TTemplateMain::CreateStatusBar() {
@@ -171,6 +210,10 @@ void TTemplateMain::CreateStatusBar() {
   }
   FPanels[4]->setText(QStringLiteral("Ставок: 0"));
   FPanels[5]->setText(QStringLiteral("Рейтинг: 0"));
+}
+
+void TTemplateMain::SetPanelText(int panel, const QString& text) {
+  if (panel >= 0 && panel < static_cast<int>(FPanels.size())) FPanels[static_cast<std::size_t>(panel)]->setText(text);
 }
 
 QString TTemplateMain::PanelText(int panel) const {
@@ -215,6 +258,7 @@ void TTemplateMain::ReadLayout() {
     ReadStoredWidths(FDrawsTab->List()->Header(), store, "lvDraws", &TDrawListModel::ColumnWidth);
     ReadStoredWidths(FCombsTab->List()->Header(), store, "lvCombs", &TCombListModel::ColumnWidth);
     ReadStoredWidths(FCombsTab->Filters()->header(), store, "lvFilters", &TFiltersItemModel::ColumnWidth);
+    for (const auto& part : FParts) part->ReadLayout(store);
     if (const auto problem = FWorkspace->LayoutReadError()) {
       FHost.ShowError(*problem);
     } else if (!FWorkspace->ReadLayoutBool("PrefetchsInit", false)) {
@@ -249,6 +293,7 @@ void TTemplateMain::WriteLayout() {
   writeList(FCombsTab->List()->Header(), "lvCombs");
   writeList(FCombsTab->Filters()->header(), "lvFilters");
   FStatsTab->WriteColumns();
+  for (const auto& part : FParts) part->WriteLayout(store);
   ini.Flush();
 }
 
@@ -287,6 +332,11 @@ void TTemplateMain::Initialise() {
   commands.RebuildPrefetches = [this](bool force, bool all) {
     RunCommand([&] { FStatistics->RebuildPrefetches(force, all); });
   };
+  commands.StartParts = [this] {
+    return std::all_of(FParts.begin(), FParts.end(), [this](const auto& part) { return part->Start(FLock); });
+  };
+  commands.DrawsAdded = [this] { NotifyDrawsAdded(); };
+  for (const auto& part : FParts) part->AddStartupCommands(commands);
   const TStartupResult result =
       RunInitialisation(*FWorkspace, FLock, FSwitches, FLayout, ShippedHistoryFile(FExecutableFolder), commands);
   UpdateActions();

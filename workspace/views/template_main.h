@@ -16,8 +16,10 @@
 #include "support/views/qt_host.h"
 #include "workspace/main_layout.h"
 #include "workspace/start_switches.h"
+#include "workspace/views/main_window_part.h"
 
 class QLabel;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
@@ -30,15 +32,19 @@ class TDrawsTab;
 class TCombsTab;
 class TStatsTab;
 class TShownWatch;
+class TLanguageMenu;
 struct TCombRec;
+struct TExcelExportContext;
 
 /// Lottery-independent logic of the main window; TFormMain adds the lottery's caption.
 class TTemplateMain : public QMainWindow {
   Q_OBJECT
  public:
-  /// Creates the window over the data folder: settings, layout, tabs, menus (the creation steps).
+  /// Creates the window over the data folder: settings, layout, tabs, menus (the creation steps), with
+  /// the parts that higher layers add.
   TTemplateMain(const TStartSwitches& switches, const std::filesystem::path& dataFolder,
-                const std::filesystem::path& executableFolder, const QString& caption);
+                const std::filesystem::path& executableFolder, const QString& caption,
+                const TMainWindowParts& parts = {});
   ~TTemplateMain() override;
 
   TQtHost& Host() { return FHost; }
@@ -50,6 +56,18 @@ class TTemplateMain : public QMainWindow {
   QTabWidget* LeftPages() const { return FLeftPages; }
   QTabWidget* RightPages() const { return FRightPages; }
   const TMainLayout& Layout() const { return FLayout; }
+  const TStartSwitches& Switches() const { return FSwitches; }
+
+  // What the parts of the window use.
+  /// Puts page in place of the placeholder tab of that caption on the right-hand side.
+  void PlaceRightTab(QWidget* page, const char* caption);
+  /// Shows or hides a right-hand tab; a tab that is shown with activate comes to the front.
+  void ShowRightTab(QWidget* page, bool shown, bool activate);
+  /// A new menu of the menu bar, before "Вид".
+  QMenu* InsertMenu(const char* caption);
+  void SetPanelText(int panel, const QString& text);
+  /// Tells the parts that draws were added to the archive (the stakes are checked).
+  void NotifyDrawsAdded();
 
   /// The action of that name (e.g. "DrawsAdd"); null when there is none.
   QAction* Action(const QString& name) const;
@@ -72,6 +90,8 @@ class TTemplateMain : public QMainWindow {
   /// Chooses a file name for open (save false) or save; empty when cancelled. Tests replace the dialog.
   using TFileChooser = std::function<QString(bool save, const QString& filter, const QString& suffix)>;
   void SetFileChooser(TFileChooser chooser) { FFileChooser = std::move(chooser); }
+  /// Starts the program anew for a language change (true when started); tests replace it.
+  void SetRestarter(std::function<bool()> restarter) { FRestarter = std::move(restarter); }
   /// The method lists of the statistics (and later the graphs) tab.
   void FillMethodLists(bool keepSelection);
 
@@ -99,6 +119,7 @@ class TTemplateMain : public QMainWindow {
   void ShowStatusText(const QString& text);
   void UpdatePanels();
   /// Adds the actions of those names to a menu or a context menu; "-" is a separator.
+  /// Actions that no part provides are left out.
   void AddToMenu(QWidget* menu, std::initializer_list<const char*> names);
   QString ChooseFile(bool save, const QString& filter, const QString& suffix);
   void SetTabShown(const QString& key, bool shown);
@@ -151,9 +172,16 @@ class TTemplateMain : public QMainWindow {
   bool ColorsCombs(const TLine& line) const;
   bool TabShown(const TLine& line) const;
 
+  void DrawsXlsExport(const TLine& line);
+  void CombsXlsExport(const TLine& line);
+  TExcelExportContext ExportContext();
+  /// The restart after a language change: a new process, then this window closes.
+  void RestartProgram();
+
   void ShowDetails(const TCombRec& comb, int index, const QString& number, const QString& date);
 
   TFileChooser FFileChooser;
+  std::function<bool()> FRestarter;
   TStartSwitches FSwitches;
   std::filesystem::path FExecutableFolder;
   std::filesystem::path FHelpFile;
@@ -165,6 +193,7 @@ class TTemplateMain : public QMainWindow {
   TExclusiveLock FLock;
   TMainLayout FLayout;
   std::unique_ptr<TActionTable<TTemplateMain>> FActions;
+  std::vector<std::unique_ptr<TMainWindowPart>> FParts;
   std::vector<TSubscription> FEngineSubscriptions;
   std::map<QString, QWidget*> FRightTabs;
   QSplitter* FSplitter = nullptr;
@@ -173,6 +202,7 @@ class TTemplateMain : public QMainWindow {
   TDrawsTab* FDrawsTab = nullptr;
   TCombsTab* FCombsTab = nullptr;
   TStatsTab* FStatsTab = nullptr;
+  TLanguageMenu* FLanguageMenu = nullptr;
   std::vector<QLabel*> FPanels;
   TShownWatch* FLeftPagesShown = nullptr;
   TShownWatch* FFiltersShown = nullptr;

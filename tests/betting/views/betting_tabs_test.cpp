@@ -49,9 +49,10 @@ QString Cell(const QAbstractItemModel* model, int row, int column) {
   return model->index(row, column).data().toString();
 }
 
-void Trigger(TActionSet& actions, const char* name) {
-  actions.Update();
-  QAction* action = actions.Action(QString::fromLatin1(name));
+template <class TTab>
+void Trigger(TTab* tab, const char* name) {
+  tab->UpdateActions();
+  QAction* action = tab->Action(name);
   QVERIFY2(action && action->isEnabled(), name);
   action->trigger();
 }
@@ -145,7 +146,7 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
   FFixture->Workspace->CombListModel().Selection().Set(3, true);
   AnswerDialog<TFormStake>(
       [](TFormStake* dialog) { QCOMPARE(dialog->NumbersField()->text(), QStringLiteral("1;2;3;4;5;9")); });
-  Trigger(FStakes->Actions(), "StakeAdd");
+  Trigger(FStakes, "StakeAdd");
   QCOMPARE(stakes.Count(), 1);
   QCOMPARE(Cell(FStakes->Model(), 0, 0), QString::number(nextDraw));
   QCOMPARE(Cell(FStakes->Model(), 0, 1), QStringLiteral("Вручную"));
@@ -153,11 +154,11 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
   QCOMPARE(FStakes->PanelText(), QStringLiteral("Ставок: 1"));
   // At random, on three draws.
   AnswerDialog<TFormStake>([](TFormStake* dialog) { dialog->DrawsField()->setValue(3); });
-  Trigger(FStakes->Actions(), "StakeAddRandom");
+  Trigger(FStakes, "StakeAddRandom");
   QCOMPARE(stakes.Count(), 7);  // a separator before each of the three
   // The whole list under a comment of its own.
   AnswerDialog<TFormMulti>([](TFormMulti* dialog) { dialog->CommentField()->setText(QStringLiteral("Список 1-9")); });
-  Trigger(FStakes->Actions(), "StakeAddAll");
+  Trigger(FStakes, "StakeAddAll");
   QCOMPARE(stakes.Count(), 7 + 84);
   QCOMPARE(stakes.File().DueCount(), 0);
   QCOMPARE(FStakes->Grid()->CurrentRow(), 90);  // moved to the last row
@@ -172,7 +173,7 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
     FRatings->grab().save(QString::fromUtf8(folder) + "/ratings.png");
   }
   // The profit chart beside what random stakes would have given.
-  Trigger(FStakes->Actions(), "StakesGraphDraws");
+  Trigger(FStakes, "StakesGraphDraws");
   QCOMPARE(FGraphs.size(), std::size_t{1});
   QCOMPARE(FGraphs[0].Series.size(), std::size_t{4});
   QCOMPARE(FGraphs[0].Series[0].Title, std::string("Суммарный профит ставок по тиражу"));
@@ -194,13 +195,13 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
 void TBettingTabsTest::GridDeletesByRowsAndByCondition() {
   TStakes& stakes = FFixture->Stakes();
   AnswerDialog<TFormMulti>([](TFormMulti*) {});
-  Trigger(FStakes->Actions(), "StakeAddAll");
+  Trigger(FStakes, "StakeAddAll");
   QCOMPARE(stakes.Count(), 84);
-  FStakes->Actions().Update();
+  FStakes->UpdateActions();
   QVERIFY(!FStakes->Action("StakeDel")->isEnabled());  // nothing selected
   FStakes->Grid()->Selection().Set(0, true);
   FFixture->Host.ScriptAnswers({true});
-  Trigger(FStakes->Actions(), "StakeDel");
+  Trigger(FStakes, "StakeDel");
   QCOMPARE(FFixture->Host.Messages().back().Text, std::string("Удалить выделенную запись?"));
   QCOMPARE(stakes.Count(), 83);
   // Every stake with fewer than 2 matches goes.
@@ -208,13 +209,13 @@ void TBettingTabsTest::GridDeletesByRowsAndByCondition() {
     dialog->ConditionField()->setCurrentIndex(3);
     dialog->ValueField()->setValue(2);
   });
-  Trigger(FStakes->Actions(), "StakeFilter");
+  Trigger(FStakes, "StakeFilter");
   for (int row = 0; row < stakes.Count(); ++row) QVERIFY(Cell(FStakes->Model(), row, 5).toInt() >= 2);
   FFixture->Host.ScriptAnswers({false});
-  Trigger(FStakes->Actions(), "StakeClear");
+  Trigger(FStakes, "StakeClear");
   QVERIFY(stakes.Count() > 0);
   FFixture->Host.ScriptAnswers({true, true});
-  Trigger(FStakes->Actions(), "StakeClear");
+  Trigger(FStakes, "StakeClear");
   QCOMPARE(stakes.Count(), 0);
   QCOMPARE(FStakes->Model()->rowCount(), 1);  // the grid keeps one empty row
   QCOMPARE(FRatings->PanelText(), QStringLiteral("Рейтинг: 0"));
@@ -223,10 +224,10 @@ void TBettingTabsTest::GridDeletesByRowsAndByCondition() {
 void TBettingTabsTest::RatingsSortSwitchModesDrawAndExport() {
   QAbstractItemModelTester tester(FRatings->Model());
   AnswerDialog<TFormMulti>([](TFormMulti* dialog) { dialog->CommentField()->setText(QStringLiteral("Все")); });
-  Trigger(FStakes->Actions(), "StakeAddAll");
+  Trigger(FStakes, "StakeAddAll");
   FFixture->Workspace->CombListModel().Selection().SetRange(0, 9, true);
   AnswerDialog<TFormMulti>([](TFormMulti* dialog) { dialog->CommentField()->setText(QStringLiteral("Десять")); });
-  Trigger(FStakes->Actions(), "StakeAddSelected");
+  Trigger(FStakes, "StakeAddSelected");
   QVERIFY(FFixture->Workspace->CombListModel().Selection().Empty());
   QCOMPARE(FRatings->Model()->rowCount(), 2);
   // A click on "Ставок" sorts ascending, a second click descending.
@@ -241,37 +242,37 @@ void TBettingTabsTest::RatingsSortSwitchModesDrawAndExport() {
   QCOMPARE(Cell(FRatings->Model(), 0, 0), QStringLiteral("Все"));
   QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
   // The efficiency modes are a radio group saved at once.
-  Trigger(FRatings->Actions(), "RatingsEffMode0");
+  Trigger(FRatings, "RatingsEffMode0");
   QCOMPARE(Cell(FRatings->Model(), 0, 13), QString::number(qRound64(84 * 6096454.0 / 13983816)));
   QVERIFY(FRatings->Action("RatingsEffMode0")->isChecked());
   QVERIFY(!FRatings->Action("RatingsEffMode1")->isChecked());
   // The charts of the selected rows.
-  FRatings->Actions().Update();
+  FRatings->UpdateActions();
   QVERIFY(!FRatings->Action("RatingsGraphOverlap")->isEnabled());
   FRatings->List()->selectRow(0);
-  Trigger(FRatings->Actions(), "RatingsGraphOverlap");
+  Trigger(FRatings, "RatingsGraphOverlap");
   QCOMPARE(FGraphs.back().Series.size(), std::size_t{2});
   QCOMPARE(FGraphs.back().Series[0].Title, std::string("Нормальные значения"));
   // All stakes lie on one draw: the per-draw charts have too little to draw.
   FFixture->Host.ClearRecords();
-  Trigger(FRatings->Actions(), "StakesGraphOverlap");
+  Trigger(FRatings, "StakesGraphOverlap");
   QCOMPARE(FFixture->Host.MessagesOf(TMessageKind::Error).size(), std::size_t{1});
   QVERIFY(FFixture->Host.MessagesOf(TMessageKind::Error)[0].find("более одного тиража") != std::string::npos);
   // CSV export through the chosen file.
   const auto file = FFixture->Dir / "rating";
   FRatings->SetFileChooser([file] { return ToQt(file.string()); });
-  Trigger(FRatings->Actions(), "RatingsExport");
+  Trigger(FRatings, "RatingsExport");
   const std::string text = numvex::testing::ReadFileBytes(file.string() + ".csv");
   QVERIFY(text.find("\r\n\"Все\";84;") != std::string::npos);
   // The refresh asks, then rebuilds from the stakes.
   FFixture->Host.ScriptAnswers({true});
-  Trigger(FRatings->Actions(), "RatingsRefresh");
+  Trigger(FRatings, "RatingsRefresh");
   QCOMPARE(FRatings->Model()->rowCount(), 2);
 }
 
 void TBettingTabsTest::StoredSystemIsPlayedThroughTheList() {
   // Without a stored system for the list's nine numbers the play stops with the store's message.
-  Trigger(FStakes->Actions(), "SystemStakeFilter");
+  Trigger(FStakes, "SystemStakeFilter");
   QVERIFY(FFixture->Host.MessagesOf(TMessageKind::Error).back().find("Система для 9 чисел не найдена") !=
           std::string::npos);
   // A wheel of 10 numbers for a list over 1..10: all three lines, then those in the list.
@@ -279,7 +280,7 @@ void TBettingTabsTest::StoredSystemIsPlayedThroughTheList() {
   const auto wheel = FFixture->Dir / "wheel10.txt";
   numvex::testing::WriteFileBytes(wheel, "01 02 03 04 05 06\r\n05 06 07 08 09 10\r\n01 03 05 07 09 10\r\n");
   FSystems->SetFileChooser([wheel] { return ToQt(wheel.string()); });
-  Trigger(FSystems->Actions(), "SystemsStoreImport");
+  Trigger(FSystems, "SystemsStoreImport");
   QAbstractItemModelTester tester(FSystems->Model());
   QCOMPARE(FSystems->Model()->rowCount(), 1);
   QCOMPARE(Cell(FSystems->Model(), 0, 0), QStringLiteral("10"));
@@ -289,7 +290,7 @@ void TBettingTabsTest::StoredSystemIsPlayedThroughTheList() {
   AnswerDialog<TFormMulti>([](TFormMulti* dialog) {
     QCOMPARE(dialog->CommentField()->text(), QStringLiteral("Системная игра для 10 чисел [комбинации]: 6-10-0_0000"));
   });
-  Trigger(FStakes->Actions(), "SystemStakeFilter");
+  Trigger(FStakes, "SystemStakeFilter");
   const std::vector<TStakeRec> records = FFixture->StakesOnDisk();
   QCOMPARE(records.size(), std::size_t{2});
   QCOMPARE(int(records[1].Kind), 4);
@@ -298,10 +299,10 @@ void TBettingTabsTest::StoredSystemIsPlayedThroughTheList() {
   QCOMPARE(int(records[1].Checked), 1);
   // Switched off, the tab goes and the play is no longer offered.
   QSignalSpy shown(FSystems, &TSystemsTab::ShownChanged);
-  Trigger(FSystems->Actions(), "SystemsOn");
+  Trigger(FSystems, "SystemsOn");
   QCOMPARE(shown.count(), 1);
   QCOMPARE(shown.takeFirst().at(0).toBool(), false);
-  FStakes->Actions().Update();
+  FStakes->UpdateActions();
   QVERIFY(!FStakes->Action("SystemStakeAll")->isEnabled());
   QVERIFY(!FFixture->Workspace->ReadLayoutBool("SystemsEnabled", true));
 }

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 
+#include "app/program_parts.h"
 #include "core/draw_helpers.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
@@ -398,7 +399,7 @@ void TMainWindowTest::UnreadableSettingsAndLayoutAreToldAndKept() {
 
 void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
   numvex::testing::TTempDir folder;
-  TWindowRun run(folder.Path(), {false});
+  TWindowRun run(folder.Path(), {false, false}, ProgramParts([] { return std::unique_ptr<TSecretStore>(); }));
   run.Window->Initialise();
   run.Window->UpdateActions();
   std::map<QString, QStringList> menus;
@@ -411,7 +412,7 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
     };
     collect(entry->menu());
   }
-  QCOMPARE(int(menus.size()), 5);
+  QCOMPARE(int(menus.size()), 8);
   const std::map<QString, QStringList> expected = {
       {"Файл",
        {"EditConfig", "EditShredding", "EditProxy", "AutoDownload0", "AutoDownload1", "AutoDownload2", "AutoSelfUpdate",
@@ -428,9 +429,8 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
       {"Справка", {"GetHelp", "OpenLotoSite", "CheckUpdate", "About"}}};
   for (const auto& [menu, names] : expected)
     for (const QString& name : names) QVERIFY2(menus[menu].contains(name), qPrintable(menu + ": " + name));
-  // Features that arrive later stay visible and disabled; the help needs its file.
-  for (const char* name :
-       {"EditConfig", "EditProxy", "DrawsDownload", "DrawsXlsExport", "CombsXlsExport", "CheckUpdate", "GetHelp"})
+  // Features that arrive later stay visible and disabled; the help needs its file, the export draws.
+  for (const char* name : {"EditConfig", "DrawsXlsExport", "CheckUpdate", "GetHelp"})
     QVERIFY2(!run.Action(name)->isEnabled(), name);
   QVERIFY(run.Action("EditShredding")->isEnabled());
   QCOMPARE(run.Action("EditShredding")->text(), QStringLiteral("Формулы шинковки"));

@@ -21,9 +21,10 @@ inline std::filesystem::path ResourcesFolder() { return TestDataDir().parent_pat
 
 /// Questions are answered from Answers in turn, then with their default button.
 struct TWindowRun {
-  explicit TWindowRun(const std::filesystem::path& folder, std::vector<bool> answers = {})
+  explicit TWindowRun(const std::filesystem::path& folder, std::vector<bool> answers = {},
+                      const TMainWindowParts& parts = {})
       : Answers(std::move(answers)) {
-    Window = std::make_unique<TFormMain>(TStartSwitches{}, folder, ResourcesFolder());
+    Window = std::make_unique<TFormMain>(TStartSwitches{}, folder, ResourcesFolder(), parts);
     Window->Host().SetAnswerHook([this](const TMessageRequest& request) -> std::optional<bool> {
       Messages.push_back(request);
       if (Answers.empty()) return request.DefaultYes;

@@ -1,0 +1,277 @@
+// The desktop program's whole window, composed as the program composes it: stakes by a double click,
+// checked when draws are added by hand or downloaded; the tabs' models; the proxy dialog.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <fstream>
+#include <functional>
+
+#include "app/program_parts.h"
+#include "betting/views/betting_item_models.h"
+#include "betting/views/ratings_tab.h"
+#include "betting/views/stake_dialogs.h"
+#include "betting/views/stakes_tab.h"
+#include "online/results_page.h"
+#include "online/views/form_proxy.h"
+#include "support/ini_file.h"
+#include "support/languages.h"
+#include "support/views/excel_export.h"
+#include "support/views/form_exp_excel.h"
+#include "support/views/interface_language.h"
+#include "support/views/language_menu.h"
+#include "support_lib/local_web_server.h"
+#include "workspace/draw_csv.h"
+#include "workspace/views/form_draw.h"
+#include "workspace/views/list_tabs.h"
+#include "workspace/views/virtual_list_view.h"
+#include "workspace/views/window_run.h"
+#include "workspace/workspace.h"
+
+using namespace numvex;
+using numvex::testing::TWindowRun;
+
+namespace {
+
+// Runs fill on the next modal dialog of type TDialog as soon as it is open (the window may run pending
+// events before it opens it), then closes it with OK (or not).
+template <class TDialog>
+void AnswerDialog(std::function<void(TDialog*)> fill, bool accept = true) {
+  auto* timer = new QTimer;
+  timer->setInterval(10);
+  QObject::connect(timer, &QTimer::timeout, [timer, fill, accept] {
+    auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->deleteLater();
+    timer->stop();
+    fill(dialog);
+    if (!dialog->isVisible()) return;  // fill closed it
+    if (accept)
+      dialog->accept();
+    else
+      dialog->reject();
+  });
+  timer->start();
+}
+
+// The program's parts with the proxy password for the session only (no keychain in the tests).
+TMainWindowParts TestParts() {
+  return ProgramParts([] { return std::unique_ptr<TSecretStore>(); });
+}
+
+// The first count draws of the real history as a CSV file; the draws after them.
+std::vector<TDrawRec> WriteHistory(const std::filesystem::path& file, int count) {
+  std::ifstream in(numvex::testing::RealDrawsCsv());
+  std::ofstream out(file);
+  std::vector<TDrawRec> rest;
+  int line = 0;
+  for (std::string text; std::getline(in, text); ++line) {
+    if (line < count) {
+      out << text << '\n';
+      continue;
+    }
+    TDrawRec draw;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (DrawFromCsvFields(SplitCsvFields(text), line, draw)) rest.push_back(draw);
+  }
+  return rest;
+}
+
+// A data folder whose program never asks to download at start.
+void NoDownloadAtStart(const std::filesystem::path& folder) {
+  TIniFile layout(folder / "Numvex_6aus49.frm");
+  layout.WriteInteger("TFormMain", "DownloadDrawsOnStart", 2);
+  layout.Flush();
+}
+
+QString Cell(const QAbstractItemModel* model, int row, int column) {
+  return model->index(row, column).data().toString();
+}
+
+// Double-clicks the first combination row (a press first, as the mouse sends it); the stake dialog
+// that opens is accepted as it stands when it shows the row's numbers.
+void StakeFirstCombination(TWindowRun& run) {
+  TVirtualListView* list = run.Window->CombsTab()->List();
+  QString numbers;
+  AnswerDialog<TFormStake>([&numbers](TFormStake* dialog) {
+    numbers = dialog->NumbersField()->text();
+    if (numbers.isEmpty()) dialog->reject();
+  });
+  const QPoint row(20, list->RowHeight() / 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+  QCOMPARE(numbers, QStringLiteral("1;2;3;4;5;6"));
+}
+
+}  // namespace
+
+class TProgramWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void StakeByDoubleClickIsCheckedWhenTheDrawIsAdded();
+  void DownloadThroughTheWindowChecksTheStakes();
+  void MenusOfTheParts();
+  void EnglishModuleAndTheSwitchBackToRussian();
+};
+
+void TProgramWindowTest::StakeByDoubleClickIsCheckedWhenTheDrawIsAdded() {
+  numvex::testing::TTempDir folder;
+  NoDownloadAtStart(folder.Path());
+  WriteHistory(folder / "history.csv", 5060);
+  TWindowRun run(folder.Path(), {false}, TestParts());  // the shipped history is not wanted
+  run.Window->resize(1280, 800);
+  run.Window->show();
+  run.Window->Initialise();
+  run.NextFile = QString::fromStdString((folder / "history.csv").string());
+  run.Trigger("DrawsImport");
+  QCOMPARE(run.Window->Workspace().Archive().Count(), 5060);
+
+  auto* stakes = run.Window->findChild<TStakesTab*>();
+  auto* ratings = run.Window->findChild<TRatingsTab*>();
+  QVERIFY(stakes && ratings);
+  // The tabs stand in place of their placeholders.
+  QTabWidget* pages = run.Window->RightPages();
+  QStringList captions;
+  for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
+  QCOMPARE(captions, QStringList({"Статистика", "Графики", "Карта", "Схема", "Неделя", "Ставки", "Рейтинг", "Регуляры",
+                                  "Системы", "Сценарий"}));
+  QCOMPARE(pages->indexOf(stakes), 5);
+  StakeFirstCombination(run);
+  QCOMPARE(stakes->Model()->rowCount(), 1);
+  QCOMPARE(Cell(stakes->Model(), 0, 0), QStringLiteral("5061"));
+  QCOMPARE(Cell(stakes->Model(), 0, 5), QString());  // not yet checked
+  QCOMPARE(run.Window->PanelText(4), QStringLiteral("Ставок: 1"));
+
+  // The draw that the stake was placed on, added by hand, checks it at once.
+  AnswerDialog<TFormDraw>([](TFormDraw* dialog) { dialog->DataField()->setText(QStringLiteral("1;2;3;4;40;41;7")); });
+  run.Trigger("DrawsAdd");
+  QCOMPARE(Cell(stakes->Model(), 0, 5), QStringLiteral("4"));
+  QCOMPARE(Cell(stakes->Model(), 0, 6), QStringLiteral("1 2 3 4"));
+  QCOMPARE(ratings->Model()->rowCount(), 1);
+  QCOMPARE(Cell(ratings->Model(), 0, 0), QStringLiteral("Ставка \"вручную\""));
+  QCOMPARE(run.Window->PanelText(5), QStringLiteral("Рейтинг: 1"));
+
+  // Every list of the window goes to a spreadsheet of its own when it fits a sheet.
+  std::filesystem::create_directory(folder / "out");
+  run.Window->Workspace().Settings().WriteString("EXPORT", "Folder", (folder / "out").string());
+  std::vector<std::filesystem::path> opened;
+  SetExportFileOpener([&opened](const std::filesystem::path& file) {
+    opened.push_back(file);
+    return true;
+  });
+  SetExportDialogRunner([](TFormExpExcel&) { return true; });
+  for (const char* name : {"DrawsXlsExport", "CombsXlsExport", "StakesXlsExport", "RatingsXlsExport"})
+    run.Trigger(name);
+  SetExportDialogRunner(nullptr);
+  SetExportFileOpener(nullptr);
+  // The full set of combinations does not fit a sheet: refused, pointing to the combination file.
+  QVERIFY(run.Asked(QStringLiteral("не помещается на лист")));
+  QCOMPARE(int(opened.size()), 3);
+  for (const auto& file : opened) QVERIFY2(std::filesystem::file_size(file) > 1000, file.c_str());
+
+  // The stakes file is the window's for the whole run and closed with it; the grid's widths are kept.
+  stakes->Grid()->Header()->resizeSection(8, 333);
+  run.Window.reset();
+  QCOMPARE(std::filesystem::file_size(folder / "Numvex_6aus49.lsk"), std::uintmax_t{312});
+  QCOMPARE(TIniFile(folder / "Numvex_6aus49.frm").ReadInteger("TFormMain", "sgStakes.Column8", 0), 333);
+}
+
+void TProgramWindowTest::DownloadThroughTheWindowChecksTheStakes() {
+  numvex::testing::TTempDir folder;
+  NoDownloadAtStart(folder.Path());
+  const std::vector<TDrawRec> later = WriteHistory(folder / "history.csv", 5057);
+  QCOMPARE(int(later.size()), 3);
+  numvex::testing::TLocalWebServer& server = numvex::testing::SharedWebServer();
+  for (const TDrawRec& draw : later)
+    server.Serve(numvex::testing::ResultsPath(numvex::testing::DrawYmd(draw)), numvex::testing::ResultsPageOf(draw));
+  {
+    TIniFile settings(folder / "Numvex_6aus49.ini");
+    settings.WriteString("ONLINE", "ResultsPageUrl", server.Url("http"));
+    settings.Flush();
+  }
+  TWindowRun run(folder.Path(), {false}, TestParts());  // the shipped history is not wanted
+  run.Window->resize(1280, 800);
+  run.Window->show();
+  run.Window->Initialise();
+  run.NextFile = QString::fromStdString((folder / "history.csv").string());
+  run.Trigger("DrawsImport");
+  auto* stakes = run.Window->findChild<TStakesTab*>();
+  StakeFirstCombination(run);
+  QCOMPARE(Cell(stakes->Model(), 0, 0), QStringLiteral("5058"));
+
+  run.Trigger("DrawsDownload");
+  const TDrawsArchive& archive = run.Window->Workspace().Archive();
+  QCOMPARE(archive.Count(), 5060);
+  QCOMPARE(archive.Draws().back().Number, 5060);
+  QCOMPARE(std::string(archive.Draws().back().DateText.Str()), std::string("2026-10-31"));
+  // The stake on draw 5058 (45 36 24 48 15 39) is checked: no number of 1..6 came.
+  QCOMPARE(Cell(stakes->Model(), 0, 4), QStringLiteral("45;36;24;48;15;39"));
+  QCOMPARE(Cell(stakes->Model(), 0, 5), QStringLiteral("0"));
+  QCOMPARE(run.Window->PanelText(0), QStringLiteral("Архив тиражей: 5060"));
+}
+
+void TProgramWindowTest::MenusOfTheParts() {
+  numvex::testing::TTempDir folder;
+  NoDownloadAtStart(folder.Path());
+  TWindowRun run(folder.Path(), {false}, TestParts());
+  run.Window->Initialise();
+  QStringList menus;
+  for (QAction* entry : run.Window->menuBar()->actions()) menus << entry->text();
+  QCOMPARE(menus,
+           QStringList({"Файл", "Архив тиражей", "Комбинации", "Ставки", "Рейтинг", "Системы", "Вид", "Справка"}));
+  run.Window->UpdateActions();
+  for (const char* name : {"EditProxy", "DrawsDownload", "StakeAdd", "StakeAddRandom", "StakeAddAll", "RatingsRefresh"})
+    QVERIFY2(run.Action(name)->isEnabled(), name);
+  QCOMPARE(run.Action("StakeAdd")->shortcut(), QKeySequence(Qt::Key_F9));
+  QCOMPARE(run.Action("StakeAddAll")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+  QCOMPARE(run.Action("StakesCheckManual")->shortcut(), QKeySequence(Qt::Key_F10));
+  QVERIFY(!run.Action("StakesCheckManual")->isEnabled());  // no stakes yet
+  QVERIFY(!run.Action("CheckUpdate")->isEnabled());
+  // The systems tab and its menu follow "SystemsEnabled" once the program has started.
+  auto* systems = run.Window->RightPages()->findChild<QWidget*>("tsSystems");
+  QVERIFY(run.Window->RightPages()->isTabVisible(run.Window->RightPages()->indexOf(systems)));
+  run.Trigger("SystemsOn");
+  QVERIFY(!run.Window->RightPages()->isTabVisible(run.Window->RightPages()->indexOf(systems)));
+  QVERIFY(!run.Action("SystemStakeAll")->isVisible());
+  // The proxy dialog opens over the settings and leaves them as they were on Cancel.
+  AnswerDialog<TFormProxy>([](TFormProxy*) {}, false);
+  run.Trigger("EditProxy");
+}
+
+void TProgramWindowTest::EnglishModuleAndTheSwitchBackToRussian() {
+  numvex::testing::TTempDir folder;
+  NoDownloadAtStart(folder.Path());
+  const std::filesystem::path program = folder / "program";
+  std::filesystem::create_directory(program);
+  std::filesystem::copy_file(std::filesystem::path(NUMVEX_PROGRAM_MODULES) / "Numvex_6aus49_ENU.lng",
+                             program / "Numvex_6aus49_ENU.lng");
+  QVERIFY(SetUpInterfaceLanguage(program, 1033).Error.isEmpty());
+  {
+    TWindowRun run(folder.Path(), {false}, TestParts());
+    QCOMPARE(run.Window->menuBar()->actions().first()->text(), QStringLiteral("File"));
+    QCOMPARE(run.Window->menuBar()->actions().at(3)->text(), QStringLiteral("Stakes"));
+    QCOMPARE(run.Action("StakeAdd")->text(), QStringLiteral("Place a stake"));
+    QCOMPARE(run.Window->RightPages()->tabText(0), QStringLiteral("Statistics"));
+    QCOMPARE(run.Window->LeftPages()->tabText(0), QStringLiteral("Draw archive"));
+  }
+  SetUpInterfaceLanguage(program, BaseLcid);
+  // The language menu is first in "Файл"; another language is stored and the program restarts.
+  TWindowRun run(folder.Path(), {false}, TestParts());
+  int restarts = 0;
+  run.Window->SetRestarter([&restarts] { return ++restarts > 0; });
+  auto* languages = run.Window->findChild<TLanguageMenu*>();
+  QVERIFY(languages);
+  QCOMPARE(run.Window->menuBar()->actions().first()->menu()->actions().first()->menu(), languages);
+  languages->Choose(1033);  // no module beside this test program: refused with the message
+  QVERIFY(run.Asked(QStringLiteral("не найден")));
+  QCOMPARE(restarts, 0);
+  languages->Choose(BaseLcid);  // the language in use: nothing happens
+  QCOMPARE(restarts, 0);
+  QCOMPARE(TIniFile(folder / "Numvex_6aus49.frm").ReadInteger("TFormMain", "Language", 0), 0);
+}
+
+QTEST_MAIN(TProgramWindowTest)
+#include "program_window_test.moc"
