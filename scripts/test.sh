@@ -9,11 +9,12 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMVEX_WERROR=ON >/dev
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 if [ "${NUMVEX_SKIP_SANITIZE:-0}" != 1 ]; then
-  # The engine tests once more under AddressSanitizer and UndefinedBehaviorSanitizer (the window tests
+  # The engine tests once more under AddressSanitizer and UndefinedBehaviorSanitizer (GCC 12 warns falsely
+  # of uninitialised values inside <regex> at -O1 with the sanitizers; the window tests
   # too with NUMVEX_SANITIZE_VIEWS=1: they double the time of the run).
   views=OFF
   if [ "${NUMVEX_SANITIZE_VIEWS:-0}" = 1 ]; then views=ON; fi
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DNUMVEX_SANITIZE=ON \
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized" -DNUMVEX_SANITIZE=ON \
     -DNUMVEX_WERROR=ON -DNUMVEX_WITH_VIEWS=$views -DNUMVEX_WITH_BENCH=OFF >/dev/null
   cmake --build build-asan -j"$jobs" --target test_programs
   ctest --test-dir build-asan --output-on-failure -j"$jobs" \
