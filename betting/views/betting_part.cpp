@@ -33,7 +33,9 @@ void AddActions(QMenu* menu, const std::vector<QAction*>& actions) {
 }  // namespace
 
 TBettingPart::TBettingPart(TTemplateMain& window)
-    : FWindow(window), FSession(window.Workspace(), window.Statistics().Registry()) {}
+    : FWindow(window),
+      FSession(window.Workspace(), window.Statistics().Registry()),
+      FScenarios(std::make_unique<TScenarioPart>(window, FSession)) {}
 
 void TBettingPart::CreateViews(TTemplateMain& window) {
   QTabWidget* pages = window.RightPages();
@@ -43,6 +45,7 @@ void TBettingPart::CreateViews(TTemplateMain& window) {
   window.PlaceRightTab(FStakesTab, "Ставки");
   window.PlaceRightTab(FRatingsTab, "Рейтинг");
   window.PlaceRightTab(FSystemsTab, "Системы");
+  FScenarios->CreateViews(window, *FRatingsTab);
   QObject::connect(FStakesTab, &TStakesTab::PanelChanged, pages,
                    [&window](const QString& text) { window.SetPanelText(StakesPanel, text); });
   QObject::connect(FRatingsTab, &TRatingsTab::PanelChanged, pages,
@@ -54,9 +57,13 @@ void TBettingPart::CreateViews(TTemplateMain& window) {
 
 void TBettingPart::CreateMenus(TTemplateMain& window) {
   AddActions(window.InsertMenu("Ставки"), FStakesTab->MenuActions());
-  AddActions(window.InsertMenu("Рейтинг"), FRatingsTab->MenuActions());
+  QMenu* ratings = window.InsertMenu("Рейтинг");
+  AddActions(ratings, FRatingsTab->MenuActions());
+  ratings->addSeparator();
+  ratings->addAction(FScenarios->Action("RatingsToScript"));
   FSystemsMenu = window.InsertMenu("Системы");
   AddActions(FSystemsMenu, FSystemsTab->MenuActions());
+  FScenarios->CreateMenus(window);
   // The combination list stakes its rows: the pop-up menu, and a double click as "Сделать ставку".
   TVirtualListView* combs = window.CombsTab()->List();
   auto* separator = new QAction(combs);
@@ -76,7 +83,8 @@ QAction* TBettingPart::Action(const QString& name) const {
   if (!FStakesTab) return nullptr;
   if (QAction* action = FStakesTab->Action(name)) return action;
   if (QAction* action = FRatingsTab->Action(name)) return action;
-  return FSystemsTab->Action(name);
+  if (QAction* action = FSystemsTab->Action(name)) return action;
+  return FScenarios->Action(name);
 }
 
 void TBettingPart::UpdateActions(bool idle) {
@@ -84,6 +92,7 @@ void TBettingPart::UpdateActions(bool idle) {
   FStakesTab->UpdateActions(idle);
   FRatingsTab->UpdateActions(idle);
   FSystemsTab->UpdateActions(idle);
+  FScenarios->UpdateActions(idle);
 }
 
 void TBettingPart::ReadLayout(const TLayoutSection& layout) {
@@ -101,6 +110,8 @@ void TBettingPart::WriteLayout(TLayoutSection& layout) const {
 
 bool TBettingPart::Start(TExclusiveLock& lock) {
   if (!FSession.Start(lock)) return false;
+  // The scenario and the regular bets after the ratings.
+  FScenarios->Start();
   // The batch runs of the switches end before anyone plays a system.
   const TStartSwitches& switches = FWindow.Switches();
   FSystemsAvailable = !switches.LoadOnly && !switches.FullRecreate && !switches.FullRefresh;
@@ -123,6 +134,12 @@ void TBettingPart::DrawsAdded() {
   if (FSession.Stakes().HasStakes()) RunCommandGuarded(FWindow.Host(), [this] { FSession.Stakes().Check(); });
 }
 
+void TBettingPart::TabShown(const QString& key, bool shown) {
+  RunCommandGuarded(FWindow.Host(), [this, &key, shown] { FScenarios->TabShown(key, shown); });
+}
+
+void TBettingPart::CloseRequested() { FScenarios->CloseRequested(); }
+
 void TBettingPart::Shutdown() { FSession.Shutdown(); }
 
 void TBettingPart::DeleteViews() {
@@ -132,6 +149,7 @@ void TBettingPart::DeleteViews() {
   FRatingsTab = nullptr;
   FSystemsTab = nullptr;
   FSystemsMenu = nullptr;
+  FScenarios->DeleteViews();
 }
 
 TMainWindowPartMaker BettingPart() {

@@ -1,9 +1,12 @@
-// The betting side of the main window: the tabs "Ставки", "Рейтинг", "Системы", their menus and the
-// stakes' share of the window's life.
+// The betting side of the main window: the tabs "Ставки", "Рейтинг", "Системы" (and through the scenario
+// part "Регуляры", "Сценарий"), their menus and the stakes' share of the window's life.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include "betting/betting_session.h"
+#include "betting/views/scenario_part.h"
 #include "workspace/views/main_window_part.h"
 
 class QMenu;
@@ -25,6 +28,7 @@ class TBettingPart : public TMainWindowPart {
   TStakesTab* StakesTab() const { return FStakesTab; }
   TRatingsTab* RatingsTab() const { return FRatingsTab; }
   TSystemsTab* SystemsTab() const { return FSystemsTab; }
+  TScenarioPart& Scenarios() { return *FScenarios; }
 
   void CreateViews(TTemplateMain& window) override;
   void CreateMenus(TTemplateMain& window) override;
@@ -34,6 +38,8 @@ class TBettingPart : public TMainWindowPart {
   void WriteLayout(TLayoutSection& layout) const override;
   bool Start(TExclusiveLock& lock) override;
   void DrawsAdded() override;
+  void TabShown(const QString& key, bool shown) override;
+  void CloseRequested() override;
   void Shutdown() override;
   void DeleteViews() override;
 
@@ -48,6 +54,8 @@ class TBettingPart : public TMainWindowPart {
   TSystemsTab* FSystemsTab = nullptr;
   QMenu* FSystemsMenu = nullptr;
   bool FSystemsAvailable = false;
+  /// The scenario and regulars tabs, over this part's session.
+  std::unique_ptr<TScenarioPart> FScenarios;
 };
 
 /// The maker of the part, for the program's composition of its window.

@@ -52,12 +52,6 @@ class TRegularsItemModel : public TEngineTableModel {
 namespace {
 
 // clang-format off
-constexpr TActionSpec RegularActions[] = {
-    {"TablesAdd", "Добавить регулярную ставку", "Добавить регулярную ставку", ""},
-    {"TablesDel", "Удалить регулярную ставку", "Удалить выделенные регулярные ставки", ""},
-    {"TablesStakeAdd", "Сделать ставку по регуляру", "Сделать ставку по выделенному регуляру", ""},
-    {"TablesStakeTest", "Тест регуляров", "Тестирование регулярных ставок", ""},
-};
 // clang-format on
 
 constexpr const char* MultipleSelection = "{...Выделенные комбинации...}";
@@ -126,6 +120,23 @@ TRegularBetRec TFormTable::Result() const {
 
 // ---- the tab --------------------------------------------------------------------------------------
 
+std::span<const TRegularsTab::TLine> TRegularsTab::ActionLines() {
+  using T = TRegularsTab;
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "TablesAdd", .Caption = "Добавить регулярную ставку", .Hint = "Добавить регулярную ставку",
+       .Run = &T::Add},
+      {.Name = "TablesDel", .Caption = "Удалить регулярную ставку", .Hint = "Удалить выделенные регулярные ставки",
+       .Run = &T::DeleteSelected, .Enabled = &T::HasSelection},
+      {.Name = "TablesStakeAdd", .Caption = "Сделать ставку по регуляру",
+       .Hint = "Сделать ставку по выделенному регуляру", .Run = &T::StakeOne, .Enabled = &T::HasSelection},
+      {.Name = "TablesStakeTest", .Caption = "Тест регуляров", .Hint = "Тестирование регулярных ставок",
+       .Run = &T::Test, .Enabled = &T::HasSelection},
+  };
+  // clang-format on
+  return Lines;
+}
+
 TRegularsTab::TRegularsTab(THost& host, TWorkspace& workspace, TRegularBets& regulars, QWidget* parent)
     : QWidget(parent), FHost(host), FWorkspace(workspace), FRegulars(regulars) {
   setObjectName("tsTables");
@@ -147,11 +158,13 @@ TRegularsTab::TRegularsTab(THost& host, TWorkspace& workspace, TRegularBets& reg
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = new TActionSet(this, host);
-  CreateActions();
+  FActions = std::make_unique<TActionTable<TRegularsTab>>(*this, this, host, ActionLines(),
+                                                          [this](const std::function<void()>& command) {
+                                                            RunCommandGuarded(FHost, command);
+                                                            UpdateActions();
+                                                          });
   auto* buttons = new QHBoxLayout;
-  for (const TActionSpec& spec : RegularActions)
-    buttons->addWidget(new TActionButton(Action(spec.Name), Action(spec.Name)->text(), this));
+  for (QAction* action : MenuActions()) buttons->addWidget(new TActionButton(action, action->text(), this));
   buttons->addStretch();
   layout->addLayout(buttons);
   FModel = new TRegularsItemModel(regulars, this);
@@ -161,29 +174,28 @@ TRegularsTab::TRegularsTab(THost& host, TWorkspace& workspace, TRegularBets& reg
   const int widths[] = {200, 150, 60, 150, 60};
   for (int column = 0; column < TRegularBets::ColumnCount; ++column) FList->setColumnWidth(column, widths[column]);
   layout->addWidget(FList, 1);
-  connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TRegularsTab::UpdateActions);
+  connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
   FChanged = FRegulars.OnChanged([this] { Refresh(); });
   Refresh();
 }
+
+TRegularsTab::~TRegularsTab() = default;
 
 QAction* TRegularsTab::Action(const char* name) const { return FActions->Action(QString::fromLatin1(name)); }
 
 QAbstractItemModel* TRegularsTab::Model() const { return FModel; }
 
-void TRegularsTab::CreateActions() {
-  const auto selected = [this] { return !SelectedRows().empty(); };
-  FActions->Add(RegularActions, "TablesAdd", [this] { Add(); }, {});
-  FActions->Add(
-      RegularActions, "TablesDel",
-      [this] {
-        const std::vector<int> rows = SelectedRows();
-        if (FHost.ConfirmDelete(static_cast<int>(rows.size()))) FRegulars.Delete(rows);
-      },
-      selected);
-  FActions->Add(
-      RegularActions, "TablesStakeAdd", [this] { StakeOne(); }, selected);
-  FActions->Add(
-      RegularActions, "TablesStakeTest", [this] { Test(); }, selected);
+std::vector<QAction*> TRegularsTab::MenuActions() const {
+  std::vector<QAction*> menu;
+  for (const TLine& line : ActionLines()) menu.push_back(Action(line.Name));
+  return menu;
+}
+
+bool TRegularsTab::HasSelection(const TLine&) const { return !SelectedRows().empty(); }
+
+void TRegularsTab::DeleteSelected(const TLine&) {
+  const std::vector<int> rows = SelectedRows();
+  if (FHost.ConfirmDelete(static_cast<int>(rows.size()))) FRegulars.Delete(rows);
 }
 
 std::vector<int> TRegularsTab::SelectedRows() const {
@@ -193,7 +205,9 @@ std::vector<int> TRegularsTab::SelectedRows() const {
   return rows;
 }
 
-void TRegularsTab::UpdateActions() { FActions->Update(); }
+void TRegularsTab::UpdateActions(bool idle) { FActions->Update(idle); }
+
+void TRegularsTab::UpdateActions() { UpdateActions(FHost.IsIdle()); }
 
 void TRegularsTab::Refresh() {
   // The rows stay selected across a change of the records (an advance, a test).
@@ -205,7 +219,7 @@ void TRegularsTab::Refresh() {
   UpdateActions();
 }
 
-void TRegularsTab::Add() {
+void TRegularsTab::Add(const TLine&) {
   const std::vector<std::pair<int, TCombRec>> selection = FSelection();
   TRegularBetRec rec;
   rec.Comment = "Регулярная ставка";
@@ -218,7 +232,7 @@ void TRegularsTab::Add() {
   if (const auto result = FPrompts.Add(dialog)) FRegulars.Add(*result, selection);
 }
 
-void TRegularsTab::StakeOne() {
+void TRegularsTab::StakeOne(const TLine&) {
   const int row = SelectedRows().front();
   TRegularBetRec copy = FRegulars.Item(row);
   FRegulars.Advance(copy, FWorkspace.DrawsOffset());
@@ -226,7 +240,7 @@ void TRegularsTab::StakeOne() {
   if (draws > 0) FRegulars.StakeOne(row, draws);
 }
 
-void TRegularsTab::Test() {
+void TRegularsTab::Test(const TLine&) {
   const int maximum = static_cast<int>(FWorkspace.Archive().Draws().size()) - 1;
   if (maximum < 1) return;
   const int count = FPrompts.TestCount(maximum);

@@ -5,12 +5,14 @@
 #include <QDialog>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "betting/regular_bets.h"
-#include "support/views/action_set.h"
+#include "support/views/action_table.h"
 
 class QAbstractItemModel;
 class QCheckBox;
@@ -64,14 +66,16 @@ struct TRegularsPrompts {
   std::function<int(int maximum)> TestCount;
 };
 
-/// A self-contained tab over the regular bets. The host window adds Actions() to its menus, calls
+/// A self-contained tab over the regular bets. The host window adds MenuActions() to its menus, calls
 /// UpdateActions whenever it is idle and passes the selected combinations of the list (SetSelection).
 class TRegularsTab : public QWidget {
   Q_OBJECT
  public:
   TRegularsTab(THost& host, TWorkspace& workspace, TRegularBets& regulars, QWidget* parent);
+  ~TRegularsTab() override;
 
-  TActionSet& Actions() { return *FActions; }
+  /// The actions of the menu "Регуляры".
+  std::vector<QAction*> MenuActions() const;
   QAction* Action(const char* name) const;
   TRegularsPrompts& Prompts() { return FPrompts; }
   QAbstractItemModel* Model() const;
@@ -81,19 +85,25 @@ class TRegularsTab : public QWidget {
     FSelection = std::move(selection);
   }
   std::vector<int> SelectedRows() const;
+  void UpdateActions(bool idle);
   void UpdateActions();
   void Refresh();
 
  private:
-  void CreateActions();
-  void Add();
-  void StakeOne();
-  void Test();
+  using TLine = TActionLine<TRegularsTab>;
+  static std::span<const TLine> ActionLines();
+
+  // Handlers of the action table and their enable rule.
+  void Add(const TLine& line);
+  void DeleteSelected(const TLine& line);
+  void StakeOne(const TLine& line);
+  void Test(const TLine& line);
+  bool HasSelection(const TLine& line) const;
 
   THost& FHost;
   TWorkspace& FWorkspace;
   TRegularBets& FRegulars;
-  TActionSet* FActions;
+  std::unique_ptr<TActionTable<TRegularsTab>> FActions;
   TRegularsItemModel* FModel;
   QTableView* FList;
   TRegularsPrompts FPrompts;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 #include <QUrl>
@@ -52,27 +53,32 @@ class TScenarioItemModel : public TEngineTableModel {
 
 namespace {
 
-// clang-format off
-constexpr TActionSpec ScenarioActions[] = {
-    {"ScriptOpen", "Открыть", "Открыть файл сценария", ""},
-    {"ScriptSave", "Сохранить", "Сохранить сценарий в файл", ""},
-    {"ScriptAdd", "Добавить фильтры", "Добавить строку сценария", "Ins"},
-    {"ScriptEmpty", "Добавить разделитель", "Добавить пустую строку", ""},
-    {"ScriptLoad", "Добавить сценарий", "Добавить строки из файла сценария", ""},
-    {"ScriptClone", "Клонировать", "Создать новую строку по выделенной", ""},
-    {"ScriptEdit", "Изменить", "Изменить выделенную строку", ""},
-    {"ScriptDel", "Удалить", "Удалить выделенные строки", "Del"},
-    {"ScriptClr", "Удалить все", "Удалить все строки сценария", ""},
-    {"ScriptUp", "Переместить вверх", "Переместить строку вверх", ""},
-    {"ScriptDown", "Переместить вниз", "Переместить строку вниз", ""},
-    {"ScriptRun", "Прогноз", "Выполнить сценарий для текущего тиража и смещения", "F9"},
-    {"ScriptTest", "Тест", "Тестирование сценария на основе результатов предыдуших тиражей", "Ctrl+F9"},
-    {"ScriptStop", "Стоп", "Остановить выполнение сценария", "", false, false},
-    {"LogToggle", "Журнал выполнения сценария",
-     "Создание подробного журнала выполнения сценария для анализа его работы", "", true},
-    {"LogsDelete", "Удалить журналы выполнения сценариев", "Удалить все файлы журналов", ""},
+/// The keys of the tab's actions (F9, Ctrl+F9, Ins, Del) are the window's keys for stakes and draws as
+/// well: inside the scenario list they run the tab's actions, elsewhere the window's.
+class TTabKeys : public QObject {
+ public:
+  TTabKeys(QWidget* list, std::vector<QAction*> actions) : QObject(list), FActions(std::move(actions)) {
+    for (QAction* action : FActions) action->setShortcutContext(Qt::WidgetShortcut);
+    list->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+      return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* action : FActions) {
+      if (action->shortcut().isEmpty() || action->shortcut() != pressed) continue;
+      event->accept();
+      if (event->type() == QEvent::KeyPress && action->isEnabled()) action->trigger();
+      return event->type() == QEvent::KeyPress;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::vector<QAction*> FActions;
 };
-// clang-format on
 
 // Two rows of buttons: the file and run actions, then the editing of the lines.
 constexpr const char* FileButtons[] = {"ScriptOpen", "ScriptSave", "ScriptLoad",
@@ -81,6 +87,50 @@ constexpr const char* EditButtons[] = {"ScriptAdd", "ScriptEmpty", "ScriptClone"
                                        "ScriptDel", "ScriptClr",   "ScriptUp",    "ScriptDown"};
 
 }  // namespace
+
+std::span<const TScenarioTab::TLine> TScenarioTab::ActionLines() {
+  using T = TScenarioTab;
+  // "Стоп" works while the scenario runs, when the rest of the program is busy.
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "ScriptOpen", .Caption = "Открыть", .Hint = "Открыть файл сценария", .Run = &T::OpenFile,
+       .Enabled = &T::Stopped},
+      {.Name = "ScriptSave", .Caption = "Сохранить", .Hint = "Сохранить сценарий в файл", .Run = &T::SaveFile,
+       .Enabled = &T::HasLines},
+      {.Name = "ScriptAdd", .Caption = "Добавить фильтры", .Hint = "Добавить строку сценария",
+       .Key = {.Combined = Qt::Key_Insert}, .Run = &T::AddLine, .Enabled = &T::Stopped},
+      {.Name = "ScriptEmpty", .Caption = "Добавить разделитель", .Hint = "Добавить пустую строку",
+       .Run = &T::AddSeparator, .Enabled = &T::HasLines},
+      {.Name = "ScriptLoad", .Caption = "Добавить сценарий", .Hint = "Добавить строки из файла сценария",
+       .Run = &T::AppendFile, .Enabled = &T::Stopped},
+      {.Name = "ScriptClone", .Caption = "Клонировать", .Hint = "Создать новую строку по выделенной",
+       .Run = &T::CloneLine, .Enabled = &T::FirstSelectedIsLine},
+      {.Name = "ScriptEdit", .Caption = "Изменить", .Hint = "Изменить выделенную строку", .Run = &T::EditSelected,
+       .Enabled = &T::FirstSelectedIsLine},
+      {.Name = "ScriptDel", .Caption = "Удалить", .Hint = "Удалить выделенные строки",
+       .Key = {.Combined = Qt::Key_Delete}, .Run = &T::DeleteSelected, .Enabled = &T::HasSelection},
+      {.Name = "ScriptClr", .Caption = "Удалить все", .Hint = "Удалить все строки сценария", .Run = &T::ClearAll,
+       .Enabled = &T::HasLines},
+      {.Name = "ScriptUp", .Caption = "Переместить вверх", .Hint = "Переместить строку вверх", .Run = &T::Move,
+       .Enabled = &T::CanMove, .Tag = -1},
+      {.Name = "ScriptDown", .Caption = "Переместить вниз", .Hint = "Переместить строку вниз", .Run = &T::Move,
+       .Enabled = &T::CanMove, .Tag = 1},
+      {.Name = "ScriptRun", .Caption = "Прогноз", .Hint = "Выполнить сценарий для текущего тиража и смещения",
+       .Key = {.Combined = Qt::Key_F9}, .Run = &T::Run, .Enabled = &T::Runnable, .Tag = 0},
+      {.Name = "ScriptTest", .Caption = "Тест",
+       .Hint = "Тестирование сценария на основе результатов предыдуших тиражей",
+       .Key = {.Combined = (Qt::CTRL | Qt::Key_F9).toCombined()}, .Run = &T::Run, .Enabled = &T::Runnable, .Tag = 1},
+      {.Name = "ScriptStop", .Caption = "Стоп", .Hint = "Остановить выполнение сценария", .Run = &T::Stop,
+       .Enabled = &T::StopAllowed, .AnyTime = true},
+      {.Name = "LogToggle", .Caption = "Журнал выполнения сценария",
+       .Hint = "Создание подробного журнала выполнения сценария для анализа его работы", .Run = &T::ToggleLog,
+       .Enabled = &T::Stopped, .Checked = &T::LogEnabled},
+      {.Name = "LogsDelete", .Caption = "Удалить журналы выполнения сценариев", .Hint = "Удалить все файлы журналов",
+       .Run = &T::DeleteLogs, .Enabled = &T::Stopped},
+  };
+  // clang-format on
+  return Lines;
+}
 
 TScenarioTab::TScenarioTab(THost& host, TWorkspace& workspace, TStatisticsSession& stats, TScenario& scenario,
                            TScenarioRunner& runner, QWidget* parent)
@@ -109,8 +159,11 @@ TScenarioTab::TScenarioTab(THost& host, TWorkspace& workspace, TStatisticsSessio
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = new TActionSet(this, host);
-  CreateActions();
+  FActions = std::make_unique<TActionTable<TScenarioTab>>(*this, this, host, ActionLines(),
+                                                          [this](const std::function<void()>& command) {
+                                                            RunCommandGuarded(FHost, command);
+                                                            UpdateActions();
+                                                          });
   for (const auto& row : {std::span<const char* const>(FileButtons), std::span<const char* const>(EditButtons)}) {
     auto* buttons = new QHBoxLayout;
     for (const char* name : row) buttons->addWidget(new TActionButton(Action(name), Action(name)->text(), this));
@@ -123,6 +176,10 @@ TScenarioTab::TScenarioTab(THost& host, TWorkspace& workspace, TStatisticsSessio
   FList->setModel(FModel);
   for (int column = 0; column < TScenario::ColumnCount; ++column) FList->setColumnWidth(column, 200);
   connect(FList, &QTableView::doubleClicked, this, [this] { Action("ScriptEdit")->trigger(); });
+  std::vector<QAction*> keyed;
+  for (const TLine& line : ActionLines())
+    if (!Action(line.Name)->shortcut().isEmpty()) keyed.push_back(Action(line.Name));
+  new TTabKeys(FList, std::move(keyed));
   layout->addWidget(FList, 1);
   FResult = new QLabel(this);
   FResult->setTextFormat(Qt::PlainText);
@@ -131,104 +188,96 @@ TScenarioTab::TScenarioTab(THost& host, TWorkspace& workspace, TStatisticsSessio
   FStatus = new QLabel(this);
   FStatus->setTextFormat(Qt::PlainText);
   layout->addWidget(FStatus);
-  connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TScenarioTab::UpdateActions);
+  connect(FList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpdateActions(); });
   FChanged = FScenario.OnChanged([this] { Refresh(); });
   FRunner.OnStatus([this] { ShowStatus(); });
   Refresh();
 }
 
+TScenarioTab::~TScenarioTab() = default;
+
 QAction* TScenarioTab::Action(const char* name) const { return FActions->Action(QString::fromLatin1(name)); }
 
-void TScenarioTab::CreateActions() {
-  const auto idle = [this] { return !FRunner.Running(); };
-  const auto lines = [this, idle] { return idle() && !FScenario.Empty(); };
-  const auto firstLine = [this, idle] { return idle() && FirstSelectedIsLine(); };
-  const auto runnable = [this, lines] { return lines() && !FWorkspace.Archive().Draws().empty(); };
-  FActions->Add(
-      ScenarioActions, "ScriptOpen",
-      [this] {
-        const QString file = FPrompts.OpenFile();
-        if (!file.isEmpty()) FScenario.Load(FromQt(file), false);
-      },
-      idle);
-  FActions->Add(
-      ScenarioActions, "ScriptSave",
-      [this] {
-        const QString file = FPrompts.SaveFile();
-        if (!file.isEmpty()) FScenario.Save(FromQt(file));
-      },
-      lines);
-  FActions->Add(
-      ScenarioActions, "ScriptAdd", [this] { AddLine(); }, idle);
-  FActions->Add(
-      ScenarioActions, "ScriptEmpty",
-      [this] {
-        FScenario.Append("");
-        SelectRow(FScenario.Count() - 1);
-      },
-      lines);
-  FActions->Add(
-      ScenarioActions, "ScriptLoad",
-      [this] {
-        const QString file = FPrompts.OpenFile();
-        if (!file.isEmpty()) FScenario.Load(FromQt(file), true);
-      },
-      idle);
-  FActions->Add(
-      ScenarioActions, "ScriptClone", [this] { CloneLine(); }, firstLine);
-  FActions->Add(
-      ScenarioActions, "ScriptEdit", [this] { EditSelected(); }, firstLine);
-  FActions->Add(
-      ScenarioActions, "ScriptDel", [this] { DeleteSelected(); },
-      [this, idle] { return idle() && !SelectedRows().empty(); });
-  FActions->Add(
-      ScenarioActions, "ScriptClr", [this] { ClearAll(); }, lines);
-  FActions->Add(
-      ScenarioActions, "ScriptUp", [this] { Move(-1); },
-      [this, idle] { return idle() && !SelectedRows().empty() && SelectedRows().front() > 0; });
-  FActions->Add(
-      ScenarioActions, "ScriptDown", [this] { Move(1); },
-      [this, idle] { return idle() && !SelectedRows().empty() && SelectedRows().front() < FScenario.Count() - 1; });
-  FActions->Add(
-      ScenarioActions, "ScriptRun", [this] { Run(false); }, runnable);
-  FActions->Add(
-      ScenarioActions, "ScriptTest", [this] { Run(true); }, runnable);
-  FActions->Add(
-      ScenarioActions, "ScriptStop", [this] { Stop(); },
-      [this] { return FRunner.Running() && !FRunner.StopRequested(); });
-  FActions->Add(
-      ScenarioActions, "LogToggle",
-      [this] {
-        FRunner.Log().SetFileEnabled(!FRunner.Log().FileEnabled());
-        FWorkspace.WriteLayoutBool("ScriptLogEnabled", FRunner.Log().FileEnabled());
-      },
-      idle, [this] { return FRunner.Log().FileEnabled(); });
-  FActions->Add(
-      ScenarioActions, "LogsDelete",
-      [this] {
-        const auto files = TScriptLog::FindJournals(FWorkspace.DataFolder().Path());
-        if (files.empty()) return FHost.ShowInformation("Файлы журналов не найдены!");
-        TStatusScope status(FHost, "Поиск файлов журналов...");
-        int deleted = 0;
-        std::string failed;
-        for (const auto& file : files) {
-          std::error_code error;
-          if (std::filesystem::remove(file, error))
-            ++deleted;
-          else
-            failed.append(file.filename().string()).append(": ").append(error.message()).append("\r");
-        }
-        const std::string summary =
-            Format("Удалено файлов журналов: %d из %d.", {deleted, static_cast<int>(files.size())});
-        if (failed.empty())
-          FHost.ShowInformation(summary);
-        else
-          FHost.ShowWarning(summary + "\r\r" + failed);
-      },
-      idle);
+std::vector<QAction*> TScenarioTab::MenuActions() const {
+  std::vector<QAction*> menu;
+  for (const TLine& line : ActionLines()) {
+    const std::string_view name = line.Name;
+    if (name == "ScriptAdd" || name == "ScriptRun" || name == "LogToggle") {
+      auto* separator = new QAction(const_cast<TScenarioTab*>(this));
+      separator->setSeparator(true);
+      menu.push_back(separator);
+    }
+    menu.push_back(Action(line.Name));
+  }
+  return menu;
 }
 
-void TScenarioTab::UpdateActions() { FActions->Update(); }
+void TScenarioTab::OpenFile(const TLine&) {
+  const QString file = FPrompts.OpenFile();
+  if (!file.isEmpty()) FScenario.Load(FromQt(file), false);
+}
+
+void TScenarioTab::AppendFile(const TLine&) {
+  const QString file = FPrompts.OpenFile();
+  if (!file.isEmpty()) FScenario.Load(FromQt(file), true);
+}
+
+void TScenarioTab::SaveFile(const TLine&) {
+  const QString file = FPrompts.SaveFile();
+  if (!file.isEmpty()) FScenario.Save(FromQt(file));
+}
+
+void TScenarioTab::AddSeparator(const TLine&) {
+  FScenario.Append("");
+  SelectRow(FScenario.Count() - 1);
+}
+
+void TScenarioTab::ToggleLog(const TLine&) {
+  FRunner.Log().SetFileEnabled(!FRunner.Log().FileEnabled());
+  FWorkspace.WriteLayoutBool("ScriptLogEnabled", FRunner.Log().FileEnabled());
+}
+
+void TScenarioTab::DeleteLogs(const TLine&) {
+  const auto files = TScriptLog::FindJournals(FWorkspace.DataFolder().Path());
+  if (files.empty()) return FHost.ShowInformation("Файлы журналов не найдены!");
+  TStatusScope status(FHost, "Поиск файлов журналов...");
+  int deleted = 0;
+  std::string failed;
+  for (const auto& file : files) {
+    std::error_code error;
+    if (std::filesystem::remove(file, error))
+      ++deleted;
+    else
+      failed.append(file.filename().string()).append(": ").append(error.message()).append("\r");
+  }
+  const std::string summary = Format("Удалено файлов журналов: %d из %d.", {deleted, static_cast<int>(files.size())});
+  if (failed.empty())
+    FHost.ShowInformation(summary);
+  else
+    FHost.ShowWarning(summary + "\r\r" + failed);
+}
+
+bool TScenarioTab::Stopped(const TLine&) const { return !FRunner.Running(); }
+
+bool TScenarioTab::HasLines(const TLine& line) const { return Stopped(line) && !FScenario.Empty(); }
+
+bool TScenarioTab::HasSelection(const TLine& line) const { return Stopped(line) && !SelectedRows().empty(); }
+
+bool TScenarioTab::CanMove(const TLine& line) const {
+  if (!HasSelection(line)) return false;
+  const int row = SelectedRows().front();
+  return line.Tag < 0 ? row > 0 : row < FScenario.Count() - 1;
+}
+
+bool TScenarioTab::Runnable(const TLine& line) const { return HasLines(line) && !FWorkspace.Archive().Draws().empty(); }
+
+bool TScenarioTab::StopAllowed(const TLine&) const { return FRunner.Running() && !FRunner.StopRequested(); }
+
+bool TScenarioTab::LogEnabled(const TLine&) const { return FRunner.Log().FileEnabled(); }
+
+void TScenarioTab::UpdateActions(bool idle) { FActions->Update(idle); }
+
+void TScenarioTab::UpdateActions() { UpdateActions(FHost.IsIdle()); }
 
 void TScenarioTab::Refresh() {
   FModel->Refresh();
@@ -251,7 +300,8 @@ void TScenarioTab::SelectRow(int row) {
   UpdateActions();
 }
 
-bool TScenarioTab::FirstSelectedIsLine() const {
+bool TScenarioTab::FirstSelectedIsLine(const TLine& line) const {
+  if (!Stopped(line)) return false;
   const std::vector<int> rows = SelectedRows();
   return !rows.empty() && rows.front() < FScenario.Count() && !IsSeparatorLine(FScenario.Line(rows.front()));
 }
@@ -274,22 +324,22 @@ std::optional<std::string> TScenarioTab::EditLine(const QString& title, const st
   return FPrompts.EditLine(dialog);
 }
 
-void TScenarioTab::AddLine() {
+void TScenarioTab::AddLine(const TLine&) {
   if (const auto line = EditLine(QStringLiteral("Создание новой строки"), "")) {
     FScenario.Append(*line);
     SelectRow(FScenario.Count() - 1);
   }
 }
 
-void TScenarioTab::CloneLine() {
+void TScenarioTab::CloneLine(const TLine&) {
   if (const auto line = EditLine(QStringLiteral("Создание новой строки"), FScenario.Line(SelectedRows().front()))) {
     FScenario.Append(*line);
     SelectRow(FScenario.Count() - 1);
   }
 }
 
-void TScenarioTab::EditSelected() {
-  if (!FirstSelectedIsLine()) return;
+void TScenarioTab::EditSelected(const TLine& action) {
+  if (!FirstSelectedIsLine(action)) return;
   const int row = SelectedRows().front();
   if (const auto line = EditLine(QStringLiteral("Редактирование строки"), FScenario.Line(row))) {
     FScenario.Replace(row, *line);
@@ -297,25 +347,26 @@ void TScenarioTab::EditSelected() {
   }
 }
 
-void TScenarioTab::DeleteSelected() {
+void TScenarioTab::DeleteSelected(const TLine&) {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty() || !FHost.ConfirmDelete(static_cast<int>(rows.size()))) return;
   TStatusScope status(FHost, "Удаление строк...");
   FScenario.Delete(rows);
 }
 
-void TScenarioTab::ClearAll() {
+void TScenarioTab::ClearAll(const TLine&) {
   if (!FHost.ConfirmDelete(FScenario.Count())) return;
   TStatusScope status(FHost, "Удаление строк...");
   FScenario.Clear();
 }
 
-void TScenarioTab::Move(int direction) {
+void TScenarioTab::Move(const TLine& line) {
   const int row = SelectedRows().front();
-  if (FScenario.Move(row, direction)) SelectRow(row + direction);
+  if (FScenario.Move(row, line.Tag)) SelectRow(row + line.Tag);
 }
 
-void TScenarioTab::Run(bool test) {
+void TScenarioTab::Run(const TLine& action) {
+  const bool test = action.Tag != 0;
   int count = 0;
   if (test) {
     const int maximum = static_cast<int>(FWorkspace.Archive().Draws().size()) - 1;
@@ -345,7 +396,7 @@ void TScenarioTab::Run(bool test) {
   if (!summary.Error.empty()) throw TUserError(summary.Error);
 }
 
-void TScenarioTab::Stop() {
+void TScenarioTab::Stop(const TLine&) {
   if (FHost.AskYesNo("Остановить выполнение сценария?", false)) FRunner.RequestStop();
   UpdateActions();
 }

@@ -390,6 +390,7 @@ void TTemplateMain::SetTabShown(const QString& key, bool shown) {
   const int index = FRightPages->indexOf(FRightTabs[key]);
   FRightPages->setTabVisible(index, shown);
   if (shown) FRightPages->setCurrentIndex(index);
+  for (const auto& part : FParts) part->TabShown(key, shown);
 }
 
 }  // namespace numvex

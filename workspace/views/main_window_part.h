@@ -50,6 +50,13 @@ class TMainWindowPart {
   virtual void AddStartupCommands(TStartupCommands& commands) { (void)commands; }
   /// After draws were added to the archive (by hand, from a file or downloaded).
   virtual void DrawsAdded() {}
+  /// After the user showed or hid a right-hand tab by its switch (the layout key, "TabTables").
+  virtual void TabShown(const QString& key, bool shown) {
+    (void)key;
+    (void)shown;
+  }
+  /// The window was asked to close while an operation runs: a part asks its long run to stop.
+  virtual void CloseRequested() {}
   /// The part's files to disk, while the exclusive lock is still held.
   virtual void Shutdown() {}
   /// Forgets the part's widgets: the window deletes them with its pages before the engine goes.

@@ -371,6 +371,7 @@ void TTemplateMain::closeEvent(QCloseEvent* event) {
   // at once ("Отмена" of a progress window ends the operation sooner).
   if (!FHost.IsIdle()) {
     FClosePending = true;
+    for (const auto& part : FParts) part->CloseRequested();
     ShowStatusText(FStatusText);
     event->ignore();
     return;

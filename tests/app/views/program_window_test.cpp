@@ -13,6 +13,9 @@
 #include "app/program_parts.h"
 #include "betting/views/betting_item_models.h"
 #include "betting/views/ratings_tab.h"
+#include "betting/views/regulars_tab.h"
+#include "betting/views/scenario_dialogs.h"
+#include "betting/views/scenario_tab.h"
 #include "betting/views/stake_dialogs.h"
 #include "betting/views/stakes_tab.h"
 #include "online/results_page.h"
@@ -115,6 +118,7 @@ class TProgramWindowTest : public QObject {
   void DownloadThroughTheWindowChecksTheStakes();
   void MenusOfTheParts();
   void EnglishModuleAndTheSwitchBackToRussian();
+  void ScenarioForecastTestAndRatingsToScript();
 };
 
 void TProgramWindowTest::StakeByDoubleClickIsCheckedWhenTheDrawIsAdded() {
@@ -271,6 +275,85 @@ void TProgramWindowTest::EnglishModuleAndTheSwitchBackToRussian() {
   languages->Choose(BaseLcid);  // the language in use: nothing happens
   QCOMPARE(restarts, 0);
   QCOMPARE(TIniFile(folder / "Numvex_6aus49.frm").ReadInteger("TFormMain", "Language", 0), 0);
+}
+
+void TProgramWindowTest::ScenarioForecastTestAndRatingsToScript() {
+  numvex::testing::TTempDir folder;
+  NoDownloadAtStart(folder.Path());
+  WriteHistory(folder / "history.csv", 400);
+  TWindowRun run(folder.Path(), {false}, TestParts());
+  run.Window->resize(1280, 800);
+  run.Window->show();
+  run.Window->Initialise();
+  run.NextFile = QString::fromStdString((folder / "history.csv").string());
+  run.Trigger("DrawsImport");
+  auto* scenario = run.Window->findChild<TScenarioTab*>();
+  auto* regulars = run.Window->findChild<TRegularsTab*>();
+  auto* stakes = run.Window->findChild<TStakesTab*>();
+  QVERIFY(scenario && regulars && stakes);
+  QStringList menus;
+  for (QAction* entry : run.Window->menuBar()->actions()) menus << entry->text();
+  QVERIFY(menus.contains(QStringLiteral("Сценарий")) && menus.contains(QStringLiteral("Регуляры")));
+
+  // One line written in the dialogs: keep the sums seen in the last 50 draws, stake the first.
+  scenario->Prompts().EditLine = [](TFormScript& dialog) -> std::optional<std::string> {
+    dialog.Comment()->setText("seen sums");
+    dialog.Action()->setCurrentIndex(static_cast<int>(TScriptAction::First));
+    dialog.RunFilterDialog = [](TFormFilter& filter) {
+      filter.DrawsText()->setText("50");
+      filter.MultiSelect()->setChecked(true);
+      filter.Rule()->setCurrentIndex(13);
+      filter.Values()->setText("1");
+      return filter.Check();
+    };
+    dialog.EditFilter(0);
+    return dialog.Result();
+  };
+  QVERIFY(!run.Action("ScriptRun")->isEnabled() || scenario->Model()->rowCount() > 0);
+  run.Trigger("ScriptAdd");
+  QCOMPARE(scenario->Model()->rowCount(), 1);
+  run.Trigger("ScriptRun");
+  QCOMPARE(stakes->Model()->rowCount(), 1);
+  QVERIFY(Cell(stakes->Model(), 0, 2).contains(QStringLiteral("seen sums")));
+  QCOMPARE(Cell(stakes->Model(), 0, 0), QStringLiteral("401"));
+
+  // The back-test over 20 draws with its journal; the tabs of the lists are unlocked afterwards.
+  QString journal;
+  scenario->Prompts().OpenJournal = [&journal](const QString& file) { journal = file; };
+  scenario->Prompts().TestCount = [](int) { return 20; };
+  run.Trigger("LogToggle");
+  run.Trigger("ScriptTest");
+  QCOMPARE(stakes->Model()->rowCount(), 21);
+  QVERIFY(scenario->ResultText().contains(QStringLiteral("Итог: проходов 20, ставок сделано 20, проверено 20")));
+  QVERIFY(!journal.isEmpty());
+  std::ifstream log(journal.toStdString());
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  QVERIFY(text.find("seen sums") != std::string::npos);
+  QVERIFY(run.Window->CombsTab()->isEnabled() && run.Window->DrawsTab()->isEnabled());
+  QCOMPARE(run.Window->Workspace().DrawsOffset(), 0);
+  QVERIFY(run.Window->Host().IsIdle());
+
+  // The rating of the scenario's stakes goes back into the scenario as a line.
+  auto* ratings = run.Window->findChild<TRatingsTab*>();
+  QVERIFY(ratings->Model()->rowCount() >= 1);
+  ratings->List()->selectRow(0);
+  run.Trigger("RatingsToScript");
+  QCOMPARE(scenario->Model()->rowCount(), 2);
+  QCOMPARE(run.Window->RightPages()->currentWidget(), static_cast<QWidget*>(scenario));
+  QCOMPARE(Cell(scenario->Model(), 1, 2), Cell(scenario->Model(), 0, 2));
+
+  // The regular bets follow their tab's switch.
+  run.Trigger("TabTables");
+  QVERIFY(!run.Window->RightPages()->isTabVisible(run.Window->RightPages()->indexOf(regulars)));
+  run.Trigger("TabTables");
+
+  for (QWidget* tab : {static_cast<QWidget*>(scenario), static_cast<QWidget*>(regulars)}) {
+    run.Window->RightPages()->setCurrentWidget(tab);
+    const QImage shot = run.Window->grab().toImage();
+    if (const char* keep = std::getenv("NUMVEX_SCREENSHOT_DIR"))
+      shot.save(QString::fromUtf8(keep) + "/" + tab->objectName() + ".png");
+  }
+  QVERIFY(run.Messages.empty() || !run.Asked(QStringLiteral("Ошибка")));
 }
 
 QTEST_MAIN(TProgramWindowTest)

@@ -21,9 +21,10 @@ using namespace numvex;
 
 namespace {
 
-void Trigger(TActionSet& actions, const char* name) {
-  actions.Update();
-  QAction* action = actions.Action(QString::fromLatin1(name));
+template <class TTab>
+void Trigger(TTab* tab, const char* name) {
+  tab->UpdateActions();
+  QAction* action = tab->Action(name);
   QVERIFY2(action && action->isEnabled(), name);
   action->trigger();
 }
@@ -144,27 +145,27 @@ void TScenarioTabTest::WrittenSavedReopenedRunAndTested() {
     dialog.EditFilter(0);
     return dialog.Result();
   };
-  Trigger(FTab->Actions(), "ScriptAdd");
+  Trigger(FTab, "ScriptAdd");
   QCOMPARE(FScenario->Count(), 1);
   QCOMPARE(FTab->Model()->index(0, 2).data().toString(), QStringLiteral("TMD1#SUMS:50#CMV:1#SF:1"));
   QCOMPARE(FTab->Model()->index(0, 0).data().toString(), QStringLiteral("seen sums"));
-  Trigger(FTab->Actions(), "ScriptEmpty");
+  Trigger(FTab, "ScriptEmpty");
   QCOMPARE(FTab->StatusTexts().front(), QStringLiteral("Строк: 2"));
 
   const QString file = ToQt((FFixture->Dir / "mine.lsc").string());
   FTab->Prompts().SaveFile = [file] { return file; };
-  Trigger(FTab->Actions(), "ScriptSave");
+  Trigger(FTab, "ScriptSave");
   FFixture->Host.ScriptAnswers({true});
-  Trigger(FTab->Actions(), "ScriptClr");
+  Trigger(FTab, "ScriptClr");
   QCOMPARE(FScenario->Count(), 0);
   FTab->Prompts().OpenFile = [file] { return file; };
-  Trigger(FTab->Actions(), "ScriptOpen");
+  Trigger(FTab, "ScriptOpen");
   QCOMPARE(FScenario->Count(), 2);
 
-  Trigger(FTab->Actions(), "ScriptRun");
+  Trigger(FTab, "ScriptRun");
   QVERIFY(FTab->ResultText().startsWith(QStringLiteral("Ставок сделано: 1")));
   FTab->Prompts().TestCount = [](int maximum) { return maximum >= 50 ? 50 : 0; };
-  Trigger(FTab->Actions(), "ScriptTest");
+  Trigger(FTab, "ScriptTest");
   QVERIFY(FTab->ResultText().contains(QStringLiteral("Итог: проходов 50, ставок сделано 50, проверено 50")));
   QVERIFY(FTab->ResultText().contains(QStringLiteral("Случайные ставки (ожидание) 0..6:")));
   QVERIFY(FFixture->Host.MessagesOf(TMessageKind::Error).empty());
@@ -191,20 +192,20 @@ void TScenarioTabTest::RegularsAddedStakedAndTested() {
     if (dialog.Problem()) return std::nullopt;
     return dialog.Result();
   };
-  Trigger(tab.Actions(), "TablesAdd");
+  Trigger(&tab, "TablesAdd");
   QCOMPARE(regulars.Count(), 1);
   QCOMPARE(tab.Model()->index(0, 1).data().toString(), QStringLiteral("1;2;3;47;48;49"));
   tab.List()->selectRow(0);
   tab.Prompts().StakeDraws = [](const TStakeRec&) { return 0; };
-  Trigger(tab.Actions(), "TablesStakeAdd");
+  Trigger(&tab, "TablesStakeAdd");
   QCOMPARE(regulars.Item(0).StakesMade, 0);  // the cancelled stake dialog leaves the regular
   tab.Prompts().StakeDraws = [](const TStakeRec& stake) {
     return StakeNumsToText(stake.Numbers, ";") == "1;2;3;4;5;49" ? 1 : 0;
   };
-  Trigger(tab.Actions(), "TablesStakeAdd");
+  Trigger(&tab, "TablesStakeAdd");
   QCOMPARE(tab.Model()->index(0, 3).data().toString(), QStringLiteral("1;2;3;4;5;49"));
   tab.Prompts().TestCount = [](int) { return 3; };
-  Trigger(tab.Actions(), "TablesStakeTest");
+  Trigger(&tab, "TablesStakeTest");
   QCOMPARE(regulars.Item(0).StakesMade, 4);
   QCOMPARE(FFixture->Workspace->DrawsOffset(), 0);
 }
