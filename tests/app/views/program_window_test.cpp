@@ -2,10 +2,13 @@
 // checked when draws are added by hand or downloaded; the tabs' models; the proxy dialog.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 #include <fstream>
 #include <functional>
@@ -224,8 +227,8 @@ void TProgramWindowTest::MenusOfTheParts() {
   run.Window->Initialise();
   QStringList menus;
   for (QAction* entry : run.Window->menuBar()->actions()) menus << entry->text();
-  QCOMPARE(menus,
-           QStringList({"Файл", "Архив тиражей", "Комбинации", "Ставки", "Рейтинг", "Системы", "Вид", "Справка"}));
+  QCOMPARE(menus, QStringList({"Файл", "Архив тиражей", "Комбинации", "Ставки", "Рейтинг", "Системы", "Сценарий",
+                               "Регуляры", "Вид", "Справка"}));
   run.Window->UpdateActions();
   for (const char* name : {"EditProxy", "DrawsDownload", "StakeAdd", "StakeAddRandom", "StakeAddAll", "RatingsRefresh"})
     QVERIFY2(run.Action(name)->isEnabled(), name);
@@ -314,7 +317,7 @@ void TProgramWindowTest::ScenarioForecastTestAndRatingsToScript() {
   QCOMPARE(scenario->Model()->rowCount(), 1);
   run.Trigger("ScriptRun");
   QCOMPARE(stakes->Model()->rowCount(), 1);
-  QVERIFY(Cell(stakes->Model(), 0, 2).contains(QStringLiteral("seen sums")));
+  QVERIFY(Cell(stakes->Model(), 0, 8).contains(QStringLiteral("seen sums")));
   QCOMPARE(Cell(stakes->Model(), 0, 0), QStringLiteral("401"));
 
   // The back-test over 20 draws with its journal; the tabs of the lists are unlocked afterwards.
@@ -323,7 +326,15 @@ void TProgramWindowTest::ScenarioForecastTestAndRatingsToScript() {
   scenario->Prompts().TestCount = [](int) { return 20; };
   run.Trigger("LogToggle");
   run.Trigger("ScriptTest");
-  QCOMPARE(stakes->Model()->rowCount(), 21);
+  // The grid separates its stakes by empty rows: the forecast's stake, then 20 stakes, each checked.
+  int made = 0;
+  int checked = 0;
+  for (int row = 0; row < stakes->Model()->rowCount(); ++row) {
+    made += !Cell(stakes->Model(), row, 0).isEmpty();
+    checked += !Cell(stakes->Model(), row, 5).isEmpty();
+  }
+  QCOMPARE(made, 21);
+  QCOMPARE(checked, 20);
   QVERIFY(scenario->ResultText().contains(QStringLiteral("Итог: проходов 20, ставок сделано 20, проверено 20")));
   QVERIFY(!journal.isEmpty());
   std::ifstream log(journal.toStdString());
