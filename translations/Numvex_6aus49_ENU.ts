@@ -695,6 +695,154 @@
         <source>Сведения о программе</source>
         <translation>About the program</translation>
     </message>
+    <message>
+        <source>Открыть файл сценария</source>
+        <translation>Open a scenario file</translation>
+    </message>
+    <message>
+        <source>Сохранить сценарий в файл</source>
+        <translation>Save the scenario to a file</translation>
+    </message>
+    <message>
+        <source>Добавить фильтры</source>
+        <translation>Add filters</translation>
+    </message>
+    <message>
+        <source>Добавить строку сценария</source>
+        <translation>Add a scenario line</translation>
+    </message>
+    <message>
+        <source>Добавить разделитель</source>
+        <translation>Add a separator</translation>
+    </message>
+    <message>
+        <source>Добавить пустую строку</source>
+        <translation>Add an empty line</translation>
+    </message>
+    <message>
+        <source>Добавить сценарий</source>
+        <translation>Append a scenario</translation>
+    </message>
+    <message>
+        <source>Добавить строки из файла сценария</source>
+        <translation>Append the lines of a scenario file</translation>
+    </message>
+    <message>
+        <source>Клонировать</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Создать новую строку по выделенной</source>
+        <translation>Create a new line from the selected one</translation>
+    </message>
+    <message>
+        <source>Изменить выделенную строку</source>
+        <translation>Edit the selected line</translation>
+    </message>
+    <message>
+        <source>Удалить выделенные строки</source>
+        <translation>Delete the selected lines</translation>
+    </message>
+    <message>
+        <source>Удалить все</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>Удалить все строки сценария</source>
+        <translation>Delete all lines of the scenario</translation>
+    </message>
+    <message>
+        <source>Переместить вверх</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Переместить строку вверх</source>
+        <translation>Move the line up</translation>
+    </message>
+    <message>
+        <source>Переместить вниз</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Переместить строку вниз</source>
+        <translation>Move the line down</translation>
+    </message>
+    <message>
+        <source>Прогноз</source>
+        <translation>Forecast</translation>
+    </message>
+    <message>
+        <source>Выполнить сценарий для текущего тиража и смещения</source>
+        <translation>Run the scenario for the current draw and offset</translation>
+    </message>
+    <message>
+        <source>Тест</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Тестирование сценария на основе результатов предыдуших тиражей</source>
+        <translation>Test the scenario on the results of past draws</translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановить выполнение сценария</source>
+        <translation>Stop the running scenario</translation>
+    </message>
+    <message>
+        <source>Журнал выполнения сценария</source>
+        <translation>Scenario run journal</translation>
+    </message>
+    <message>
+        <source>Создание подробного журнала выполнения сценария для анализа его работы</source>
+        <translation>Write a detailed journal of the scenario run to analyse it</translation>
+    </message>
+    <message>
+        <source>Удалить журналы выполнения сценариев</source>
+        <translation>Delete the scenario run journals</translation>
+    </message>
+    <message>
+        <source>Удалить все файлы журналов</source>
+        <translation>Delete all journal files</translation>
+    </message>
+    <message>
+        <source>Добавить регулярную ставку</source>
+        <translation>Add a regular bet</translation>
+    </message>
+    <message>
+        <source>Удалить регулярную ставку</source>
+        <translation>Delete a regular bet</translation>
+    </message>
+    <message>
+        <source>Удалить выделенные регулярные ставки</source>
+        <translation>Delete the selected regular bets</translation>
+    </message>
+    <message>
+        <source>Сделать ставку по регуляру</source>
+        <translation>Stake by a regular bet</translation>
+    </message>
+    <message>
+        <source>Сделать ставку по выделенному регуляру</source>
+        <translation>Stake by the selected regular bet</translation>
+    </message>
+    <message>
+        <source>Тест регуляров</source>
+        <translation>Test regular bets</translation>
+    </message>
+    <message>
+        <source>Тестирование регулярных ставок</source>
+        <translation>Test the regular bets</translation>
+    </message>
+    <message>
+        <source>Добавить в сценарий</source>
+        <translation>Add to the scenario</translation>
+    </message>
+    <message>
+        <source>Добавить выделенные строки в сценарий</source>
+        <translation>Add the selected rows to the scenario</translation>
+    </message>
 </context>
 <context>
     <name>numvex::TTemplateMain</name>
