@@ -412,8 +412,11 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
     };
     collect(entry->menu());
   }
-  QCOMPARE(int(menus.size()), 8);
+  QCOMPARE(int(menus.size()), 10);
   const std::map<QString, QStringList> expected = {
+      {"Сценарий", {"ScriptOpen", "ScriptRun", "ScriptTest", "ScriptStop", "LogToggle", "LogsDelete"}},
+      {"Регуляры", {"TablesAdd", "TablesDel", "TablesStakeAdd", "TablesStakeTest"}},
+      {"Рейтинг", {"RatingsRefresh", "RatingsToScript"}},
       {"Файл",
        {"EditConfig", "EditShredding", "EditProxy", "AutoDownload0", "AutoDownload1", "AutoDownload2", "AutoSelfUpdate",
         "ExitProgram"}},
