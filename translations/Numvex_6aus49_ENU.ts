@@ -699,6 +699,10 @@
 <context>
     <name>numvex::TTemplateMain</name>
     <message>
+        <source>Загрузка</source>
+        <translation>Download</translation>
+    </message>
+    <message>
         <source>Ставок: 0</source>
         <translation>Stakes: 0</translation>
     </message>
@@ -808,6 +812,14 @@
 </context>
 <context>
     <name>numvex</name>
+    <message>
+        <source>Ставок: %d</source>
+        <translation>Stakes: %d</translation>
+    </message>
+    <message>
+        <source>Рейтинг: %d</source>
+        <translation>Ratings: %d</translation>
+    </message>
     <message>
         <source>Невозможно получить монопольный доступ к файлам данных!&#xd;&#xd;Возможные причины данной ошибки: &#xd;&#xd;1) Вы пытаетесь запустить вторую копию программы из одного и того же каталога. Корректная работа нескольких копий программы возможна только из разных каталогов.&#xd;&#xd;2) Для программы нет прав на запись в том каталоге, где она расположена. Например: в Windows 7 и выше по умолчанию запрещена запись в c:\Program Files.&#xd;&#xd;Программа будет закрыта!</source>
         <translation>Cannot get exclusive access to the data files!&#xd;&#xd;Possible causes of this error: &#xd;&#xd;1) You are starting a second copy of the program from the same folder. Several copies of the program work correctly only from different folders.&#xd;&#xd;2) The program has no permission to write in its folder. For example: Windows 7 and later forbid writing to c:\Program Files by default.&#xd;&#xd;The program will be closed!</translation>

@@ -114,18 +114,19 @@ struct TWindowTexts {
   const char* ErrorCaption;
   const char* ImportError;
   const char* ArchivePanel;
+  const char* StakesPanel;
   const char* DrawColumn;
   const char* ValueColumn;
   const char* DrawDialogCaption;
   const char* ShreddingCaption;
 };
 
-const TWindowTexts English{"Error", "Error importing draws from the file", "Draw archive: 0",  "Draw",
+const TWindowTexts English{"Error", "Error importing draws from the file", "Draw archive: 0",  "Stakes: 0", "Draw",
                            "Value", "Enter the data of the next draw",     "Shredding methods"};
-const TWindowTexts Russian{"Ошибка",   "Ошибка импорта тиражей из файла",  "Архив тиражей: 0", "Тираж",
+const TWindowTexts Russian{"Ошибка",   "Ошибка импорта тиражей из файла",  "Архив тиражей: 0", "Ставок: 0", "Тираж",
                            "Значение", "Введите данные следующего тиража", "Методы шинковки"};
 
-// The error of an import from a file without draws, a status panel, a column caption of the draw list and of the
+// The error of an import from a file without draws, two status panels, a column caption of the draw list and of the
 // statistics, the draw dialog and the shredding dialog of the statistics tab.
 void ExpectTheWindowTexts(TWindowRun& run, const TWindowTexts& texts) {
   const std::filesystem::path noDraws = std::filesystem::temp_directory_path() / "numvex-no-draws.csv";
@@ -138,6 +139,7 @@ void ExpectTheWindowTexts(TWindowRun& run, const TWindowTexts& texts) {
   QVERIFY2(run.Messages.back().Text.startsWith(QString::fromUtf8(texts.ImportError)),
            qPrintable(run.Messages.back().Text));
   QCOMPARE(run.Window->PanelText(0), QString::fromUtf8(texts.ArchivePanel));
+  QCOMPARE(run.Window->PanelText(4), QString::fromUtf8(texts.StakesPanel));
   QCOMPARE(run.Window->DrawsTab()->List()->Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
            QString::fromUtf8(texts.DrawColumn));
   QCOMPARE(run.Window->StatsTab()->Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
