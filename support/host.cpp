@@ -6,25 +6,26 @@
 
 #include "support/errors.h"
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
 std::string_view MessageCaption(TMessageKind kind) {
   switch (kind) {
     case TMessageKind::Error:
-      return "Ошибка";
+      return TranslatableText("numvex", "Ошибка");
     case TMessageKind::Information:
-      return "Информация";
+      return TranslatableText("numvex", "Информация");
     case TMessageKind::Warning:
-      return "Внимание!";
+      return TranslatableText("numvex", "Внимание!");
     case TMessageKind::Caution:
-      return "Предупреждение";
+      return TranslatableText("numvex", "Предупреждение");
     case TMessageKind::Question:
-      return "Подтверждение";
+      return TranslatableText("numvex", "Подтверждение");
     case TMessageKind::DeleteQuestion:
-      return "Предупреждение";
+      return TranslatableText("numvex", "Предупреждение");
     case TMessageKind::ErrorQuestion:
-      return "Ошибка";
+      return TranslatableText("numvex", "Ошибка");
   }
   return "";
 }

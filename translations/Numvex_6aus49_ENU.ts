@@ -847,6 +847,42 @@
 <context>
     <name>numvex::TTemplateMain</name>
     <message>
+        <source>Загрузка</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Ставок: 0</source>
+        <translation>Stakes: 0</translation>
+    </message>
+    <message>
+        <source>Рейтинг: 0</source>
+        <translation>Ratings: 0</translation>
+    </message>
+    <message>
+        <source> версия </source>
+        <translation> version </translation>
+    </message>
+    <message>
+        <source>Программа будет закрыта по завершении текущей операции</source>
+        <translation>The program will close when the current operation ends</translation>
+    </message>
+    <message>
+        <source>Файлы тиражей (*.csv)</source>
+        <translation>Draw files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Файлы комбинаций (*.lcv)</source>
+        <translation>Combination files (*.lcv)</translation>
+    </message>
+    <message>
+        <source>Номер тиража:</source>
+        <translation>Draw number:</translation>
+    </message>
+    <message>
+        <source>Дата тиража:</source>
+        <translation>Draw date:</translation>
+    </message>
+    <message>
         <source>Файл</source>
         <translation>File</translation>
     </message>
@@ -925,8 +961,565 @@
 <context>
     <name>numvex</name>
     <message>
+        <source>Ставок: %d</source>
+        <translation>Stakes: %d</translation>
+    </message>
+    <message>
+        <source>Рейтинг: %d</source>
+        <translation>Ratings: %d</translation>
+    </message>
+    <message>
+        <source>Невозможно получить монопольный доступ к файлам данных!&#xd;&#xd;Возможные причины данной ошибки: &#xd;&#xd;1) Вы пытаетесь запустить вторую копию программы из одного и того же каталога. Корректная работа нескольких копий программы возможна только из разных каталогов.&#xd;&#xd;2) Для программы нет прав на запись в том каталоге, где она расположена. Например: в Windows 7 и выше по умолчанию запрещена запись в c:\Program Files.&#xd;&#xd;Программа будет закрыта!</source>
+        <translation>Cannot get exclusive access to the data files!&#xd;&#xd;Possible causes of this error: &#xd;&#xd;1) You are starting a second copy of the program from the same folder. Several copies of the program work correctly only from different folders.&#xd;&#xd;2) The program has no permission to write in its folder. For example: Windows 7 and later forbid writing to c:\Program Files by default.&#xd;&#xd;The program will be closed!</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Подтверждение</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Создание буфера комбинаций...</source>
+        <translation>Creating the combination buffer...</translation>
+    </message>
+    <message>
+        <source>Создание буфера комбинаций ( завершено %.0f %% )...</source>
+        <translation>Creating the combination buffer ( %.0f %% done )...</translation>
+    </message>
+    <message>
+        <source>Ошибка создания буфера комбинаций!&#xd;&#xd;%s</source>
+        <translation>Error creating the combination buffer!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Загрузка буфера комбинаций...</source>
+        <translation>Loading the combination buffer...</translation>
+    </message>
+    <message>
+        <source>Загрузка буфера комбинаций ( завершено %.0f %% )...</source>
+        <translation>Loading the combination buffer ( %.0f %% done )...</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки буфера комбинаций!&#xd;&#xd;%s</source>
+        <translation>Error loading the combination buffer!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла &quot;%s&quot;!&#xd;&#xd;%s</source>
+        <translation>Error reading the file &quot;%s&quot;!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл &quot;%s&quot;!&#xd;&#xd;%s</source>
+        <translation>Error writing to the file &quot;%s&quot;!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка генерации файла комбинаций!&#xd;&#xd;%s</source>
+        <translation>Error generating the combination file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Создание файла отката...</source>
+        <translation>Creating the undo file...</translation>
+    </message>
+    <message>
+        <source>Отмена изменений...</source>
+        <translation>Undoing changes...</translation>
+    </message>
+    <message>
+        <source>Комбинаций: %d</source>
+        <translation>Combinations: %d</translation>
+    </message>
+    <message>
+        <source>№ п.п.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Удаление из списка комбинаций %d последних тиражей...</source>
+        <translation>Removing the last %d draws from the combination list...</translation>
+    </message>
+    <message>
+        <source>Удаление из списка комбинаций %d последних тиражей ( завершено %.0f %% )...</source>
+        <translation>Removing the last %d draws from the combination list ( %.0f %% done )...</translation>
+    </message>
+    <message>
+        <source>Удаление выделенных комбинаций...</source>
+        <translation>Deleting the selected combinations...</translation>
+    </message>
+    <message>
+        <source>Ошибка импорта тиражей из файла &quot;%s&quot;!&#xd;&#xd;В файле не найдено ни одного тиража. Первая непрочитанная строка:&#xd;%s&#xd;&#xd;Ожидается одна строка на тираж, поля разделены точкой с запятой: номер тиража; дата; шесть чисел; дополнительное число, например:&#xd;1;&quot;2024-04-03&quot;;5;12;19;27;33;44;7&#xd;Номер тиража можно опустить (тогда тираж получает следующий номер архива):&#xd;&quot;2024-04-03&quot;;5;12;19;27;33;44;7</source>
+        <translation>Error importing draws from the file &quot;%s&quot;!&#xd;&#xd;No draw was found in the file. The first unread line:&#xd;%s&#xd;&#xd;One line per draw is expected, fields separated by semicolons: draw number; date; six numbers; additional number, for example:&#xd;1;&quot;2024-04-03&quot;;5;12;19;27;33;44;7&#xd;The draw number may be left out (the draw then gets the archive&apos;s next number):&#xd;&quot;2024-04-03&quot;;5;12;19;27;33;44;7</translation>
+    </message>
+    <message>
+        <source>Импорт тиражей из файла &quot;%s&quot;...</source>
+        <translation>Importing draws from the file &quot;%s&quot;...</translation>
+    </message>
+    <message>
+        <source>Добавлено тиражей: %d, уже в архиве: %d, не прочитано строк: %d</source>
+        <translation>Draws added: %d, already in the archive: %d, lines not read: %d</translation>
+    </message>
+    <message>
+        <source>Экспортировано тиражей: %d</source>
+        <translation>Draws exported: %d</translation>
+    </message>
+    <message>
+        <source>Экспорт тиражей в файл &quot;%s&quot;...</source>
+        <translation>Exporting draws to the file &quot;%s&quot;...</translation>
+    </message>
+    <message>
+        <source>Введите данные следующего тиража</source>
+        <translation>Enter the data of the next draw</translation>
+    </message>
+    <message>
+        <source>Тираж</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>Дата тиража</source>
+        <translation>Draw date</translation>
+    </message>
+    <message>
+        <source>Загрузка файла тиражей...</source>
+        <translation>Loading the draw file...</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла тиражей!&#xd;&#xd;%s</source>
+        <translation>Error reading the draw file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Сохранение файла тиражей...</source>
+        <translation>Saving the draw file...</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл тиражей!&#xd;&#xd;%s</source>
+        <translation>Error writing to the draw file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Запись со индексом %d в файле данных не найдена!</source>
+        <translation>Record with index %d not found in the data file!</translation>
+    </message>
+    <message>
+        <source>Архив тиражей: %d</source>
+        <translation>Draw archive: %d</translation>
+    </message>
+    <message>
+        <source>Следующий тираж: %d</source>
+        <translation>Next draw: %d</translation>
+    </message>
+    <message>
+        <source>Обновить список тиражей?&#xd;&#xd;Для выполнения обновления необходимо действующее подключение к сети Интернет.</source>
+        <translation>Update the draw list?&#xd;&#xd;The update needs a working Internet connection.</translation>
+    </message>
+    <message>
+        <source>Архив тиражей пуст.&#xd;&#xd;Заполнить его тиражами из прилагаемой к программе истории (%d тиражей с %s по %s)?</source>
+        <translation>The draw archive is empty.&#xd;&#xd;Fill it with the draws of the history shipped with the program (%d draws from %s to %s)?</translation>
+    </message>
+    <message>
+        <source>Инициализация...</source>
+        <translation>Initialising...</translation>
+    </message>
+    <message>
+        <source>Ошибка инициализации программы!&#xd;&#xd;%s</source>
+        <translation>Error initialising the program!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Примененные фильтры</source>
+        <translation>Applied filters</translation>
+    </message>
+    <message>
+        <source>Значения</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Комбинаций</source>
+        <translation>Combinations</translation>
+    </message>
+    <message>
+        <source>Загрузка файла конфигурации...</source>
+        <translation>Loading the configuration file...</translation>
+    </message>
+    <message>
+        <source>Ошибка запуска программы!&#xd;&#xd;%s</source>
+        <translation>Error starting the program!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка записи параметров программы!&#xd;&#xd;%s</source>
+        <translation>Error writing the program&apos;s parameters!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки параметров программы!&#xd;&#xd;%s</source>
+        <translation>Error loading the program&apos;s parameters!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла конфигурации!&#xd;&#xd;%s</source>
+        <translation>Error reading the configuration file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Удаление выделенных тиражей....</source>
+        <translation>Deleting the selected draws....</translation>
+    </message>
+    <message>
+        <source>Загрузка файла &quot;%s&quot;...</source>
+        <translation>Loading the file &quot;%s&quot;...</translation>
+    </message>
+    <message>
+        <source>Сохранение файла &quot;%s&quot;...</source>
+        <translation>Saving the file &quot;%s&quot;...</translation>
+    </message>
+    <message>
+        <source>Поиск по архиву тиражей...</source>
+        <translation>Searching the draw archive...</translation>
+    </message>
+    <message>
+        <source>Подождите пожалуйста...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>В текущем списке комбинаций содержится %d уникальных номеров</source>
+        <translation>The current combination list holds %d unique numbers</translation>
+    </message>
+    <message>
+        <source>Ошибка открытия файла данных для полного набора вариантов!&#xd;&#xd;Имя файла: %s&#xd;&#xd;%s</source>
+        <translation>Error opening the data file for the full set of combinations!&#xd;&#xd;File name: %s&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка создания файла данных для полного набора вариантов!&#xd;&#xd;Имя файла: %s&#xd;&#xd;%s</source>
+        <translation>Error creating the data file for the full set of combinations!&#xd;&#xd;File name: %s&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%s&quot; поврежден (размер %d байт).</source>
+        <translation>The file &quot;%s&quot; is damaged (size %d bytes).</translation>
+    </message>
+    <message>
+        <source>Создание файла предварительной выборки %s...</source>
+        <translation>Creating the prefetch file %s...</translation>
+    </message>
+    <message>
+        <source>Фильтрация комбинаций...</source>
+        <translation>Filtering combinations...</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки списка фильтров!&#xd;&#xd;%s</source>
+        <translation>Error loading the filter list!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения списка фильтров!&#xd;&#xd;%s</source>
+        <translation>Error saving the filter list!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Количество</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Кол-во в %</source>
+        <translation>Count in %</translation>
+    </message>
+    <message>
+        <source>Норма</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Отклонение</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Откл-ие в %</source>
+        <translation>Deviation in %</translation>
+    </message>
+    <message>
+        <source>Глубина</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Глубина в %</source>
+        <translation>Depth in %</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Посл. тираж</source>
+        <translation>Last draw</translation>
+    </message>
+    <message>
+        <source>Период min</source>
+        <translation>Period min</translation>
+    </message>
+    <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Период max</source>
+        <translation>Period max</translation>
+    </message>
+    <message>
+        <source>Ожд. ПРД</source>
+        <translation>Exp. PRD</translation>
+    </message>
+    <message>
+        <source>Ожд. СТФ</source>
+        <translation>Exp. STF</translation>
+    </message>
+    <message>
+        <source>Ожд. КРН</source>
+        <translation>Exp. KRN</translation>
+    </message>
+    <message>
+        <source>Факт</source>
+        <translation>Fact</translation>
+    </message>
+    <message>
+        <source>+/- ПРД</source>
+        <translation>+/- PRD</translation>
+    </message>
+    <message>
+        <source>+/- СТФ</source>
+        <translation>+/- STF</translation>
+    </message>
+    <message>
+        <source>+/- КРН</source>
+        <translation>+/- KRN</translation>
+    </message>
+    <message>
+        <source>Анализ тиражей и расчет статистики...</source>
+        <translation>Analysing draws and computing statistics...</translation>
+    </message>
+    <message>
+        <source>Сохранение файла конфигурации...</source>
+        <translation>Saving the configuration file...</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл конфигурации!&#xd;&#xd;%s</source>
+        <translation>Error writing to the configuration file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>%s&#xd;&#xd;Код метода: %s&#xd;Группа: %s&#xd;Признаки: %s&#xd;Раздел справки: %s</source>
+        <translation>%s&#xd;&#xd;Method code: %s&#xd;Group: %s&#xd;Flags: %s&#xd;Help topic: %s</translation>
+    </message>
+    <message>
+        <source>Фактические данные</source>
+        <translation>Actual data</translation>
+    </message>
+    <message>
+        <source>Все возможные комбинации</source>
+        <translation>All possible combinations</translation>
+    </message>
+    <message>
+        <source>Создание графиков...</source>
+        <translation>Creating charts...</translation>
+    </message>
+    <message>
         <source>Языковый модуль &quot;%s&quot; не найден!</source>
         <translation>Language module &quot;%s&quot; not found!</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TCombsTab</name>
+    <message>
+        <source>Исключить указанное количество последних тиражей из списка комбинаций</source>
+        <translation>Remove the given number of last draws from the combination list</translation>
+    </message>
+    <message>
+        <source>[-] Тиражи</source>
+        <translation>[-] Draws</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TDrawsTab</name>
+    <message>
+        <source>Смещение назад:</source>
+        <translation>Offset back:</translation>
+    </message>
+    <message>
+        <source>Смещение относительно последнего загруженного номера тиража</source>
+        <translation>Offset from the last loaded draw number</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormAbout</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Версия программы: </source>
+        <translation>Program version: </translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormDraw</name>
+    <message>
+        <source>Номер тиража:</source>
+        <translation>Draw number:</translation>
+    </message>
+    <message>
+        <source>Выпавшие числа, разделенные точкой с запятой или запятой:</source>
+        <translation>Drawn numbers, separated by semicolons or commas:</translation>
+    </message>
+    <message>
+        <source>Дата и время тиража:</source>
+        <translation>Draw date and time:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormFirstRun</name>
+    <message>
+        <source>Справочная информация</source>
+        <translation>Help information</translation>
+    </message>
+    <message>
+        <source>Добро пожаловать в Numvex!
+
+Слева находятся архив тиражей и список комбинаций, справа — статистика.
+Выберите метод расчета на вкладке &quot;Статистика&quot;, нажмите &quot;Обновить&quot;, выделите значения и отфильтруйте список комбинаций кнопками &quot;Оставить выделенные&quot; (F7) или &quot;Удалить выделенные&quot; (Ctrl+F7). Кнопка &quot;Отменить&quot; возвращает список к предыдущему шагу.</source>
+        <translation>Welcome to Numvex!
+
+On the left are the draw archive and the combination list, on the right the statistics.
+Choose a calculation method on the tab &quot;Statistics&quot;, press &quot;Refresh&quot;, select values and filter the combination list with the buttons &quot;Keep selected&quot; (F7) or &quot;Delete selected&quot; (Ctrl+F7). The button &quot;Undo&quot; returns the list to the previous step.</translation>
+    </message>
+    <message>
+        <source>Открыть файл встроенной справочной системы</source>
+        <translation>Open the built-in help file</translation>
+    </message>
+    <message>
+        <source>Больше не показывать данный диалог</source>
+        <translation>Do not show this dialog again</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormGenCombs</name>
+    <message>
+        <source>Создание нового списка комбинаций</source>
+        <translation>New combination list</translation>
+    </message>
+    <message>
+        <source>Список &quot;моих чисел&quot; через точку с запятой или имя файла для режима &quot;Загрузка из файла&quot;</source>
+        <translation>List of &quot;my numbers&quot; separated by semicolons, or a file name for the mode &quot;Load from file&quot;</translation>
+    </message>
+    <message>
+        <source>Выбор файла</source>
+        <translation>Choose a file</translation>
+    </message>
+    <message>
+        <source>Сохранить эти параметры для генерации комбинаций &quot;по умолчанию&quot;</source>
+        <translation>Save these parameters as the default for generating combinations</translation>
+    </message>
+    <message>
+        <source>Режим генерации списка комбинаций:</source>
+        <translation>Combination list generation mode:</translation>
+    </message>
+    <message>
+        <source>Мои числа или имя файла для загрузки:</source>
+        <translation>My numbers or file name to load:</translation>
+    </message>
+    <message>
+        <source>Создать список возможных комбинаций</source>
+        <translation>Create the list of possible combinations</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Файлы комбинаций (*.lcv)</source>
+        <translation>Combination files (*.lcv)</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormInfo</name>
+    <message>
+        <source>Подробная информация</source>
+        <translation>Detailed information</translation>
+    </message>
+    <message>
+        <source>Количество столбцов:</source>
+        <translation>Number of columns:</translation>
+    </message>
+    <message>
+        <source>Свойство</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormShredding</name>
+    <message>
+        <source>Методы шинковки</source>
+        <translation>Shredding methods</translation>
+    </message>
+    <message>
+        <source>Используемая формула</source>
+        <translation>Formula in use</translation>
+    </message>
+    <message>
+        <source>Количество используемых знаков после запятой</source>
+        <translation>Number of decimal places in use</translation>
+    </message>
+    <message>
+        <source>Формула %1:</source>
+        <translation>Formula %1:</translation>
+    </message>
+    <message>
+        <source>Используемые переменные:
+n1, n2, n3, ..., nX - числа текущего тиража
+p1, p2, p3, ..., pX - числа предыдущего тиража</source>
+        <translation>Variables in use:
+n1, n2, n3, ..., nX - numbers of the current draw
+p1, p2, p3, ..., pX - numbers of the previous draw</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TStatsTab</name>
+    <message>
+        <source>Количество тиражей, использующихся для расчета статистики</source>
+        <translation>Number of draws used to compute the statistics</translation>
+    </message>
+    <message>
+        <source>Вид расчета статистики</source>
+        <translation>Kind of statistics</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Описание методики расчета</source>
+        <translation>Description of the calculation method</translation>
     </message>
 </context>
 </TS>

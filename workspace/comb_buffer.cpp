@@ -9,6 +9,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
+#include "support/translation.h"
 #include "workspace/comb_list.h"
 
 namespace numvex {
@@ -34,10 +35,11 @@ void InPercentSteps(THost& host, std::int64_t count, std::string_view progressTe
 void TCombBuffer::WriteCombBuffer(const TCombList& combs, int a, int b) {
   if (FKey == std::pair{a, b}) return;
   THost& host = combs.Host();
-  TStatusScope status(host, "Создание буфера комбинаций...");
+  TStatusScope status(host, TranslateText("numvex", "Создание буфера комбинаций..."));
   try {
     SafeWriteFile(FFile, [&](std::ostream& out) {
-      InPercentSteps(host, combs.CombCount(), "Создание буфера комбинаций ( завершено %.0f %% )...",
+      InPercentSteps(host, combs.CombCount(),
+                     TranslateText("numvex", "Создание буфера комбинаций ( завершено %.0f %% )..."),
                      [&](std::int64_t first, std::int64_t n) {
                        out.write(reinterpret_cast<const char*>(combs.Data() + first), n * CombRecordSize);
                      });
@@ -45,7 +47,7 @@ void TCombBuffer::WriteCombBuffer(const TCombList& combs, int a, int b) {
     FKey = {a, b};
   } catch (const std::exception& e) {
     FKey = NoKey;
-    throw TUserError(Format("Ошибка создания буфера комбинаций!\r\r%s", {e.what()}));
+    throw TUserError(Format(TranslateText("numvex", "Ошибка создания буфера комбинаций!\r\r%s"), {e.what()}));
   }
 }
 
@@ -53,13 +55,14 @@ bool TCombBuffer::ReadCombBuffer(TCombList& combs, int a, int b) {
   std::error_code error;
   if (FKey != std::pair{a, b} || FKey == NoKey || !std::filesystem::exists(FFile, error)) return false;
   THost& host = combs.Host();
-  TStatusScope status(host, "Загрузка буфера комбинаций...");
+  TStatusScope status(host, TranslateText("numvex", "Загрузка буфера комбинаций..."));
   try {
     std::ifstream in(FFile, std::ios::binary);
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(FFile));
     if (!in) throw TFileError("Не удалось открыть файл " + FFile.string());
     combs.SetCombCount(size / CombRecordSize);
-    InPercentSteps(host, combs.CombCount(), "Загрузка буфера комбинаций ( завершено %.0f %% )...",
+    InPercentSteps(host, combs.CombCount(),
+                   TranslateText("numvex", "Загрузка буфера комбинаций ( завершено %.0f %% )..."),
                    [&](std::int64_t first, std::int64_t n) {
                      if (!in.read(reinterpret_cast<char*>(combs.Data() + first), n * CombRecordSize))
                        throw TFileError("Не удалось прочитать файл " + FFile.string());
@@ -68,7 +71,7 @@ bool TCombBuffer::ReadCombBuffer(TCombList& combs, int a, int b) {
     // Never leave a half-read list: an empty one is honest.
     combs.SetCombCount(0);
     combs.UpdateCombList();
-    throw TUserError(Format("Ошибка загрузки буфера комбинаций!\r\r%s", {e.what()}));
+    throw TUserError(Format(TranslateText("numvex", "Ошибка загрузки буфера комбинаций!\r\r%s"), {e.what()}));
   }
   combs.UpdateCombList();
   return true;

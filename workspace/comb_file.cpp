@@ -14,6 +14,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
+#include "support/translation.h"
 #include "workspace/comb_list.h"
 #include "workspace/number_text.h"
 #include "workspace/row_selection.h"
@@ -171,7 +172,7 @@ void LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
       std::memmove(buffer.data(), buffer.data() + taken, carried);
     }
   } catch (const std::exception& e) {
-    throw TUserError(Format("Ошибка чтения файла \"%s\"!\r\r%s", {file.string(), e.what()}));
+    throw TUserError(Format(TranslateText("numvex", "Ошибка чтения файла \"%s\"!\r\r%s"), {file.string(), e.what()}));
   }
 }
 
@@ -183,7 +184,7 @@ void SaveCombFile(const TCombList& combs, const std::filesystem::path& file) {
       });
     });
   } catch (const std::exception& e) {
-    throw TUserError(Format("Ошибка записи в файл \"%s\"!\r\r%s", {file.string(), e.what()}));
+    throw TUserError(Format(TranslateText("numvex", "Ошибка записи в файл \"%s\"!\r\r%s"), {file.string(), e.what()}));
   }
 }
 

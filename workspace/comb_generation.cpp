@@ -12,6 +12,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/ini_file.h"
+#include "support/translation.h"
 #include "workspace/comb_file.h"
 #include "workspace/comb_list.h"
 #include "workspace/number_text.h"
@@ -127,7 +128,7 @@ void GenerateCombs(TCombList& combs, bool showStatus, int mode, std::string_view
   } catch (const TUserError& e) {
     failure = e.what();  // a file that could not be read says so itself
   } catch (const std::exception& e) {
-    failure = Format("Ошибка генерации файла комбинаций!\r\r%s", {e.what()});
+    failure = Format(TranslateText("numvex", "Ошибка генерации файла комбинаций!\r\r%s"), {e.what()});
   }
   if (showStatus && failure.empty()) {
     combs.FilterLog().ClearFilterLog();

@@ -9,6 +9,7 @@
 
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -71,7 +72,7 @@ void TCombList::Append(const TCombRec& comb) {
 }
 
 void TCombList::SaveUndo(bool showStatus) {
-  TStatusStep step(FHost, showStatus, "Создание файла отката...");
+  TStatusStep step(FHost, showStatus, TranslateText("numvex", "Создание файла отката..."));
   try {
     GrowTo(FUndo, FCount, 0);
     std::copy_n(FCombs.data(), FCount, FUndo.data());
@@ -83,7 +84,7 @@ void TCombList::SaveUndo(bool showStatus) {
 }
 
 void TCombList::MoveToUndo(bool showStatus) {
-  TStatusStep step(FHost, showStatus, "Создание файла отката...");
+  TStatusStep step(FHost, showStatus, TranslateText("numvex", "Создание файла отката..."));
   const std::int64_t count = FCount;
   // The list's storage must hold as many entries as it does now, so a step that keeps them all fits;
   // grown before the exchange, a failure leaves both arrays as they were.
@@ -94,7 +95,7 @@ void TCombList::MoveToUndo(bool showStatus) {
 }
 
 void TCombList::RestoreUndo(bool showStatus) {
-  TStatusStep step(FHost, showStatus, "Отмена изменений...");
+  TStatusStep step(FHost, showStatus, TranslateText("numvex", "Отмена изменений..."));
   FCombs.swap(FUndo);
   FCount = FUndoCount;
   DropUndo();
@@ -141,6 +142,8 @@ bool TCombList::FindComb(const TCombRec& comb) const {
 
 void TCombList::UpdateCombList() { FChanged.Notify(); }
 
-std::string TCombList::CountPanelText() const { return Format("Комбинаций: %d", {static_cast<long long>(FCount)}); }
+std::string TCombList::CountPanelText() const {
+  return Format(TranslateText("numvex", "Комбинаций: %d"), {static_cast<long long>(FCount)});
+}
 
 }  // namespace numvex

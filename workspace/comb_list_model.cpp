@@ -3,6 +3,7 @@
 #include "workspace/comb_list_model.h"
 
 #include "core/draw_helpers.h"
+#include "support/translation.h"
 #include "workspace/comb_list.h"
 #include "workspace/draw_list_model.h"
 
@@ -10,7 +11,8 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* Headers[TCombListModel::ColumnCount] = {"№ п.п.", "1", "2", "3", "4", "5", "6", "S"};
+constexpr const char* Headers[TCombListModel::ColumnCount] = {
+    TranslatableText("numvex", "№ п.п."), "1", "2", "3", "4", "5", "6", "S"};
 constexpr int Widths[TCombListModel::ColumnCount] = {80, 30, 30, 30, 30, 30, 30, 40};
 
 bool IsNumberColumn(int column) { return column >= 1 && column <= DrawSize; }

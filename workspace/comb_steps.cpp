@@ -7,6 +7,7 @@
 #include "core/draw_helpers.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "workspace/comb_list.h"
 #include "workspace/draw_key_set.h"
 #include "workspace/draws_archive.h"
@@ -30,7 +31,8 @@ void ExcludeLastDraws(TCombList& combs, const TDrawsArchive& archive, int n) {
   THost& host = combs.Host();
   combs.BeginReduction();
   TBusyScope busy(host);
-  TStatusScope status(host, Format("Удаление из списка комбинаций %d последних тиражей...", {n}));
+  TStatusScope status(host,
+                      Format(TranslateText("numvex", "Удаление из списка комбинаций %d последних тиражей..."), {n}));
   const TDrawKeySet window(LastDraws(archive, n));
   const std::span<const TCombRec> source = combs.ReductionSource();
   const auto total = static_cast<std::int64_t>(source.size());
@@ -40,8 +42,9 @@ void ExcludeLastDraws(TCombList& combs, const TDrawsArchive& archive, int n) {
     for (std::int64_t i = first; i < end; ++i)
       if (window.Empty() || !window.MatchesSix(source[static_cast<std::size_t>(i)]))
         combs.Keep(source[static_cast<std::size_t>(i)]);
-    host.ShowStatus(Format("Удаление из списка комбинаций %d последних тиражей ( завершено %.0f %% )...",
-                           {n, static_cast<long double>(end) * 100 / total}));
+    host.ShowStatus(
+        Format(TranslateText("numvex", "Удаление из списка комбинаций %d последних тиражей ( завершено %.0f %% )..."),
+               {n, static_cast<long double>(end) * 100 / total}));
   }
   combs.EndReduction(true, LastDrawsLogName, std::to_string(n));
 }
@@ -50,7 +53,7 @@ void DeleteSelectedCombs(TCombList& combs, TRowSelection& selection) {
   THost& host = combs.Host();
   combs.BeginReduction();
   TBusyScope busy(host);
-  TStatusScope status(host, "Удаление выделенных комбинаций...");
+  TStatusScope status(host, TranslateText("numvex", "Удаление выделенных комбинаций..."));
   const std::int64_t selected = selection.SelectedCount();
   const std::span<const TCombRec> source = combs.ReductionSource();
   for (std::size_t i = 0; i < source.size(); ++i)

@@ -10,6 +10,7 @@
 #include "support/host.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 #include "workspace/draws_archive.h"
 #include "workspace/number_text.h"
 
@@ -89,12 +90,13 @@ std::string ShownLine(std::string_view line) {
 
 std::string NoDrawMessage(const std::string& fileName, std::string_view firstUnread) {
   return Format(
-      "Ошибка импорта тиражей из файла \"%s\"!\r\r"
-      "В файле не найдено ни одного тиража. Первая непрочитанная строка:\r%s\r\r"
-      "Ожидается одна строка на тираж, поля разделены точкой с запятой: номер тиража; дата; шесть "
-      "чисел; дополнительное число, например:\r1;\"2024-04-03\";5;12;19;27;33;44;7\r"
-      "Номер тиража можно опустить (тогда тираж получает следующий номер архива):\r"
-      "\"2024-04-03\";5;12;19;27;33;44;7",
+      TranslateText("numvex",
+                    "Ошибка импорта тиражей из файла \"%s\"!\r\r"
+                    "В файле не найдено ни одного тиража. Первая непрочитанная строка:\r%s\r\r"
+                    "Ожидается одна строка на тираж, поля разделены точкой с запятой: номер тиража; дата; шесть "
+                    "чисел; дополнительное число, например:\r1;\"2024-04-03\";5;12;19;27;33;44;7\r"
+                    "Номер тиража можно опустить (тогда тираж получает следующий номер архива):\r"
+                    "\"2024-04-03\";5;12;19;27;33;44;7"),
       {fileName, ShownLine(firstUnread)});
 }
 
@@ -171,7 +173,7 @@ TCsvImportResult ImportDrawsFromCsv(TDrawsArchive& archive, const std::filesyste
   TBusyScope busy(host);
   TCsvImportResult result;
   {
-    TStatusScope status(host, Format("Импорт тиражей из файла \"%s\"...", {file.string()}));
+    TStatusScope status(host, Format(TranslateText("numvex", "Импорт тиражей из файла \"%s\"..."), {file.string()}));
     result = AppendDrawsCsv(archive, DecodeText(ReadWholeFile(file)), file.string());
     archive.Save();
   }
@@ -184,11 +186,13 @@ int ImportDrawsCsv(TDrawsArchive& archive, const std::filesystem::path& file) {
 }
 
 std::string ImportStatusText(const TCsvImportResult& result) {
-  return Format("Добавлено тиражей: %d, уже в архиве: %d, не прочитано строк: %d",
+  return Format(TranslateText("numvex", "Добавлено тиражей: %d, уже в архиве: %d, не прочитано строк: %d"),
                 {result.Added, result.Present, result.Unread});
 }
 
-std::string ExportStatusText(int written) { return Format("Экспортировано тиражей: %d", {written}); }
+std::string ExportStatusText(int written) {
+  return Format(TranslateText("numvex", "Экспортировано тиражей: %d"), {written});
+}
 
 std::string DrawsCsvText(const TDrawsArray& draws) {
   std::string text;
@@ -201,7 +205,7 @@ int ExportDrawsCsv(const TDrawsArchive& archive, const std::filesystem::path& fi
   THost& host = archive.Host();
   TBusyScope busy(host);
   {
-    TStatusScope status(host, Format("Экспорт тиражей в файл \"%s\"...", {file.string()}));
+    TStatusScope status(host, Format(TranslateText("numvex", "Экспорт тиражей в файл \"%s\"..."), {file.string()}));
     SafeWriteFile(file, DrawsCsvText(archive.Draws()));
   }
   host.ShowStatus(ExportStatusText(archive.Count()));

@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "core/NumvexUtils.h"
+#include "support/translation.h"
 
 namespace numvex {
 
 /// Message of a draw text that the dialog refuses.
 constexpr const char* BadDrawEntryMessage = "Введена некорректная комбинация!";
 /// Caption of the draw dialog, for adding and for editing.
-constexpr const char* DrawDialogCaption = "Введите данные следующего тиража";
+constexpr const char* DrawDialogCaption = TranslatableText("numvex", "Введите данные следующего тиража");
 
 /// The six numbers in stored order and the extra number, joined by ";".
 std::string DrawEntryText(const TDrawRec& draw);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/draw_helpers.h"
+#include "support/translation.h"
 #include "workspace/draws_archive.h"
 #include "workspace/row_selection.h"
 
@@ -12,8 +13,9 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* Headers[TDrawListModel::ColumnCount] = {"Тираж", "1", "2", "3", "4",
-                                                              "5",     "6", "E", "S", "Дата тиража"};
+constexpr const char* Headers[TDrawListModel::ColumnCount] = {
+    TranslatableText("numvex", "Тираж"),      "1", "2", "3", "4", "5", "6", "E", "S",
+    TranslatableText("numvex", "Дата тиража")};
 constexpr int Widths[TDrawListModel::ColumnCount] = {54, 24, 24, 24, 24, 24, 24, 24, 30, 100};
 
 bool IsNumberColumn(int column) {

@@ -13,6 +13,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -35,14 +36,14 @@ void TDrawsArchive::Load() {
   std::error_code missing;
   if (!std::filesystem::exists(FFile, missing)) return;
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, "Загрузка файла тиражей...");
+  TStatusScope status(FHost, TranslateText("numvex", "Загрузка файла тиражей..."));
   ++FIndexEpoch;
   std::string failure;
   try {
     FDraws = DecodeRecords<TDrawRec>(ReadWholeFile(FFile));
   } catch (const std::exception& e) {
     FReadFailed = true;
-    failure = Format("Ошибка чтения файла тиражей!\r\r%s", {e.what()});
+    failure = Format(TranslateText("numvex", "Ошибка чтения файла тиражей!\r\r%s"), {e.what()});
   }
   ClampOffset();
   NotifyChanged();
@@ -51,7 +52,7 @@ void TDrawsArchive::Load() {
 
 void TDrawsArchive::Save() {
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, "Сохранение файла тиражей...");
+  TStatusScope status(FHost, TranslateText("numvex", "Сохранение файла тиражей..."));
   std::string failure;
   try {
     if (FReadFailed)
@@ -59,7 +60,7 @@ void TDrawsArchive::Save() {
           "Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.");
     SafeWriteFile(FFile, EncodeRecords(FDraws));
   } catch (const std::exception& e) {
-    failure = Format("Ошибка записи в файл тиражей!\r\r%s", {e.what()});
+    failure = Format(TranslateText("numvex", "Ошибка записи в файл тиражей!\r\r%s"), {e.what()});
   }
   ClampOffset();
   NotifyChanged();
@@ -150,22 +151,26 @@ int TDrawsArchive::FindDrawIndex(int number) const {
 
 void TDrawsArchive::Replace(int index, const TDrawRec& draw) {
   if (index < 0 || index > High())
-    throw std::out_of_range(Format("Запись со индексом %d в файле данных не найдена!", {index}));
+    throw std::out_of_range(
+        Format(TranslateText("numvex", "Запись со индексом %d в файле данных не найдена!"), {index}));
   FDraws[static_cast<std::size_t>(index)] = draw;
 }
 
 void TDrawsArchive::DeleteDrawAt(int index) {
   if (index < 0 || index > High())
-    throw std::out_of_range(Format("Запись со индексом %d в файле данных не найдена!", {index}));
+    throw std::out_of_range(
+        Format(TranslateText("numvex", "Запись со индексом %d в файле данных не найдена!"), {index}));
   FDraws.erase(FDraws.begin() + index);
   ++FIndexEpoch;
   ClampOffset();
 }
 
-std::string TDrawsArchive::CountPanelText() const { return Format("Архив тиражей: %d", {Count()}); }
+std::string TDrawsArchive::CountPanelText() const {
+  return Format(TranslateText("numvex", "Архив тиражей: %d"), {Count()});
+}
 
 std::string TDrawsArchive::NextDrawPanelText() const {
-  return Format("Следующий тираж: %d", {NextDrawNumber(FDrawsOffset)});
+  return Format(TranslateText("numvex", "Следующий тираж: %d"), {NextDrawNumber(FDrawsOffset)});
 }
 
 std::string TDrawsArchive::NextNumbersPanelText() const { return NextDrawText(FDrawsOffset); }

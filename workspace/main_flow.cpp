@@ -9,13 +9,15 @@
 #include "support/host.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 #include "workspace/draw_csv.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
 
-const char* const DownloadOnStartQuestion =
-    "Обновить список тиражей?\r\rДля выполнения обновления необходимо действующее подключение к сети Интернет.";
+const char* const DownloadOnStartQuestion = TranslatableText(
+    "numvex",
+    "Обновить список тиражей?\r\rДля выполнения обновления необходимо действующее подключение к сети Интернет.");
 
 std::filesystem::path ShippedHistoryFile(const std::filesystem::path& executableFolder) {
   return executableFolder / "history" / "draws-6aus49.csv";
@@ -46,10 +48,10 @@ std::optional<std::string> HistoryOfferQuestion(const std::filesystem::path& his
     last = date;
   }
   if (count == 0) return std::nullopt;
-  return Format(
-      "Архив тиражей пуст.\r\rЗаполнить его тиражами из прилагаемой к программе истории "
-      "(%d тиражей с %s по %s)?",
-      {count, first, last});
+  return Format(TranslateText("numvex",
+                              "Архив тиражей пуст.\r\rЗаполнить его тиражами из прилагаемой к программе истории "
+                              "(%d тиражей с %s по %s)?"),
+                {count, first, last});
 }
 
 namespace {
@@ -85,7 +87,8 @@ void AskDownload(TWorkspace& workspace, const TMainLayout& layout, const TStartu
   // Without a download command there is nothing to ask for.
   if (!commands.DownloadDraws) return;
   if (layout.DownloadDrawsOnStart == 1 ||
-      (layout.DownloadDrawsOnStart == 0 && workspace.Host().AskYesNo(DownloadOnStartQuestion, true)))
+      (layout.DownloadDrawsOnStart == 0 &&
+       workspace.Host().AskYesNo(TranslateText("numvex", DownloadOnStartQuestion), true)))
     commands.DownloadDraws();
 }
 
@@ -97,11 +100,11 @@ TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, co
   THost& host = workspace.Host();
   try {
     {
-      TStatusScope status(host, "Инициализация...");
+      TStatusScope status(host, TranslateText("numvex", "Инициализация..."));
       workspace.PrepareLists();
       // Nothing is read or written in the data folder before its exclusive use is ours.
       if (!lock.Held() && !lock.Acquire(workspace.DataFolder().ProgramFile(".lsk"))) {
-        host.ShowError(ExclusiveAccessMessage);
+        host.ShowError(TranslateText("numvex", ExclusiveAccessMessage));
         return TStartupResult::Quit;
       }
       workspace.DataFolder().RemoveStaleTemporaryFiles();
@@ -116,7 +119,7 @@ TStartupResult RunInitialisation(TWorkspace& workspace, TExclusiveLock& lock, co
     AskDownload(workspace, layout, commands);
   } catch (const std::exception& error) {
     host.ShowStatus("");
-    host.ShowError(Format("Ошибка инициализации программы!\r\r%s", {error.what()}));
+    host.ShowError(Format(TranslateText("numvex", "Ошибка инициализации программы!\r\r%s"), {error.what()}));
   }
   return TStartupResult::Ready;
 }

@@ -9,6 +9,7 @@
 #include "core/draw_helpers.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "workspace/comb_file.h"
 #include "workspace/comb_steps.h"
 #include "workspace/draw_csv.h"
@@ -36,12 +37,12 @@ TWorkspace::~TWorkspace() { FCombBuffer.ForgetCombBuffer(); }
 
 std::optional<std::string> TWorkspace::SettingsReadError() const {
   if (!FSettings.ReadFailed()) return std::nullopt;
-  return Format("Ошибка чтения файла конфигурации!\r\r%s", {FSettings.ReadError()});
+  return Format(TranslateText("numvex", "Ошибка чтения файла конфигурации!\r\r%s"), {FSettings.ReadError()});
 }
 
 std::optional<std::string> TWorkspace::LayoutReadError() const {
   if (!FLayout.ReadFailed()) return std::nullopt;
-  return Format("Ошибка загрузки параметров программы!\r\r%s", {FLayout.ReadError()});
+  return Format(TranslateText("numvex", "Ошибка загрузки параметров программы!\r\r%s"), {FLayout.ReadError()});
 }
 
 void TWorkspace::ReadLayoutOptions() {
@@ -130,7 +131,7 @@ bool TWorkspace::DeleteDrawRows(std::vector<int> rows) {
   std::vector<int> numbers;
   for (int row : rows) numbers.push_back(FDrawList.DrawNumberAt(row));
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, "Удаление выделенных тиражей....");
+  TStatusScope status(FHost, TranslateText("numvex", "Удаление выделенных тиражей...."));
   std::exception_ptr failure;
   try {
     for (int number : numbers) FArchive.DeleteDrawAt(FArchive.FindDrawIndex(number));
@@ -186,7 +187,7 @@ void TWorkspace::CombsGenerate(int mode, std::string_view params, bool saveAsDef
 void TWorkspace::CombsOpen(const std::filesystem::path& file) {
   FCombs.MoveToUndo(true);
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, Format("Загрузка файла \"%s\"...", {file.string()}));
+  TStatusScope status(FHost, Format(TranslateText("numvex", "Загрузка файла \"%s\"..."), {file.string()}));
   std::exception_ptr failure;
   try {
     LoadCombFile(FCombs, file);
@@ -202,7 +203,7 @@ void TWorkspace::CombsOpen(const std::filesystem::path& file) {
 
 void TWorkspace::CombsSave(const std::filesystem::path& file) {
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, Format("Сохранение файла \"%s\"...", {file.string()}));
+  TStatusScope status(FHost, Format(TranslateText("numvex", "Сохранение файла \"%s\"..."), {file.string()}));
   SaveCombFile(FCombs, file);
 }
 
@@ -225,7 +226,7 @@ void TWorkspace::CombsFindInDraws(std::int64_t row) {
   std::vector<std::string> lines;
   {
     TBusyScope busy(FHost);
-    TStatusScope status(FHost, "Поиск по архиву тиражей...");
+    TStatusScope status(FHost, TranslateText("numvex", "Поиск по архиву тиражей..."));
     lines = FindCombInDraws(FArchive.Draws(), FCombs[row]);
   }
   FHost.ShowInformation(FindInDrawsMessage(lines));
@@ -235,10 +236,11 @@ void TWorkspace::CombsCheckNumbers() {
   int distinct = 0;
   {
     TBusyScope busy(FHost);
-    TStatusScope status(FHost, "Подождите пожалуйста...");
+    TStatusScope status(FHost, TranslateText("numvex", "Подождите пожалуйста..."));
     distinct = CountDistinctNumbers(FCombs.Data(), FCombs.CombCount());
   }
-  FHost.ShowInformation(Format("В текущем списке комбинаций содержится %d уникальных номеров", {distinct}));
+  FHost.ShowInformation(
+      Format(TranslateText("numvex", "В текущем списке комбинаций содержится %d уникальных номеров"), {distinct}));
 }
 
 }  // namespace numvex

@@ -19,6 +19,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/layout_section.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/excel_export.h"
 #include "support/views/qt_text.h"
@@ -151,7 +152,9 @@ void TRatingsTab::Refresh() {
           Qt::UniqueConnection);
 }
 
-QString TRatingsTab::PanelText() const { return ToQt(Format("Рейтинг: %d", {FBetting.Ratings().Count()})); }
+QString TRatingsTab::PanelText() const {
+  return ToQt(Format(TranslateText("numvex", "Рейтинг: %d"), {FBetting.Ratings().Count()}));
+}
 
 void TRatingsTab::SelectionToEngine() {
   TRowSelection& selection = FBetting.RatingsList().Selection();

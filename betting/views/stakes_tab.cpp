@@ -18,6 +18,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/layout_section.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/excel_export.h"
 #include "support/views/qt_text.h"
@@ -172,7 +173,9 @@ void TStakesTab::Refresh(bool moveToEnd) {
   UpdateActions();
 }
 
-QString TStakesTab::PanelText() const { return ToQt(Format("Ставок: %d", {FBetting.Stakes().Count()})); }
+QString TStakesTab::PanelText() const {
+  return ToQt(Format(TranslateText("numvex", "Ставок: %d"), {FBetting.Stakes().Count()}));
+}
 
 void TStakesTab::ReadColumns(const TLayoutSection& layout) { ReadColumnWidths(FGrid->Header(), layout, GridName); }
 

@@ -21,6 +21,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -129,13 +130,15 @@ TPrefetchData Distribution(TRecordRun&& records) {
 }
 
 std::string OpenErrorText(const std::filesystem::path& path, const char* error) {
-  return Format("Ошибка открытия файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s",
-                {path.string(), error});
+  return Format(
+      TranslateText("numvex", "Ошибка открытия файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s"),
+      {path.string(), error});
 }
 
 std::string BuildErrorText(const std::filesystem::path& path, const char* error) {
-  return Format("Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s",
-                {path.string(), error});
+  return Format(
+      TranslateText("numvex", "Ошибка создания файла данных для полного набора вариантов!\r\rИмя файла: %s\r\r%s"),
+      {path.string(), error});
 }
 
 }  // namespace
@@ -190,8 +193,8 @@ std::string EncodePrefetch(const TPrefetchData& data) {
 
 TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName) {
   if (bytes.empty() || bytes.size() % PrefetchRecordSize != 0)
-    throw TFileError(
-        Format("Файл \"%s\" поврежден (размер %d байт).", {fileName, static_cast<long long>(bytes.size())}));
+    throw TFileError(Format(TranslateText("numvex", "Файл \"%s\" поврежден (размер %d байт)."),
+                            {fileName, static_cast<long long>(bytes.size())}));
   TPrefetchData data;
   const std::size_t count = bytes.size() / PrefetchRecordSize - 1;
   data.Records.resize(count);
@@ -536,7 +539,7 @@ std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::BuildTogether(
     names += (names.empty() ? "" : ", ") + FilePath(*method).filename().string();
   }
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, Format("Создание файла предварительной выборки %s...", {names}));
+  TStatusScope status(FHost, Format(TranslateText("numvex", "Создание файла предварительной выборки %s..."), {names}));
   std::vector<std::unique_ptr<TCustomStat>> stats;
   try {
     std::filesystem::create_directories(FFolder);

@@ -9,6 +9,7 @@
 #include "stats/framework/parallel_split.h"
 #include "stats/framework/statistics_list.h"
 #include "support/host.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -88,7 +89,7 @@ void FilterCombinations(TCustomStat& stat, const TStatisticsList& lines, std::st
                         int last, bool sorted, TFilterTarget& target, THost& host) {
   if (lines.SelectedCount() == 0) return;
   TBusyScope busy(host);
-  TStatusScope status(host, "Фильтрация комбинаций...");
+  TStatusScope status(host, TranslateText("numvex", "Фильтрация комбинаций..."));
   FilterByRows(stat, lines.SelectedRows(), JoinTexts(lines.SelectedTexts()), caption, exclude, last, sorted, target);
 }
 

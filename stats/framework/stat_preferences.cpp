@@ -9,6 +9,7 @@
 #include "support/format.h"
 #include "support/ini_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -129,7 +130,7 @@ void TStatPreferences::LoadFilters(const std::filesystem::path& file, bool withF
     for (int i = 0; i < list.Count(); ++i)
       SetCustomCaption(list.Item(i), Trim(ini.ReadString(section, list.Item(i).Code(), "")));
   } catch (const std::exception& error) {
-    throw TUserError(Format("Ошибка загрузки списка фильтров!\r\r%s", {error.what()}));
+    throw TUserError(Format(TranslateText("numvex", "Ошибка загрузки списка фильтров!\r\r%s"), {error.what()}));
   }
 }
 
@@ -156,7 +157,7 @@ void TStatPreferences::SaveFilters(const std::filesystem::path& file, bool withF
     }
     ini.Flush();
   } catch (const std::exception& error) {
-    throw TUserError(Format("Ошибка сохранения списка фильтров!\r\r%s", {error.what()}));
+    throw TUserError(Format(TranslateText("numvex", "Ошибка сохранения списка фильтров!\r\r%s"), {error.what()}));
   }
 }
 

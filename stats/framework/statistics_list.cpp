@@ -12,6 +12,7 @@
 #include "stats/framework/NumvexFilters.h"
 #include "support/format.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -20,9 +21,16 @@ namespace {
 constexpr const char* Dash = "-";
 
 constexpr std::array<const char*, StatColumnCount> Captions = {
-    "Значение",    "Количество", "Кол-во в %",  "Норма",      "Отклонение", "Откл-ие в %", "Глубина",
-    "Глубина в %", "Вес",        "Посл. тираж", "Период min", "Период",     "Период max",  "Ожд. ПРД",
-    "Ожд. СТФ",    "Ожд. КРН",   "Факт",        "+/- ПРД",    "+/- СТФ",    "+/- КРН"};
+    TranslatableText("numvex", "Значение"),   TranslatableText("numvex", "Количество"),
+    TranslatableText("numvex", "Кол-во в %"), TranslatableText("numvex", "Норма"),
+    TranslatableText("numvex", "Отклонение"), TranslatableText("numvex", "Откл-ие в %"),
+    TranslatableText("numvex", "Глубина"),    TranslatableText("numvex", "Глубина в %"),
+    TranslatableText("numvex", "Вес"),        TranslatableText("numvex", "Посл. тираж"),
+    TranslatableText("numvex", "Период min"), TranslatableText("numvex", "Период"),
+    TranslatableText("numvex", "Период max"), TranslatableText("numvex", "Ожд. ПРД"),
+    TranslatableText("numvex", "Ожд. СТФ"),   TranslatableText("numvex", "Ожд. КРН"),
+    TranslatableText("numvex", "Факт"),       TranslatableText("numvex", "+/- ПРД"),
+    TranslatableText("numvex", "+/- СТФ"),    TranslatableText("numvex", "+/- КРН")};
 
 constexpr std::size_t Col(TStatColumn column) { return static_cast<std::size_t>(column); }
 

@@ -15,6 +15,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/layout_section.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -59,7 +60,7 @@ bool TStatisticsSession::Refresh(bool force, std::string_view code, int length, 
   if (method == nullptr || count == 0) return true;
   THost& host = FContext.Host();
   TBusyScope busy(host);
-  TStatusScope status(host, "Анализ тиражей и расчет статистики...");
+  TStatusScope status(host, TranslateText("numvex", "Анализ тиражей и расчет статистики..."));
   const TAnalysisWindow window = AnalysisWindow(count, offset, length);
   FLines.Refresh(FList, *method, window, {FContext.SortedDraws(), FCompare}, FStore.get(),
                  weights != nullptr ? *weights : FList.Config.Weights);
@@ -109,11 +110,11 @@ void TStatisticsSession::ChangeShredding(const std::array<std::string, 3>& formu
   std::string failure;
   {
     TBusyScope busy(FContext.Host());
-    TStatusScope status(FContext.Host(), "Сохранение файла конфигурации...");
+    TStatusScope status(FContext.Host(), TranslateText("numvex", "Сохранение файла конфигурации..."));
     try {
       SaveShredding(FContext.Settings(), config);
     } catch (const std::exception& error) {
-      failure = Format("Ошибка записи в файл конфигурации!\r\r%s", {error.what()});
+      failure = Format(TranslateText("numvex", "Ошибка записи в файл конфигурации!\r\r%s"), {error.what()});
     }
   }
   Reconfigure(config);
@@ -158,7 +159,7 @@ std::string TStatisticsSession::MethodDescription(std::string_view code) const {
   const std::string flags = FlagLetters(method->StatClass.AllFlags());
   const std::string topic = FPreferences.HelpTopic(*method);
   return Format(
-      "%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s\rРаздел справки: %s",
+      TranslateText("numvex", "%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s\rРаздел справки: %s"),
       {FPreferences.FullCaption(*method), method->Code(), std::string(GroupCaption(method->StatClass.Group)),
        flags.empty() ? std::string("-") : flags, topic.empty() ? std::string("справочный файл не найден") : topic});
 }

@@ -20,7 +20,7 @@ TFormShredding::TFormShredding(QWidget* parent, const std::array<std::string, Fo
                                const std::array<std::uint8_t, FormulaCount>& digits)
     : QDialog(parent) {
   setObjectName("TFormShredding");
-  setWindowTitle(QStringLiteral("Методы шинковки"));
+  setWindowTitle(tr("Методы шинковки"));
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   for (int i = 0; i < FormulaCount; ++i) {
@@ -28,14 +28,14 @@ TFormShredding::TFormShredding(QWidget* parent, const std::array<std::string, Fo
     const QString number = QString::number(i + 1);
     auto* formula = new QLineEdit(ToQt(formulas[at]), this);
     formula->setObjectName("edFormula" + number);
-    formula->setToolTip(QStringLiteral("Используемая формула"));
+    formula->setToolTip(tr("Используемая формула"));
     formula->setMaxLength(static_cast<int>(ShredFormulaMaxLength));
     auto* count = new QSpinBox(this);
     count->setObjectName("edDigits" + number);
     count->setRange(ShredDigitsMin, ShredDigitsMax);
     count->setValue(digits[at]);
-    count->setToolTip(QStringLiteral("Количество используемых знаков после запятой"));
-    auto* label = new QLabel(QStringLiteral("Формула %1:").arg(number), this);
+    count->setToolTip(tr("Количество используемых знаков после запятой"));
+    auto* label = new QLabel(tr("Формула %1:").arg(number), this);
     label->setBuddy(formula);
     grid->addWidget(label, i, 0);
     grid->addWidget(formula, i, 1);
@@ -45,15 +45,15 @@ TFormShredding::TFormShredding(QWidget* parent, const std::array<std::string, Fo
   }
   grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
-  auto* variables = new QLabel(QStringLiteral("Используемые переменные:\n"
-                                              "n1, n2, n3, ..., nX - числа текущего тиража\n"
-                                              "p1, p2, p3, ..., pX - числа предыдущего тиража"),
+  auto* variables = new QLabel(tr("Используемые переменные:\n"
+                                  "n1, n2, n3, ..., nX - числа текущего тиража\n"
+                                  "p1, p2, p3, ..., pX - числа предыдущего тиража"),
                                this);
   variables->setObjectName("lbVariables");
   variables->setTextFormat(Qt::PlainText);
   layout->addWidget(variables);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -13,14 +13,15 @@
 #include <cmath>
 
 #include "stats/framework/statistics_session.h"
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
 
 namespace {
 
-constexpr const char* ActualCaption = "Фактические данные";
-constexpr const char* TotalCaption = "Все возможные комбинации";
+constexpr const char* ActualCaption = TranslatableText("numvex", "Фактические данные");
+constexpr const char* TotalCaption = TranslatableText("numvex", "Все возможные комбинации");
 constexpr int MarkerSize = 5;
 
 // The point marker of the counts: a small square in the line colour with a fuchsia outline.
@@ -35,7 +36,7 @@ QImage CountMarker() {
 
 QLineSeries* NewSeries(const char* name, const QColor& color) {
   auto* series = new QLineSeries;
-  series->setName(QString::fromUtf8(name));
+  series->setName(ToQt(TranslateText("numvex", name)));
   series->setPen(QPen(color, 2));
   series->setPointLabelsVisible(false);  // marks hidden: the value texts stand on the category axis
   return series;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "stats/framework/statistics_list.h"
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
@@ -42,7 +43,7 @@ QVariant TStatsItemModel::data(const QModelIndex& index, int role) const {
 
 QVariant TStatsItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= StatColumnCount) return {};
-  return ToQt(TStatisticsList::ColumnCaptions()[static_cast<std::size_t>(section)]);
+  return ToQt(TranslateText("numvex", TStatisticsList::ColumnCaptions()[static_cast<std::size_t>(section)]));
 }
 
 void TStatsItemModel::sort(int column, Qt::SortOrder order) {

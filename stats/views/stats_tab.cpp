@@ -26,6 +26,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/layout_section.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/column_widths.h"
 #include "support/views/excel_export.h"
@@ -83,11 +84,11 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   FLength->setObjectName("edDrawsStatLen");
   FLength->setRange(1, INT_MAX);
   FLength->setValue(1000);
-  FLength->setToolTip(QStringLiteral("Количество тиражей, использующихся для расчета статистики"));
+  FLength->setToolTip(tr("Количество тиражей, использующихся для расчета статистики"));
   FLength->setStatusTip(FLength->toolTip());
   FMethods = new QComboBox(this);
   FMethods->setObjectName("cbDrawsStatType");
-  FMethods->setToolTip(QStringLiteral("Вид расчета статистики"));
+  FMethods->setToolTip(tr("Вид расчета статистики"));
   FMethods->setStatusTip(FMethods->toolTip());
   FMethods->setMinimumContentsLength(30);
   // Some two hundred methods: the list drops down as a scrolling list of about 30 lines, not as a menu
@@ -105,7 +106,7 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
       new TActionButton(Action("DrawsStatCalc"), {}, this, style()->standardIcon(QStyle::SP_BrowserReload)));
   buttons->addWidget(
       new TActionButton(Action("FiltersInfo"), {}, this, style()->standardIcon(QStyle::SP_MessageBoxInformation)));
-  buttons->addWidget(new TActionButton(Action("FiltersManager"), QStringLiteral("Избранное"), this));
+  buttons->addWidget(new TActionButton(Action("FiltersManager"), tr("Избранное"), this));
   buttons->addWidget(new TActionButton(Action("StatFilter_Include"), Action("StatFilter_Include")->text(), this));
   buttons->addWidget(new TActionButton(Action("StatFilter_Exclude"), Action("StatFilter_Exclude")->text(), this));
   buttons->addStretch();
@@ -242,7 +243,7 @@ void TStatsTab::TogglePrefetchs(const TLine&) {
 void TStatsTab::ToggleTotalLine(const TLine&) {
   {
     TBusyScope busy(FHost);
-    TStatusScope status(FHost, "Создание графиков...");
+    TStatusScope status(FHost, TranslateText("numvex", "Создание графиков..."));
     FShowTotalLine = !FShowTotalLine;
     FContext.LayoutStore().WriteBool("ShowTotalLine", FShowTotalLine);
     FChart->Clear();
@@ -255,7 +256,7 @@ void TStatsTab::ShowMethodHelp(const TLine&) {
   if (method.isEmpty()) return;
   QDialog window(this);
   window.setObjectName("TFormFilterHelp");
-  window.setWindowTitle(QStringLiteral("Описание методики расчета"));
+  window.setWindowTitle(tr("Описание методики расчета"));
   auto* layout = new QVBoxLayout(&window);
   auto* text = new QPlainTextEdit(&window);
   text->setObjectName("memDescription");

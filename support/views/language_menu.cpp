@@ -7,6 +7,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/languages.h"
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
@@ -50,7 +51,7 @@ void TLanguageMenu::Choose(int lcid) {
   const std::filesystem::path module = LanguageModuleName(FProgramFolder, lcid);
   std::error_code ec;
   if (lcid != BaseLcid && !std::filesystem::exists(module, ec)) {
-    FHost.ShowError(Format("Языковый модуль \"%s\" не найден!", {module.string()}));
+    FHost.ShowError(Format(TranslateText("numvex", "Языковый модуль \"%s\" не найден!"), {module.string()}));
     UpdateItems();
     return;
   }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "support/translation.h"
 #include "support/views/form_progress.h"
 #include "support/views/form_wait.h"
 #include "support/views/qt_text.h"
@@ -48,7 +49,8 @@ void TQtHost::StatusShown(std::string_view text) {
 }
 
 bool TQtHost::Message(TMessageKind kind, std::string_view text, bool defaultYes) {
-  const TMessageRequest request{kind, ToQt(MessageCaption(kind)), MessageText(text), defaultYes};
+  const TMessageRequest request{kind, ToQt(TranslateText("numvex", std::string(MessageCaption(kind)).c_str())),
+                                MessageText(text), defaultYes};
   if (FAnswerHook) {
     if (const std::optional<bool> answer = FAnswerHook(request)) return IsQuestion(kind) ? *answer : true;
   }

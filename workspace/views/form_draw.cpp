@@ -65,18 +65,17 @@ TFormDraw::TFormDraw(QWidget* parent, THost& host, const QString& caption, const
   const std::string dateText = draw.DateText.Str();
   FDate->setDate(DateOfText(dateText));
   FTime->setTime(Trim(dateText).empty() ? QTime::currentTime() : QTime(0, 0));
-  layout->addWidget(FieldLabel(QStringLiteral("Номер тиража:"), FNumber, this));
+  layout->addWidget(FieldLabel(tr("Номер тиража:"), FNumber, this));
   layout->addWidget(FNumber);
-  layout->addWidget(
-      FieldLabel(QStringLiteral("Выпавшие числа, разделенные точкой с запятой или запятой:"), FData, this));
+  layout->addWidget(FieldLabel(tr("Выпавшие числа, разделенные точкой с запятой или запятой:"), FData, this));
   layout->addWidget(FData);
-  layout->addWidget(FieldLabel(QStringLiteral("Дата и время тиража:"), FDate, this));
+  layout->addWidget(FieldLabel(tr("Дата и время тиража:"), FDate, this));
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(FDate, 1);
   dateRow->addWidget(FTime);
   layout->addLayout(dateRow);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
   connect(buttons, &QDialogButtonBox::accepted, this, &TFormDraw::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &TFormDraw::reject);
   layout->addWidget(buttons);

@@ -22,7 +22,7 @@ namespace numvex {
 
 TFormGenCombs::TFormGenCombs(QWidget* parent, int mode, const QString& params) : QDialog(parent) {
   setObjectName("TFormGenCombs");
-  setWindowTitle(QStringLiteral("Создание нового списка комбинаций"));
+  setWindowTitle(tr("Создание нового списка комбинаций"));
   auto* layout = new QVBoxLayout(this);
   FMode = new QComboBox(this);
   FMode->setObjectName("cbCombsGenerateMode");
@@ -32,25 +32,25 @@ TFormGenCombs::TFormGenCombs(QWidget* parent, int mode, const QString& params) :
   FParams->setObjectName("edCombsGenerateParam");
   FParams->setMaxLength(static_cast<int>(GenParamsMaxLength));
   FParams->setToolTip(
-      QStringLiteral("Список \"моих чисел\" через точку с запятой или имя файла для режима "
-                     "\"Загрузка из файла\""));
+      tr("Список \"моих чисел\" через точку с запятой или имя файла для режима "
+         "\"Загрузка из файла\""));
   FBrowse = new QToolButton(this);
   FBrowse->setText(QStringLiteral("..."));
-  FBrowse->setToolTip(QStringLiteral("Выбор файла"));
-  FSave = new QCheckBox(QStringLiteral("Сохранить эти параметры для генерации комбинаций \"по умолчанию\""), this);
+  FBrowse->setToolTip(tr("Выбор файла"));
+  FSave = new QCheckBox(tr("Сохранить эти параметры для генерации комбинаций \"по умолчанию\""), this);
   FSave->setObjectName("cbSaveParameters");
   FSave->setChecked(false);
-  layout->addWidget(new QLabel(QStringLiteral("Режим генерации списка комбинаций:"), this));
+  layout->addWidget(new QLabel(tr("Режим генерации списка комбинаций:"), this));
   layout->addWidget(FMode);
-  layout->addWidget(new QLabel(QStringLiteral("Мои числа или имя файла для загрузки:"), this));
+  layout->addWidget(new QLabel(tr("Мои числа или имя файла для загрузки:"), this));
   auto* paramsRow = new QHBoxLayout;
   paramsRow->addWidget(FParams, 1);
   paramsRow->addWidget(FBrowse);
   layout->addLayout(paramsRow);
   layout->addWidget(FSave);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Ok)->setToolTip(QStringLiteral("Создать список возможных комбинаций"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Создать список возможных комбинаций"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -80,8 +80,7 @@ void TFormGenCombs::ChooseFile() {
   // process's working folder, so it opens in the folder of combination files instead.
   const QFileInfo named(FParams->text().trimmed());
   const bool useNamed = named.isAbsolute() && named.absoluteDir().exists();
-  QFileDialog dialog(this, QString(), useNamed ? named.absoluteFilePath() : FFolder,
-                     QStringLiteral("Файлы комбинаций (*.lcv)"));
+  QFileDialog dialog(this, QString(), useNamed ? named.absoluteFilePath() : FFolder, tr("Файлы комбинаций (*.lcv)"));
   dialog.setDefaultSuffix(QStringLiteral("lcv"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

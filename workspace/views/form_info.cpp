@@ -21,7 +21,7 @@ TFormInfo::TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int 
                      const std::vector<TInfoLine>& lines)
     : QDialog(parent), FComb(comb), FChannelSize(channelSize) {
   setObjectName("TFormInfo");
-  setWindowTitle(QStringLiteral("Подробная информация"));
+  setWindowTitle(tr("Подробная информация"));
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   auto* colsRow = new QHBoxLayout;
@@ -29,7 +29,7 @@ TFormInfo::TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int 
   FCols->setObjectName("seCols");
   FCols->setRange(1, BallCount);
   FCols->setValue(std::clamp(matrixCols, 1, BallCount));
-  colsRow->addWidget(new QLabel(QStringLiteral("Количество столбцов:"), this));
+  colsRow->addWidget(new QLabel(tr("Количество столбцов:"), this));
   colsRow->addWidget(FCols);
   left->addLayout(colsRow);
   FMatrix = new QTableWidget(this);
@@ -40,7 +40,7 @@ TFormInfo::TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int 
   layout->addLayout(left);
   FProperties = new QTreeWidget(this);
   FProperties->setRootIsDecorated(false);
-  FProperties->setHeaderLabels({QStringLiteral("Свойство"), QStringLiteral("Значение")});
+  FProperties->setHeaderLabels({tr("Свойство"), tr("Значение")});
   FProperties->setColumnWidth(0, 235);
   FProperties->setColumnWidth(1, 120);
   for (const auto& [property, value] : lines) {
@@ -55,7 +55,7 @@ TFormInfo::TFormInfo(QWidget* parent, const TCombRec& comb, int matrixCols, int 
   auto* right = new QVBoxLayout;
   right->addWidget(FProperties);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Закрыть"));
+  buttons->button(QDialogButtonBox::Close)->setText(tr("Закрыть"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   right->addWidget(buttons);
   layout->addLayout(right, 1);

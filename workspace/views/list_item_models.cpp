@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 #include "workspace/comb_list_model.h"
 #include "workspace/draw_list_model.h"
@@ -41,7 +42,7 @@ QIcon StepIcon(const QColor& color, const QString& sign) {
 
 QVariant HeaderText(Qt::Orientation orientation, int role, const char* text) {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return ToQt(text);
+  return ToQt(TranslateText("numvex", text));
 }
 
 }  // namespace
@@ -146,7 +147,9 @@ QVariant TFiltersItemModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant TFiltersItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  static constexpr const char* Captions[] = {"Примененные фильтры", "Значения", "Комбинаций"};
+  static constexpr const char* Captions[] = {TranslatableText("numvex", "Примененные фильтры"),
+                                             TranslatableText("numvex", "Значения"),
+                                             TranslatableText("numvex", "Комбинаций")};
   if (section < 0 || section >= ColumnTotal()) return {};
   return HeaderText(orientation, role, Captions[section]);
 }

@@ -37,10 +37,10 @@ TDrawsTab::TDrawsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   layout->setContentsMargins(2, 2, 2, 2);
   auto* top = new QHBoxLayout;
   FTop = top;
-  auto* label = new QLabel(QStringLiteral("Смещение назад:"), this);
+  auto* label = new QLabel(tr("Смещение назад:"), this);
   FOffset = new QSpinBox(this);
   FOffset->setObjectName("edDrawsOffset");
-  FOffset->setToolTip(QStringLiteral("Смещение относительно последнего загруженного номера тиража"));
+  FOffset->setToolTip(tr("Смещение относительно последнего загруженного номера тиража"));
   FOffset->setStatusTip(FOffset->toolTip());
   FOffset->setRange(0, 0);
   label->setBuddy(FOffset);
@@ -101,7 +101,7 @@ TCombsTab::TCombsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
   FExclude = new QSpinBox(bottom);
   FExclude->setObjectName("edCombsExclude");
   FExclude->setRange(0, INT_MAX);
-  FExclude->setToolTip(QStringLiteral("Исключить указанное количество последних тиражей из списка комбинаций"));
+  FExclude->setToolTip(tr("Исключить указанное количество последних тиражей из списка комбинаций"));
   FExclude->setStatusTip(FExclude->toolTip());
   FExclude->setValue(workspace.DrawsExclude());
   FExclude->installEventFilter(this);
@@ -127,7 +127,7 @@ TCombsTab::TCombsTab(TWorkspace& workspace, QWidget* parent) : QWidget(parent), 
 
 void TCombsTab::SetExcludeAction(QAction* action) {
   FExcludeAction = action;
-  auto* button = new TActionButton(action, QStringLiteral("[-] Тиражи"), this);
+  auto* button = new TActionButton(action, tr("[-] Тиражи"), this);
   static_cast<QHBoxLayout*>(FExclude->parentWidget()->layout()->itemAt(0)->layout())->insertWidget(0, button);
 }
 

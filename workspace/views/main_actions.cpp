@@ -199,7 +199,7 @@ void TTemplateMain::CreateMenus() {
                                 "DrawsImport", "DrawsExport", "DrawsXlsExport"});
   FDrawsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);
   if (QAction* download = Action("DrawsDownload"))
-    FDrawsTab->AddButton(new TActionButton(download, QStringLiteral("Загрузка"), FDrawsTab));
+    FDrawsTab->AddButton(new TActionButton(download, tr("Загрузка"), FDrawsTab));
   AddToMenu(FCombsTab->List(), {"CombsCopy", "CombsPaste", "CombsSelectAll", "-", "CombsDelSelected", "-",
                                 "CombsFindInDraws", "CombsInfo"});
   FCombsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -6,6 +6,7 @@
 #include "core/draw_helpers.h"
 #include "stats/framework/statistics_session.h"
 #include "support/format.h"
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 #include "workspace/comb_list.h"
 #include "workspace/draw_entry.h"
@@ -23,8 +24,8 @@ namespace numvex {
 
 namespace {
 
-const QString DrawFilter = QStringLiteral("Файлы тиражей (*.csv)");
-const QString CombFilter = QStringLiteral("Файлы комбинаций (*.lcv)");
+constexpr const char* DrawFilter = QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Файлы тиражей (*.csv)");
+constexpr const char* CombFilter = QT_TRANSLATE_NOOP("numvex::TTemplateMain", "Файлы комбинаций (*.lcv)");
 
 std::filesystem::path PathOf(const QString& name) { return std::filesystem::path(name.toStdString()); }
 
@@ -42,7 +43,7 @@ QString TTemplateMain::ChooseFile(bool save, const QString& filter, const QStrin
 void TTemplateMain::DrawsAdd(const TLine&) {
   TDrawRec draw;
   draw.Number = FWorkspace->Archive().NextDrawNumber(0);
-  TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption), draw);
+  TFormDraw dialog(this, FHost, ToQt(TranslateText("numvex", DrawDialogCaption)), draw);
   if (dialog.exec() != QDialog::Accepted) return;
   FWorkspace->AddDraw(dialog.Draw());
   NotifyDrawsAdded();
@@ -52,7 +53,7 @@ void TTemplateMain::DrawsEdit(const TLine&) {
   const int row = FDrawsTab->SelectedRow();
   const int index = FWorkspace->DrawList().DrawIndexOf(row);
   if (index < 0 || index >= FWorkspace->Archive().Count()) return;
-  TFormDraw dialog(this, FHost, QString::fromUtf8(DrawDialogCaption),
+  TFormDraw dialog(this, FHost, ToQt(TranslateText("numvex", DrawDialogCaption)),
                    FWorkspace->Archive().Draws()[static_cast<std::size_t>(index)]);
   if (dialog.exec() == QDialog::Accepted) FWorkspace->EditDraw(row, dialog.Draw());
 }
@@ -79,8 +80,8 @@ void TTemplateMain::ShowDetails(const TCombRec& comb, int index, const QString& 
   {
     TBusyScope busy(FHost);
     if (!number.isEmpty()) {
-      lines.emplace_back(QStringLiteral("Номер тиража:"), number);
-      lines.emplace_back(QStringLiteral("Дата тиража:"), date);
+      lines.emplace_back(tr("Номер тиража:"), number);
+      lines.emplace_back(tr("Дата тиража:"), date);
     }
     TCombRec numbers = comb;
     if (FWorkspace->SortedDraws()) SortComb(numbers);
@@ -93,12 +94,12 @@ void TTemplateMain::ShowDetails(const TCombRec& comb, int index, const QString& 
 }
 
 void TTemplateMain::DrawsImport(const TLine&) {
-  const QString name = ChooseFile(false, DrawFilter, QStringLiteral("csv"));
+  const QString name = ChooseFile(false, tr(DrawFilter), QStringLiteral("csv"));
   if (!name.isEmpty() && FWorkspace->ImportDraws(PathOf(name)) > 0) NotifyDrawsAdded();
 }
 
 void TTemplateMain::DrawsExport(const TLine&) {
-  const QString name = ChooseFile(true, DrawFilter, QStringLiteral("csv"));
+  const QString name = ChooseFile(true, tr(DrawFilter), QStringLiteral("csv"));
   if (!name.isEmpty()) FWorkspace->ExportDraws(PathOf(name));
 }
 
@@ -112,12 +113,12 @@ void TTemplateMain::CombsGenerate(const TLine&) {
 }
 
 void TTemplateMain::CombsOpen(const TLine&) {
-  const QString name = ChooseFile(false, CombFilter, QStringLiteral("lcv"));
+  const QString name = ChooseFile(false, tr(CombFilter), QStringLiteral("lcv"));
   if (!name.isEmpty()) FWorkspace->CombsOpen(PathOf(name));
 }
 
 void TTemplateMain::CombsSave(const TLine&) {
-  const QString name = ChooseFile(true, CombFilter, QStringLiteral("lcv"));
+  const QString name = ChooseFile(true, tr(CombFilter), QStringLiteral("lcv"));
   if (!name.isEmpty()) FWorkspace->CombsSave(PathOf(name));
 }
 

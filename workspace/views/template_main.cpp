@@ -19,6 +19,7 @@
 #include "stats/framework/statistics_session.h"
 #include "stats/views/stats_tab.h"
 #include "support/format.h"
+#include "support/translation.h"
 #include "support/views/column_widths.h"
 #include "support/views/qt_text.h"
 #include "support/views/shown_watch.h"
@@ -62,7 +63,7 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
   // A second program on the same data folder is refused before it reads, writes or shows anything.
   if (!FLock.Acquire(TDataFolder(dataFolder).ProgramFile(".lsk"))) {
     FQuitRequested = true;
-    FHost.ShowError(ExclusiveAccessMessage);
+    FHost.ShowError(TranslateText("numvex", ExclusiveAccessMessage));
     return;
   }
   FHost.SetStatusSink([this](const QString& text) { ShowStatusText(text); });
@@ -86,7 +87,7 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
     ReadLayout();
     {
       TBusyScope busy(FHost);
-      TStatusScope status(FHost, "Загрузка файла конфигурации...");
+      TStatusScope status(FHost, TranslateText("numvex", "Загрузка файла конфигурации..."));
       FWorkspace->LoadGeneration();
       FHelpFile = HelpFilePath(FExecutableFolder);
       FStatistics->Preferences().HelpFile = FHelpFile;
@@ -97,7 +98,7 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
     FillMethodLists(false);
     ConnectEngine();
   } catch (const std::exception& error) {
-    FHost.ShowError(Format("Ошибка запуска программы!\r\r%s", {error.what()}));
+    FHost.ShowError(Format(TranslateText("numvex", "Ошибка запуска программы!\r\r%s"), {error.what()}));
   }
   FIdleTimer = new QTimer(this);
   connect(FIdleTimer, &QTimer::timeout, this, [this] {
@@ -116,7 +117,7 @@ TTemplateMain::~TTemplateMain() {
     try {
       WriteLayout();
     } catch (const std::exception& error) {
-      FHost.ShowError(Format("Ошибка записи параметров программы!\r\r%s", {error.what()}));
+      FHost.ShowError(Format(TranslateText("numvex", "Ошибка записи параметров программы!\r\r%s"), {error.what()}));
     }
   }
   FHost.SetStatusSink({});
@@ -208,8 +209,8 @@ void TTemplateMain::CreateStatusBar() {
     }
     FPanels.push_back(label);
   }
-  FPanels[4]->setText(QStringLiteral("Ставок: 0"));
-  FPanels[5]->setText(QStringLiteral("Рейтинг: 0"));
+  FPanels[4]->setText(tr("Ставок: 0"));
+  FPanels[5]->setText(tr("Рейтинг: 0"));
 }
 
 void TTemplateMain::SetPanelText(int panel, const QString& text) {
@@ -267,7 +268,7 @@ void TTemplateMain::ReadLayout() {
       FStatsTab->SetComparisonColumns(FLayout.PrefetchsEnabled);
     }
   } catch (const std::exception& error) {
-    FHost.ShowError(Format("Ошибка загрузки параметров программы!\r\r%s", {error.what()}));
+    FHost.ShowError(Format(TranslateText("numvex", "Ошибка загрузки параметров программы!\r\r%s"), {error.what()}));
   }
 }
 
@@ -326,7 +327,7 @@ void TTemplateMain::Initialise() {
   if (FInitialised || !FWorkspace) return;
   FInitTimer->stop();
   FInitialised = true;
-  setWindowTitle(FCaption + QStringLiteral(" версия ") + QStringLiteral(NUMVEX_VERSION));
+  setWindowTitle(FCaption + tr(" версия ") + QStringLiteral(NUMVEX_VERSION));
   TStartupCommands commands;
   commands.RefreshViews = [this](bool force) { RefreshViews(force); };
   commands.RebuildPrefetches = [this](bool force, bool all) {
@@ -382,7 +383,7 @@ void TTemplateMain::closeEvent(QCloseEvent* event) {
 void TTemplateMain::ShowStatusText(const QString& text) {
   FStatusText = text;
   if (FPanels.size() <= 6) return;
-  const QString notice = QStringLiteral("Программа будет закрыта по завершении текущей операции");
+  const QString notice = tr("Программа будет закрыта по завершении текущей операции");
   if (!FClosePending)
     FPanels[6]->setText(text);
   else

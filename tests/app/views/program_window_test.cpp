@@ -23,6 +23,9 @@
 #include "betting/views/stakes_tab.h"
 #include "online/results_page.h"
 #include "online/views/form_proxy.h"
+#include "stats/views/form_shredding.h"
+#include "stats/views/stats_item_model.h"
+#include "stats/views/stats_tab.h"
 #include "support/ini_file.h"
 #include "support/languages.h"
 #include "support/views/excel_export.h"
@@ -110,6 +113,48 @@ void StakeFirstCombination(TWindowRun& run) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
   QCOMPARE(numbers, QStringLiteral("1;2;3;4;5;6"));
+}
+
+// What a user meets first in the window and the statistics tab, in one language.
+struct TWindowTexts {
+  const char* ErrorCaption;
+  const char* ImportError;
+  const char* ArchivePanel;
+  const char* StakesPanel;
+  const char* DrawColumn;
+  const char* ValueColumn;
+  const char* DrawDialogCaption;
+  const char* ShreddingCaption;
+};
+
+const TWindowTexts English{"Error", "Error importing draws from the file", "Draw archive: 0",  "Stakes: 0", "Draw",
+                           "Value", "Enter the data of the next draw",     "Shredding methods"};
+const TWindowTexts Russian{"Ошибка",   "Ошибка импорта тиражей из файла",  "Архив тиражей: 0", "Ставок: 0", "Тираж",
+                           "Значение", "Введите данные следующего тиража", "Методы шинковки"};
+
+// The error of an import from a file without draws, two status panels, a column caption of the draw list and of the
+// statistics, the draw dialog and the shredding dialog of the statistics tab.
+void ExpectTheWindowTexts(TWindowRun& run, const TWindowTexts& texts) {
+  const std::filesystem::path noDraws = std::filesystem::temp_directory_path() / "numvex-no-draws.csv";
+  std::ofstream(noDraws) << "not a draw\n";
+  run.NextFile = QString::fromStdString(noDraws.string());
+  run.Trigger("DrawsImport");
+  std::filesystem::remove(noDraws);
+  QVERIFY(!run.Messages.empty());
+  QCOMPARE(run.Messages.back().Caption, QString::fromUtf8(texts.ErrorCaption));
+  QVERIFY2(run.Messages.back().Text.startsWith(QString::fromUtf8(texts.ImportError)),
+           qPrintable(run.Messages.back().Text));
+  QCOMPARE(run.Window->PanelText(0), QString::fromUtf8(texts.ArchivePanel));
+  QCOMPARE(run.Window->PanelText(4), QString::fromUtf8(texts.StakesPanel));
+  QCOMPARE(run.Window->DrawsTab()->List()->Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+           QString::fromUtf8(texts.DrawColumn));
+  QCOMPARE(run.Window->StatsTab()->Model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
+           QString::fromUtf8(texts.ValueColumn));
+  QString caption;
+  AnswerDialog<TFormDraw>([&caption](TFormDraw* dialog) { caption = dialog->windowTitle(); }, false);
+  run.Trigger("DrawsAdd");
+  QCOMPARE(caption, QString::fromUtf8(texts.DrawDialogCaption));
+  QCOMPARE(TFormShredding(run.Window.get(), {}, {}).windowTitle(), QString::fromUtf8(texts.ShreddingCaption));
 }
 
 }  // namespace
@@ -263,10 +308,12 @@ void TProgramWindowTest::EnglishModuleAndTheSwitchBackToRussian() {
     QCOMPARE(run.Action("StakeAdd")->text(), QStringLiteral("Place a stake"));
     QCOMPARE(run.Window->RightPages()->tabText(0), QStringLiteral("Statistics"));
     QCOMPARE(run.Window->LeftPages()->tabText(0), QStringLiteral("Draw archive"));
+    ExpectTheWindowTexts(run, English);
   }
   SetUpInterfaceLanguage(program, BaseLcid);
   // The language menu is first in "Файл"; another language is stored and the program restarts.
   TWindowRun run(folder.Path(), {false}, TestParts());
+  ExpectTheWindowTexts(run, Russian);
   int restarts = 0;
   run.Window->SetRestarter([&restarts] { return ++restarts > 0; });
   auto* languages = run.Window->findChild<TLanguageMenu*>();
