@@ -99,6 +99,9 @@ TEST(StatConfigRobustness, GarbageFiltersFileKeepsEveryMethodNamed) {
   const TStatList& list = fixture.List;
   TStatPreferences& preferences = fixture.Preferences;
   for (int round = 0; round < 40; ++round) {
+    // A fresh garbage file each round: the random bytes make a file Windows-1251, and carrying one
+    // file over would encode its earlier texts again every round.
+    std::filesystem::remove(dir / "filters.flt");
     TIniFile ini(dir / "filters.flt");
     ini.WriteString("FILTERS", "Favorites", fuzz.Below(2) ? fuzz.Random(20) : "SUM,,EVEN," + fuzz.Random(3));
     ini.WriteString("FILTERS", "Ordered", OddValue(fuzz));
