@@ -51,9 +51,6 @@ class TRegularsItemModel : public TEngineTableModel {
 
 namespace {
 
-// clang-format off
-// clang-format on
-
 constexpr const char* MultipleSelection = "{...Выделенные комбинации...}";
 
 }  // namespace
