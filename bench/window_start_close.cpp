@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/program_parts.h"
 #include "support/data_folder.h"
 #include "workspace/start_switches.h"
 #include "workspace/views/form_main.h"
@@ -42,7 +43,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path dataFolder = argv[1];
-  auto window = std::make_unique<numvex::TFormMain>(numvex::TStartSwitches{}, dataFolder, numvex::ExecutableFolder());
+  auto window = std::make_unique<numvex::TFormMain>(
+      numvex::TStartSwitches{}, dataFolder, numvex::ExecutableFolder(),
+      // The whole program's window: stakes, ratings, scenarios and the online services (no keychain here).
+      numvex::ProgramParts([] { return std::unique_ptr<numvex::TSecretStore>(); }));
   window->show();
   double startMs = -1;
   QTimer poll;
