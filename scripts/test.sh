@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 scripts/check-format.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMVEX_WERROR=ON >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMVEX_WERROR=ON -DNUMVEX_UNITY_TESTS=ON >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 if [ "${NUMVEX_SKIP_SANITIZE:-0}" != 1 ]; then
@@ -15,7 +15,7 @@ if [ "${NUMVEX_SKIP_SANITIZE:-0}" != 1 ]; then
   views=OFF
   if [ "${NUMVEX_SANITIZE_VIEWS:-0}" = 1 ]; then views=ON; fi
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1 -Wno-maybe-uninitialized" -DNUMVEX_SANITIZE=ON \
-    -DNUMVEX_WERROR=ON -DNUMVEX_WITH_VIEWS=$views -DNUMVEX_WITH_BENCH=OFF >/dev/null
+    -DNUMVEX_WERROR=ON -DNUMVEX_WITH_VIEWS=$views -DNUMVEX_WITH_BENCH=OFF -DNUMVEX_UNITY_TESTS=ON >/dev/null
   cmake --build build-asan -j"$jobs" --target test_programs
   ctest --test-dir build-asan --output-on-failure -j"$jobs" \
     -E '^(code_layout|cli_exit_codes|cli_download|ts_check_.*|parallel_tests)$'

@@ -6,6 +6,8 @@
 #include <climits>
 #include <vector>
 
+#include "support_lib/record_fixture.h"
+
 namespace numvex {
 namespace {
 
@@ -16,11 +18,7 @@ TDrawRec MakeDraw(std::array<std::uint8_t, DrawSize> nums, std::uint8_t extra = 
   return draw;
 }
 
-TCombRec MakeComb(std::array<std::uint8_t, DrawSize> nums) {
-  TCombRec comb;
-  std::copy(nums.begin(), nums.end(), comb.Nums);
-  return comb;
-}
+using testing::MakeComb;
 
 TNumberSet MakeSet(std::vector<std::uint8_t> nums) {
   TNumberSet set;

@@ -2,15 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/draw_helpers.h"
+#include "support_lib/record_fixture.h"
 
 namespace numvex {
 namespace {
 
-TCombRec MakeComb(std::array<std::uint8_t, DrawSize> nums) {
-  TCombRec comb;
-  std::copy(nums.begin(), nums.end(), comb.Nums);
-  return comb;
-}
+using testing::MakeComb;
 
 TEST(NumberTexts, TryParseIntTakesOnlyADecimalInteger) {
   struct TCase {

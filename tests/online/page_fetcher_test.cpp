@@ -24,7 +24,6 @@ using numvex::testing::TMemorySecretStore;
 using numvex::testing::TTempDir;
 using numvex::testing::WriteFileBytes;
 
-constexpr const char* ListUrl = "http://list.example/";
 constexpr const char* HttpsPage = "https://results.example/page";
 
 // The main window's client over a settings file with the given proxy section.
@@ -42,7 +41,7 @@ struct TPageFetcherTest : ::testing::Test {
     Ini = std::make_unique<TIniFile>(Dir / "Numvex_6aus49.ini");
     Settings = std::make_unique<TProxySettings>(Host, *Ini, &Store);
     Settings->Load();
-    Fetcher = std::make_unique<TPageFetcher>(Host, Client, *Settings, ListUrl);
+    Fetcher = std::make_unique<TPageFetcher>(Host, Client, *Settings, testing::ProxyListUrl);
     Client.Pages[HttpsPage] = "the page";
     Host.ShowWait("Загрузка архива тиражей...");
     Host.ClearRecords();
@@ -51,7 +50,7 @@ struct TPageFetcherTest : ::testing::Test {
   void ListCandidates(const std::vector<std::pair<std::string, int>>& proxies) {
     std::vector<std::string> rows;
     for (const auto& [host, port] : proxies) rows.push_back(ProxyRow(host, port, 0));
-    Client.Pages[ProxyListAddress(ListUrl, AutoProxyFilter(true), 1)] = ProxyPage(0, rows);
+    Client.Pages[ProxyListAddress(testing::ProxyListUrl, AutoProxyFilter(true), 1)] = ProxyPage(0, rows);
   }
   const THttpRequest& LastPageRequest() const { return Client.Requests.back(); }
 };
@@ -113,7 +112,8 @@ TEST_F(TPageFetcherTest, AutomaticModeSearchesAndNeverSendsTheUsersCredentials) 
 
 TEST_F(TPageFetcherTest, AnHttpPageAsksForHttpAndHttpsProxies) {
   Open("[PROXY]\nProxyMode=1\n");
-  Client.Pages[ProxyListAddress(ListUrl, AutoProxyFilter(false), 1)] = ProxyPage(0, {ProxyRow("10.0.0.9", 80, 0)});
+  Client.Pages[ProxyListAddress(testing::ProxyListUrl, AutoProxyFilter(false), 1)] =
+      ProxyPage(0, {ProxyRow("10.0.0.9", 80, 0)});
   Client.Pages["http://results.example/page"] = "plain";
   EXPECT_EQ(Fetcher->GetPage("http://results.example/page"), "plain");
   EXPECT_EQ(Client.Urls().front(),

@@ -12,8 +12,6 @@ using numvex::testing::ProxyPage;
 using numvex::testing::ProxyRow;
 using numvex::testing::TFakeHttpClient;
 
-constexpr const char* ListUrl = "http://list.example/";
-
 TEST(ProxyList, QueryNamesTheFilterInItsFixedOrder) {
   struct TCase {
     TProxyListFilter Filter;
@@ -35,7 +33,7 @@ TEST(ProxyList, QueryNamesTheFilterInItsFixedOrder) {
       {TProxyListFilter{}, 1, "http://list.example/"},
       {TProxyListFilter{}, 2, "http://list.example/?offset=15"},
   };
-  for (const TCase& c : cases) EXPECT_EQ(ProxyListAddress(ListUrl, c.Filter, c.Page), c.Address);
+  for (const TCase& c : cases) EXPECT_EQ(ProxyListAddress(testing::ProxyListUrl, c.Filter, c.Page), c.Address);
 }
 
 TEST(ProxyList, RowsGiveHostAndPortWithThePageOffset) {
@@ -86,17 +84,17 @@ TEST(ProxyList, FullPagesLeadToTheNextUntilTheCountIsReached) {
   TFakeHttpClient client;
   std::vector<std::string> first = Rows(10, 8080), other = Rows(5, 3128, 50);
   first.insert(first.end(), other.begin(), other.end());
-  client.Pages[ProxyListAddress(ListUrl, filter, 1)] = ProxyPage(0, first);
-  client.Pages[ProxyListAddress(ListUrl, filter, 2)] = ProxyPage(0, Rows(14, 8080, 100));
-  client.Pages[ProxyListAddress(ListUrl, filter, 3)] = ProxyPage(0, Rows(15, 8080, 200));
+  client.Pages[ProxyListAddress(testing::ProxyListUrl, filter, 1)] = ProxyPage(0, first);
+  client.Pages[ProxyListAddress(testing::ProxyListUrl, filter, 2)] = ProxyPage(0, Rows(14, 8080, 100));
+  client.Pages[ProxyListAddress(testing::ProxyListUrl, filter, 3)] = ProxyPage(0, Rows(15, 8080, 200));
   std::vector<std::string> list = {"stale"};
-  EXPECT_EQ(LoadProxyList(client, ListUrl, list, filter), 24);
+  EXPECT_EQ(LoadProxyList(client, testing::ProxyListUrl, list, filter), 24);
   EXPECT_EQ(client.Requests.size(), 2u) << "a page of 14 rows is the last one";
   EXPECT_EQ(list.front(), "10.9.0.0:8080");
 
   filter.MinCount = 5;
   client.Requests.clear();
-  EXPECT_EQ(LoadProxyList(client, ListUrl, list, filter), 10);
+  EXPECT_EQ(LoadProxyList(client, testing::ProxyListUrl, list, filter), 10);
   EXPECT_EQ(client.Requests.size(), 1u);
   for (const THttpRequest& request : client.Requests) {
     EXPECT_FALSE(request.Proxy);
@@ -111,7 +109,7 @@ TEST(ProxyList, SearchThatNeverMatchesEndsAfterAHundredPages) {
   TFakeHttpClient client;
   client.OnRequest = [](const THttpRequest&) { return std::optional<std::string>(ProxyPage(0, Rows(15, 8080))); };
   std::vector<std::string> list;
-  EXPECT_EQ(LoadProxyList(client, ListUrl, list, filter), 0);
+  EXPECT_EQ(LoadProxyList(client, testing::ProxyListUrl, list, filter), 0);
   EXPECT_EQ(client.Requests.size(), 100u);
 }
 

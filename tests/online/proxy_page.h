@@ -8,6 +8,9 @@
 
 namespace numvex::testing {
 
+/// The proxy-list address the tests ask for.
+inline constexpr const char* ProxyListUrl = "http://list.example/";
+
 inline std::string Base64(const std::string& bytes) {
   static const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
