@@ -181,15 +181,15 @@ void TFormRepeats::ShowGraph() {
   chart->addAxis(axisY, Qt::AlignLeft);
   qreal left = 0, right = 1, top = 1;
   bool any = false;
-  for (const TGraphSeries& data : graph) {
+  for (const TGraphSeries& matches : graph) {
     auto* line = new QLineSeries(chart);
-    line->setName(ToQt(data.Title));
+    line->setName(ToQt(matches.Title));
     line->setColor(RandomColor());
     line->setPointsVisible(true);
     line->setMarkerSize(PointSize);
     QList<QPointF> points;
-    points.reserve(static_cast<qsizetype>(data.Points.size()));
-    for (const auto& [x, y] : data.Points) {
+    points.reserve(static_cast<qsizetype>(matches.Points.size()));
+    for (const auto& [x, y] : matches.Points) {
       points.append({x, y});
       left = any ? std::min(left, x) : x;
       right = any ? std::max(right, x) : x;
