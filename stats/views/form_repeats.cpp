@@ -117,6 +117,12 @@ TFormRepeats::TFormRepeats(QWidget* parent, THost& host, const TDrawsArray& draw
   FChart->setObjectName("crtGraph");
   FChart->setRenderHint(QPainter::Antialiasing);
   FChart->chart()->legend()->setAlignment(Qt::AlignBottom);
+  FAxisX = new QValueAxis(FChart->chart());
+  FAxisY = new QValueAxis(FChart->chart());
+  FAxisX->setLabelFormat(QStringLiteral("%.0f"));
+  FAxisY->setLabelFormat(QStringLiteral("%.0f"));
+  FChart->chart()->addAxis(FAxisX, Qt::AlignBottom);
+  FChart->chart()->addAxis(FAxisY, Qt::AlignLeft);
   FSplitter->setStretchFactor(0, 1);
   resize(900, 640);
   ReadLayout();
@@ -162,23 +168,11 @@ void TFormRepeats::Calculate() {
   ShowGraph();
 }
 
-// One line series per match count in a colour of its own, its points in another; the chart is filled
-// while hidden and shown whole.
+// One line series per match count in a colour of its own over the two axes that live with the chart.
 void TFormRepeats::ShowGraph() {
   QChart* chart = FChart->chart();
   chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
   const std::vector<TGraphSeries> graph = FAnalysis.Graph(FHost);
-  FChart->setUpdatesEnabled(false);
-  auto* axisX = new QValueAxis(chart);
-  auto* axisY = new QValueAxis(chart);
-  axisX->setLabelFormat(QStringLiteral("%.0f"));
-  axisY->setLabelFormat(QStringLiteral("%.0f"));
-  chart->addAxis(axisX, Qt::AlignBottom);
-  chart->addAxis(axisY, Qt::AlignLeft);
   qreal left = 0, right = 1, top = 1;
   bool any = false;
   for (const TGraphSeries& matches : graph) {
@@ -198,13 +192,12 @@ void TFormRepeats::ShowGraph() {
     }
     line->replace(points);
     chart->addSeries(line);
-    line->attachAxis(axisX);
-    line->attachAxis(axisY);
+    line->attachAxis(FAxisX);
+    line->attachAxis(FAxisY);
   }
-  axisX->setRange(left - 1, right + 1);
-  axisY->setRange(0, top + 1);
-  axisY->applyNiceNumbers();
-  FChart->setUpdatesEnabled(true);
+  FAxisX->setRange(left - 1, right + 1);
+  FAxisY->setRange(0, top + 1);
+  FAxisY->applyNiceNumbers();
 }
 
 }  // namespace numvex

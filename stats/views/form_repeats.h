@@ -13,6 +13,7 @@ class QPushButton;
 class QSpinBox;
 class QSplitter;
 class QTableView;
+class QValueAxis;
 
 namespace numvex {
 
@@ -71,6 +72,8 @@ class TFormRepeats : public QDialog {
   QPushButton* FCalculate = nullptr;
   QTableView* FList = nullptr;
   QChartView* FChart = nullptr;
+  QValueAxis* FAxisX = nullptr;
+  QValueAxis* FAxisY = nullptr;
   QSplitter* FSplitter = nullptr;
 };
 
