@@ -81,8 +81,18 @@ TFormRepeats::TFormRepeats(QWidget* parent, THost& host, const TDrawsArray& draw
   setWindowTitle(tr("Количество повторов в зависимости от тиража"));
   setSizeGripEnabled(true);
   auto* layoutBox = new QVBoxLayout(this);
+  layoutBox->addLayout(CreateFields());
+  FSplitter = new QSplitter(Qt::Vertical, this);
+  layoutBox->addWidget(FSplitter, 1);
+  CreateList();
+  CreateChart();
+  FSplitter->setStretchFactor(0, 1);
+  resize(900, 640);
+  ReadLayout();
+}
+
+QHBoxLayout* TFormRepeats::CreateFields() {
   auto* fields = new QHBoxLayout();
-  layoutBox->addLayout(fields);
   FDrawsLength =
       AddLengthField("edDrawsLen", tr("Тиражей:"), tr("Количество тиражей, использующихся для расчета статистики"));
   FDrawsDeep = AddLengthField("edDeep", tr("Глубина:"),
@@ -98,9 +108,10 @@ TFormRepeats::TFormRepeats(QWidget* parent, THost& host, const TDrawsArray& draw
   fields->addWidget(FCalculate);
   fields->addStretch(1);
   connect(FCalculate, &QPushButton::clicked, this, [this] { RunCommandGuarded(FHost, [this] { Calculate(); }); });
+  return fields;
+}
 
-  FSplitter = new QSplitter(Qt::Vertical, this);
-  layoutBox->addWidget(FSplitter, 1);
+void TFormRepeats::CreateList() {
   FList = new QTableView(FSplitter);
   FList->setObjectName(ListName);
   FList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -113,19 +124,19 @@ TFormRepeats::TFormRepeats(QWidget* parent, THost& host, const TDrawsArray& draw
   FList->setWordWrap(false);
   FList->setModel(FModel);
   SetCaptionWidths(FList->horizontalHeader(), &SpecifiedWidth);
+}
+
+void TFormRepeats::CreateChart() {
   FChart = new QChartView(FSplitter);
   FChart->setObjectName("crtGraph");
   FChart->setRenderHint(QPainter::Antialiasing);
-  FChart->chart()->legend()->setAlignment(Qt::AlignBottom);
-  FAxisX = new QValueAxis(FChart->chart());
-  FAxisY = new QValueAxis(FChart->chart());
-  FAxisX->setLabelFormat(QStringLiteral("%.0f"));
-  FAxisY->setLabelFormat(QStringLiteral("%.0f"));
-  FChart->chart()->addAxis(FAxisX, Qt::AlignBottom);
-  FChart->chart()->addAxis(FAxisY, Qt::AlignLeft);
-  FSplitter->setStretchFactor(0, 1);
-  resize(900, 640);
-  ReadLayout();
+  QChart* chart = FChart->chart();
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  FAxisX = new QValueAxis(chart);
+  FAxisY = new QValueAxis(chart);
+  for (QValueAxis* axis : {FAxisX, FAxisY}) axis->setLabelFormat(QStringLiteral("%.0f"));
+  chart->addAxis(FAxisX, Qt::AlignBottom);
+  chart->addAxis(FAxisY, Qt::AlignLeft);
 }
 
 TFormRepeats::~TFormRepeats() { WriteLayout(); }

@@ -9,6 +9,7 @@
 #include "stats/analysis/repeats_analysis.h"
 
 class QChartView;
+class QHBoxLayout;
 class QPushButton;
 class QSpinBox;
 class QSplitter;
@@ -57,6 +58,9 @@ class TFormRepeats : public QDialog {
   QPushButton* CalculateButton() const { return FCalculate; }
 
  private:
+  QHBoxLayout* CreateFields();
+  void CreateList();
+  void CreateChart();
   QSpinBox* AddLengthField(const char* name, const QString& caption, const QString& hint);
   void ShowGraph();
   void ReadLayout();
