@@ -46,6 +46,8 @@ time_job "gen" "$c gen"
 time_job "gen --out (full set .lcv)" "$c gen --out $work/out.lcv"
 time_job "filter --in (full set .lcv)" "$c filter --in $work/full.lcv --keep EVEN 3:3"
 time_job "prefetch --all --force" "$c prefetch --all --force"
+time_job "sums" "$c sums"
+time_job "repeats (whole archive)" "$c repeats --len 6000 --deep 6000"
 
 window=$(dirname "$cli")/bench/window_start_close
 if [ -x "$window" ]; then

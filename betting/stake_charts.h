@@ -10,21 +10,12 @@
 #include <vector>
 
 #include "core/NumvexUtils.h"
+#include "support/graph_series.h"
 
 namespace numvex {
 
 class TChanceLine;
 class TStakesFile;
-
-/// One series of the graph window: points and value marks as asked, a colour 0xRRGGBB (−1: the
-/// chart's own), and whether only the line is drawn.
-struct TGraphSeries {
-  std::string Title;
-  std::int32_t Color = -1;
-  bool Marks = true;
-  bool LineOnly = false;
-  std::vector<std::pair<double, double>> Points;
-};
 
 /// The message of a chart with too little to draw.
 extern const char* const TooFewDrawsMessage;

@@ -15,6 +15,7 @@ namespace numvex::cli {
 std::span<const TCliCommand> BasicCommands();
 std::span<const TCliCommand> DrawCommands();
 std::span<const TCliCommand> StatCommands();
+std::span<const TCliCommand> AnalysisCommands();
 std::span<const TCliCommand> StakeCommands();
 std::span<const TCliCommand> ScenarioCommands();
 std::span<const TCliCommand> OnlineCommands();
@@ -26,7 +27,8 @@ using TCommandGroup = std::span<const TCliCommand> (*)();
 
 // The groups in the order of the usage text.
 constexpr TCommandGroup GroupTable[] = {
-    &BasicCommands, &DrawCommands, &StatCommands, &StakeCommands, &ScenarioCommands, &OnlineCommands, &ExportCommands,
+    &BasicCommands, &DrawCommands,     &StatCommands,   &AnalysisCommands,
+    &StakeCommands, &ScenarioCommands, &OnlineCommands, &ExportCommands,
 };
 
 // How long a command waits for another program to give the data folder free.

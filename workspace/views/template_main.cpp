@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -28,6 +27,7 @@
 #include "workspace/views/list_item_models.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/virtual_list_view.h"
+#include "workspace/views/window_placement.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
@@ -299,29 +299,10 @@ void TTemplateMain::WriteLayout() {
 }
 
 void TTemplateMain::RestorePlacement() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize size = screen ? screen->size() : QSize(1024, 768);
-  const auto placement = ReadWindowPlacement(FWorkspace->Layout(), MainLayoutSection, size.width(), size.height());
-  const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
-  if (!placement || placement->PixelsPerInch != dpi) {
-    resize(1280, 800);
-    return;
-  }
-  const auto& r = placement->NormPos;
-  setGeometry(r[0], r[1], r[2] - r[0], std::max(200, r[3] - r[1]));
-  if (ShowStateOf(placement->ShowCmd) == TShowState::Maximised) setWindowState(Qt::WindowMaximized);
+  if (!RestoreWindowPlacement(this, FWorkspace->Layout(), MainLayoutSection)) resize(1280, 800);
 }
 
-void TTemplateMain::SavePlacement() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const QSize size = screen ? screen->size() : QSize(1024, 768);
-  TWindowPlacement placement;
-  const QRect r = normalGeometry().isValid() ? normalGeometry() : geometry();
-  placement.NormPos = {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-  placement.ShowCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
-  placement.PixelsPerInch = screen ? qRound(screen->logicalDotsPerInch()) : 96;
-  WriteWindowPlacement(FWorkspace->Layout(), MainLayoutSection, placement, size.width(), size.height());
-}
+void TTemplateMain::SavePlacement() { StoreWindowPlacement(this, FWorkspace->Layout(), MainLayoutSection); }
 
 void TTemplateMain::Initialise() {
   if (FInitialised || !FWorkspace) return;

@@ -272,8 +272,8 @@ void TProgramWindowTest::MenusOfTheParts() {
   run.Window->Initialise();
   QStringList menus;
   for (QAction* entry : run.Window->menuBar()->actions()) menus << entry->text();
-  QCOMPARE(menus, QStringList({"Файл", "Архив тиражей", "Комбинации", "Ставки", "Рейтинг", "Системы", "Сценарий",
-                               "Регуляры", "Вид", "Справка"}));
+  QCOMPARE(menus, QStringList({"Файл", "Архив тиражей", "Комбинации", "Статистика", "Ставки", "Рейтинг", "Системы",
+                               "Сценарий", "Регуляры", "Вид", "Справка"}));
   run.Window->UpdateActions();
   for (const char* name : {"EditProxy", "DrawsDownload", "StakeAdd", "StakeAddRandom", "StakeAddAll", "RatingsRefresh"})
     QVERIFY2(run.Action(name)->isEnabled(), name);
@@ -304,7 +304,7 @@ void TProgramWindowTest::EnglishModuleAndTheSwitchBackToRussian() {
   {
     TWindowRun run(folder.Path(), {false}, TestParts());
     QCOMPARE(run.Window->menuBar()->actions().first()->text(), QStringLiteral("File"));
-    QCOMPARE(run.Window->menuBar()->actions().at(3)->text(), QStringLiteral("Stakes"));
+    QCOMPARE(run.Window->menuBar()->actions().at(4)->text(), QStringLiteral("Stakes"));
     QCOMPARE(run.Action("StakeAdd")->text(), QStringLiteral("Place a stake"));
     QCOMPARE(run.Window->RightPages()->tabText(0), QStringLiteral("Statistics"));
     QCOMPARE(run.Window->LeftPages()->tabText(0), QStringLiteral("Draw archive"));

@@ -16,11 +16,11 @@
 #include <functional>
 
 #include "betting/views/betting_item_models.h"
-#include "betting/views/form_graph.h"
 #include "betting/views/ratings_tab.h"
 #include "betting/views/stake_dialogs.h"
 #include "betting/views/stakes_tab.h"
 #include "betting/views/systems_tab.h"
+#include "support/views/form_graph.h"
 #include "support/views/qt_text.h"
 #include "support_lib/betting_fixture.h"
 #include "workspace/comb_generation.h"

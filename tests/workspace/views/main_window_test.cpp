@@ -412,7 +412,7 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
     };
     collect(entry->menu());
   }
-  QCOMPARE(int(menus.size()), 10);
+  QCOMPARE(int(menus.size()), 11);
   const std::map<QString, QStringList> expected = {
       {"Сценарий", {"ScriptOpen", "ScriptRun", "ScriptTest", "ScriptStop", "LogToggle", "LogsDelete"}},
       {"Регуляры", {"TablesAdd", "TablesDel", "TablesStakeAdd", "TablesStakeTest"}},
@@ -426,6 +426,7 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
       {"Комбинации",
        {"CombsGen", "CombsOpen", "CombsSave", "CombsCopy", "CombsPaste", "CombsSelectAll", "CombsUndo",
         "CombsDelSelected", "CombsDelExists", "CombsFindInDraws", "CombsCheckNums", "CombsInfo", "CombsXlsExport"}},
+      {"Статистика", {"AnalyzeRepeats", "TotalSumCombs"}},
       {"Вид",
        {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient", "TabGraps",
         "TabCard", "TabLayout", "TabWeek", "TabTables"}},

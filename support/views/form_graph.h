@@ -1,11 +1,11 @@
-// The graph window of the stake and rating charts: line series with points and value marks.
+// The graph window of the charts: line series with points and value marks.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDialog>
 #include <vector>
 
-#include "betting/stake_charts.h"
+#include "support/graph_series.h"
 
 class QChartView;
 class QCheckBox;

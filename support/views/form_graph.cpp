@@ -1,6 +1,6 @@
-// The graph window of the stake and rating charts.
+// The graph window of the charts.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "betting/views/form_graph.h"
+#include "support/views/form_graph.h"
 
 #include <QChart>
 #include <QChartView>

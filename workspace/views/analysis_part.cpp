@@ -1,0 +1,97 @@
+// The analyses of the whole archive in windows of their own.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/views/analysis_part.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include "stats/analysis/sum_distribution.h"
+#include "stats/views/form_repeats.h"
+#include "support/layout_section.h"
+#include "support/views/form_graph.h"
+#include "workspace/views/template_main.h"
+#include "workspace/views/window_placement.h"
+#include "workspace/workspace.h"
+
+namespace numvex {
+
+namespace {
+
+constexpr const char* StatisticsMenu = "Статистика";
+constexpr const char* RepeatsSection = "TFormRepeats";
+constexpr const char* GraphSection = "TFormGraph";
+
+/// The menu "Статистика" of the window, made after "Комбинации" when no other part made it yet.
+QMenu* StatisticsMenuOf(TTemplateMain& window) {
+  const QString caption = TTemplateMain::tr(StatisticsMenu);
+  const QList<QAction*> entries = window.menuBar()->actions();
+  for (QAction* entry : entries)
+    if (entry->menu() && entry->text() == caption) return entry->menu();
+  QMenu* menu = window.InsertMenu(StatisticsMenu);
+  for (qsizetype i = 0; i + 1 < entries.size(); ++i)
+    if (entries[i]->text() == TTemplateMain::tr("Комбинации")) {
+      window.menuBar()->insertMenu(entries[i + 1], menu);
+      break;
+    }
+  return menu;
+}
+
+}  // namespace
+
+std::span<const TAnalysisPart::TLine> TAnalysisPart::ActionLines() {
+  using T = TAnalysisPart;
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "AnalyzeRepeats", .Caption = "Количество повторов в зависимости от тиража",
+       .Hint = "Количество повторов в зависимости от тиража", .Run = &T::AnalyzeRepeats, .Enabled = &T::HasDraws},
+      {.Name = "TotalSumCombs", .Caption = "Распределение сумм тиражей и всех возможных комбинаций",
+       .Hint = "Распределение сумм всех возможных комбинаций и архива тиражей одновременно", .Run = &T::TotalSumCombs},
+  };
+  // clang-format on
+  return Lines;
+}
+
+void TAnalysisPart::CreateViews(TTemplateMain& window) {
+  FActions = std::make_unique<TActionTable<TAnalysisPart>>(
+      *this, &window, window.Host(), ActionLines(),
+      [&window](const std::function<void()>& command) { window.RunCommand(command); });
+}
+
+void TAnalysisPart::CreateMenus(TTemplateMain& window) {
+  QMenu* menu = StatisticsMenuOf(window);
+  if (!menu->isEmpty()) menu->addSeparator();
+  for (const TLine& line : ActionLines()) menu->addAction(Action(QString::fromLatin1(line.Name)));
+}
+
+QAction* TAnalysisPart::Action(const QString& name) const { return FActions ? FActions->Action(name) : nullptr; }
+
+void TAnalysisPart::UpdateActions(bool idle) {
+  if (FActions) FActions->Update(idle);
+}
+
+bool TAnalysisPart::HasDraws(const TLine&) const { return !FWindow.Workspace().Draws().empty(); }
+
+void TAnalysisPart::AnalyzeRepeats(const TLine&) {
+  TIniFile& layout = FWindow.Workspace().Layout();
+  TLayoutSection section(layout, RepeatsSection);
+  TFormRepeats form(&FWindow, FWindow.Host(), FWindow.Workspace().Draws(), section);
+  RestoreWindowPlacement(&form, layout, RepeatsSection);
+  form.Calculate();
+  form.exec();
+  StoreWindowPlacement(&form, layout, RepeatsSection);
+}
+
+void TAnalysisPart::TotalSumCombs(const TLine&) {
+  const TSumDistribution distribution = CollectSumDistribution(FWindow.Workspace().Draws(), FWindow.Host());
+  TFormGraph form(&FWindow, Action("TotalSumCombs")->text(), SumDistributionGraph(distribution));
+  TIniFile& layout = FWindow.Workspace().Layout();
+  RestoreWindowPlacement(&form, layout, GraphSection);
+  form.exec();
+  StoreWindowPlacement(&form, layout, GraphSection);
+}
+
+TMainWindowPartMaker AnalysisPart() {
+  return [](TTemplateMain& window) { return std::make_unique<TAnalysisPart>(window); };
+}
+
+}  // namespace numvex
