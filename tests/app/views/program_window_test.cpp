@@ -272,8 +272,8 @@ void TProgramWindowTest::MenusOfTheParts() {
   run.Window->Initialise();
   QStringList menus;
   for (QAction* entry : run.Window->menuBar()->actions()) menus << entry->text();
-  QCOMPARE(menus, QStringList({"Файл", "Архив тиражей", "Комбинации", "Ставки", "Рейтинг", "Системы", "Сценарий",
-                               "Регуляры", "Вид", "Справка"}));
+  QCOMPARE(menus, QStringList({"Файл", "Архив тиражей", "Комбинации", "Статистика", "Ставки", "Рейтинг", "Системы",
+                               "Сценарий", "Регуляры", "Вид", "Справка"}));
   run.Window->UpdateActions();
   for (const char* name : {"EditProxy", "DrawsDownload", "StakeAdd", "StakeAddRandom", "StakeAddAll", "RatingsRefresh"})
     QVERIFY2(run.Action(name)->isEnabled(), name);

@@ -412,11 +412,12 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
     };
     collect(entry->menu());
   }
-  QCOMPARE(int(menus.size()), 10);
+  QCOMPARE(int(menus.size()), 11);
   const std::map<QString, QStringList> expected = {
       {"Сценарий", {"ScriptOpen", "ScriptRun", "ScriptTest", "ScriptStop", "LogToggle", "LogsDelete"}},
       {"Регуляры", {"TablesAdd", "TablesDel", "TablesStakeAdd", "TablesStakeTest"}},
       {"Рейтинг", {"RatingsRefresh", "RatingsToScript"}},
+      {"Статистика", {"FiltersManager", "FiltersReset", "DrawsGraphDraw"}},
       {"Файл",
        {"EditConfig", "EditShredding", "EditProxy", "AutoDownload0", "AutoDownload1", "AutoDownload2", "AutoSelfUpdate",
         "ExitProgram"}},
