@@ -77,22 +77,22 @@ TGraphsChart::TGraphsChart(QWidget* parent) : QChartView(parent) {
   Show({});
 }
 
-void TGraphsChart::Show(const TDrawsGraphData& data) {
-  FValues->setName(ToQt(data.Title));
-  FValues->replace(Points(data.Values));
-  FMean->replace(Points(data.Mean));
-  FMostFrequent->replace(Points(data.MostFrequent));
-  for (QLineSeries* series : {FValues, FMean, FMostFrequent}) series->setVisible(data.HasSeries);
-  FDrawAxis->setVisible(data.HasSeries);
-  FValueAxis->setVisible(data.HasSeries);
-  if (data.Values.empty()) {
+void TGraphsChart::Show(const TDrawsGraphData& graph) {
+  FValues->setName(ToQt(graph.Title));
+  FValues->replace(Points(graph.Values));
+  FMean->replace(Points(graph.Mean));
+  FMostFrequent->replace(Points(graph.MostFrequent));
+  for (QLineSeries* series : {FValues, FMean, FMostFrequent}) series->setVisible(graph.HasSeries);
+  FDrawAxis->setVisible(graph.HasSeries);
+  FValueAxis->setVisible(graph.HasSeries);
+  if (graph.Values.empty()) {
     FDrawAxis->setRange(0, 1);
     FValueAxis->setRange(0, 1);
     return;
   }
-  const auto [low, high] = std::minmax_element(data.Values.begin(), data.Values.end(),
+  const auto [low, high] = std::minmax_element(graph.Values.begin(), graph.Values.end(),
                                                [](const TChartPoint& a, const TChartPoint& b) { return a.Y < b.Y; });
-  FDrawAxis->setRange(data.Values.front().X, std::max(data.Values.back().X, data.Values.front().X + 1));
+  FDrawAxis->setRange(graph.Values.front().X, std::max(graph.Values.back().X, graph.Values.front().X + 1));
   FValueAxis->setRange(std::min(0.0, low->Y), std::max(low->Y + 1, high->Y));
   FValueAxis->applyNiceNumbers();
 }

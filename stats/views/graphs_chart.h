@@ -17,7 +17,7 @@ class TGraphsChart : public QChartView {
   Q_OBJECT
  public:
   explicit TGraphsChart(QWidget* parent);
-  void Show(const TDrawsGraphData& data);
+  void Show(const TDrawsGraphData& graph);
   /// The value marks of the values series.
   void SetMarksVisible(bool visible);
 

@@ -135,23 +135,29 @@ void TGraphsTabTest::FavouritesNarrowBothListsAndTheResetWidensThem() {
   QVERIFY(Tab()->SelectMethod("SUMS"));
   TStatsTab* stats = FRun->Window->StatsTab();
   QVERIFY(stats->SelectMethod("EVEN"));
-  stats->SetFavoritesDialogHook([](TFormManager& dialog) {
+  Qt::CheckState sumsTick = Qt::Unchecked;
+  Qt::CheckState numsTick = Qt::Checked;
+  QString renamed;
+  stats->SetFavoritesDialogHook([&](TFormManager& dialog) -> bool {
     dialog.show();
     QTreeWidget* tree = dialog.Tree();
     dialog.Action("CheckNone")->trigger();
     for (const char* code : {"EVEN", "SUMS", "SUMV"}) ClickItem(tree, dialog.MethodItem(QString::fromLatin1(code)));
-    QCOMPARE(dialog.MethodItem("SUMS")->checkState(0), Qt::Checked);
-    QCOMPARE(dialog.MethodItem("NUMS")->checkState(0), Qt::Unchecked);
+    sumsTick = dialog.MethodItem("SUMS")->checkState(0);
+    numsTick = dialog.MethodItem("NUMS")->checkState(0);
     tree->setCurrentItem(dialog.MethodItem("SUMS"));
     dialog.SetRenamePrompt([](const QString&) { return std::optional<QString>(QStringLiteral("Суммы")); });
     dialog.UpdateActions();
     dialog.Action("Rename")->trigger();
-    QCOMPARE(dialog.MethodItem("SUMS")->text(0), QStringLiteral("Суммы"));
+    renamed = dialog.MethodItem("SUMS")->text(0);
     dialog.ShowGroupName()->setChecked(false);
     dialog.ShowFlags()->setChecked(false);
     return true;
   });
   FRun->Trigger("FiltersManager");
+  QCOMPARE(sumsTick, Qt::Checked);
+  QCOMPARE(numsTick, Qt::Unchecked);
+  QCOMPARE(renamed, QStringLiteral("Суммы"));
   QCOMPARE(Codes(stats->MethodField()), QStringList({"EVEN", "SUMS", "SUMV"}));
   QCOMPARE(Codes(Tab()->MethodField()), QStringList({"EVEN", "SUMS"}));
   // Each list keeps its method; the new caption shows without group and flags.
