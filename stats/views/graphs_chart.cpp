@@ -57,6 +57,7 @@ TGraphsChart::TGraphsChart(QWidget* parent) : QChartView(parent) {
   FDrawAxis = new QValueAxis(c);
   FDrawAxis->setLabelFormat("%d");
   FValueAxis = new QValueAxis(c);
+  FValueAxis->setLabelFormat("%g");
   c->addAxis(FDrawAxis, Qt::AlignBottom);
   c->addAxis(FValueAxis, Qt::AlignLeft);
   FValues = NewSeries(QColor(0x00, 0x80, 0x00), 2);
@@ -83,8 +84,6 @@ void TGraphsChart::Show(const TDrawsGraphData& graph) {
   FMean->replace(Points(graph.Mean));
   FMostFrequent->replace(Points(graph.MostFrequent));
   for (QLineSeries* series : {FValues, FMean, FMostFrequent}) series->setVisible(graph.HasSeries);
-  FDrawAxis->setVisible(graph.HasSeries);
-  FValueAxis->setVisible(graph.HasSeries);
   if (graph.Values.empty()) {
     FDrawAxis->setRange(0, 1);
     FValueAxis->setRange(0, 1);

@@ -12,7 +12,7 @@ namespace numvex {
 struct TDrawsGraphData;
 
 /// Draw numbers along the bottom, values on the left, the legend at the bottom, no title. The series
-/// and axes live as long as the chart; a graph without series hides them all.
+/// and axes live as long as the chart; a graph without series hides the series.
 class TGraphsChart : public QChartView {
   Q_OBJECT
  public:
