@@ -16,7 +16,7 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* WaitText = "Подождите пожалуйста...";
+constexpr const char* WaitText = TranslatableText("numvex", "Подождите пожалуйста...");
 
 }  // namespace
 

@@ -3,14 +3,13 @@
 #include "stats/views/graphs_chart.h"
 
 #include <QChart>
-#include <QImage>
 #include <QLegend>
 #include <QLineSeries>
-#include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
 
 #include "stats/framework/draws_graph.h"
+#include "stats/views/chart_marker.h"
 #include "support/translation.h"
 #include "support/views/qt_text.h"
 
@@ -21,16 +20,6 @@ namespace {
 constexpr const char* MeanCaption = TranslatableText("numvex", "Среднее значение");
 constexpr const char* MostFrequentCaption = TranslatableText("numvex", "Наиболее часто встречающееся значение");
 constexpr int MarkerSize = 4;
-
-// The point marker of the values: a small square in the line colour with a fuchsia outline.
-QImage ValueMarker() {
-  QImage image(MarkerSize, MarkerSize, QImage::Format_ARGB32);
-  image.fill(QColor(0x00, 0x80, 0x00));
-  QPainter painter(&image);
-  painter.setPen(QColor(0xFF, 0x00, 0xFF));
-  painter.drawRect(0, 0, MarkerSize - 1, MarkerSize - 1);
-  return image;
-}
 
 QLineSeries* NewSeries(const QColor& color, int width) {
   auto* series = new QLineSeries;
@@ -62,7 +51,7 @@ TGraphsChart::TGraphsChart(QWidget* parent) : QChartView(parent) {
   c->addAxis(FValueAxis, Qt::AlignLeft);
   FValues = NewSeries(QColor(0x00, 0x80, 0x00), 2);
   FValues->setMarkerSize(MarkerSize);
-  FValues->setLightMarker(ValueMarker());
+  FValues->setLightMarker(GreenPointMarker(MarkerSize));
   // A mark is the value alone, without a frame.
   FValues->setPointLabelsFormat(QStringLiteral("@yPoint"));
   FValues->setPointLabelsClipping(true);
