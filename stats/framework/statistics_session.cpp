@@ -29,7 +29,7 @@ void TStatisticsSession::Setup() {
   FList.BuildRegistry();
   FPreferences.Reset();
   FStore = std::make_unique<TPrefetchStore>(FList, FContext.DataFolder().PrefetchFolder(), FContext.Host());
-  FPreferences.LoadFilters(FContext.DataFolder().ProgramFile(".flt"), true, FList);
+  FPreferences.LoadFilters(FiltersFile(), true, FList);
 }
 
 std::vector<TMethodEntry> TStatisticsSession::MethodEntries() const {
@@ -89,15 +89,32 @@ void TStatisticsSession::SetPrefetchsEnabled(bool enabled, std::string_view code
   Refresh(true, code, length);
 }
 
-void TStatisticsSession::Reconfigure(const TStatConfig& config) {
-  const std::filesystem::path filters = FContext.DataFolder().ProgramFile(".flt");
-  FPreferences.SaveFilters(filters, true, false, FList);
-  const TGroupSet changed = ConfigChangeGroups(FList.Config, config);
-  FList.Config = config;
+std::filesystem::path TStatisticsSession::FiltersFile() const { return FContext.DataFolder().ProgramFile(".flt"); }
+
+void TStatisticsSession::Reregister() {
   FList.BuildRegistry();
   FPreferences.Reset();
   Invalidate();
-  FPreferences.LoadFilters(filters, true, FList);
+  FPreferences.LoadFilters(FiltersFile(), true, FList);
+}
+
+void TStatisticsSession::SaveFavorites() {
+  TBusyScope busy(FContext.Host());
+  TStatusScope status(FContext.Host(), TranslateText("numvex", "Подождите пожалуйста..."));
+  FPreferences.SaveFilters(FiltersFile(), true, false, FList);
+  Reregister();
+}
+
+void TStatisticsSession::ResetFavorites() {
+  FPreferences.SetAllFavorites();
+  SaveFavorites();
+}
+
+void TStatisticsSession::Reconfigure(const TStatConfig& config) {
+  FPreferences.SaveFilters(FiltersFile(), true, false, FList);
+  const TGroupSet changed = ConfigChangeGroups(FList.Config, config);
+  FList.Config = config;
+  Reregister();
   if (FStore) FStore->Rebuild(false, changed, FCompare);
 }
 

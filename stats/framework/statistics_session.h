@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,6 +61,14 @@ class TStatisticsSession {
   TStatisticsList& Lines() { return FLines; }
   const TStatisticsList& Lines() const { return FLines; }
 
+  /// The program's filters file: favourites, list options and user captions.
+  std::filesystem::path FiltersFile() const;
+  /// The favourites and captions as the manager left them: the filters file written, the registry
+  /// built again and the preferences read back from the file. A failed write keeps them in memory.
+  void SaveFavorites();
+  /// "Все доступные статистики": every method a favourite, then saved as SaveFavorites does.
+  void ResetFavorites();
+
   /// The methods the lists show: available, listed and favourite, in registry order.
   std::vector<TMethodEntry> MethodEntries() const;
 
@@ -107,6 +116,8 @@ class TStatisticsSession {
   void Invalidate() { FLastCount = -1; }
 
  private:
+  /// The registry built again and the preferences read back from the filters file (saved before).
+  void Reregister();
   /// Index of the newest considered draw (−1 and below: none).
   int AnalysisIndex() const;
 

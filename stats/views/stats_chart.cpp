@@ -5,14 +5,13 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetrics>
-#include <QImage>
 #include <QLineSeries>
-#include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
 #include "stats/framework/statistics_session.h"
+#include "stats/views/chart_marker.h"
 #include "support/translation.h"
 #include "support/views/qt_text.h"
 
@@ -23,16 +22,6 @@ namespace {
 constexpr const char* ActualCaption = TranslatableText("numvex", "Фактические данные");
 constexpr const char* TotalCaption = TranslatableText("numvex", "Все возможные комбинации");
 constexpr int MarkerSize = 5;
-
-// The point marker of the counts: a small square in the line colour with a fuchsia outline.
-QImage CountMarker() {
-  QImage image(MarkerSize, MarkerSize, QImage::Format_ARGB32);
-  image.fill(QColor(0x00, 0x80, 0x00));
-  QPainter painter(&image);
-  painter.setPen(QColor(0xFF, 0x00, 0xFF));
-  painter.drawRect(0, 0, MarkerSize - 1, MarkerSize - 1);
-  return image;
-}
 
 QLineSeries* NewSeries(const char* name, const QColor& color) {
   auto* series = new QLineSeries;
@@ -70,7 +59,7 @@ TStatsChart::TStatsChart(QWidget* parent) : QChartView(parent) {
   FTotal->setPointsVisible(false);
   FActual = NewSeries(ActualCaption, QColor(0x00, 0x80, 0x00));
   FActual->setMarkerSize(MarkerSize);
-  FActual->setLightMarker(CountMarker());
+  FActual->setLightMarker(GreenPointMarker(MarkerSize));
   for (QLineSeries* series : {FTotal, FActual}) {
     c->addSeries(series);
     series->attachAxis(FCategoryAxis);

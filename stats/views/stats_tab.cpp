@@ -4,13 +4,10 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
@@ -20,6 +17,8 @@
 
 #include "stats/framework/stat_context.h"
 #include "stats/framework/statistics_session.h"
+#include "stats/views/form_manager.h"
+#include "stats/views/method_help.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
 #include "support/data_folder.h"
@@ -44,8 +43,7 @@ constexpr const char* ListName = "lvDrawsStat";
 }  // namespace
 
 std::span<const TStatsTab::TLine> TStatsTab::ActionLines() {
-  // The favourites manager comes with its own window; until then its action stays in place, disabled. Tag 1 of a filter
-  // removes what matches.
+  // Tag 1 of a filter removes what matches.
   // clang-format off
   static constexpr TLine Lines[] = {
       {.Name = "DrawsStatCalc", .Caption = "Обновить", .Hint = "Пересчитать статистику по выбранным параметрам",
@@ -61,7 +59,9 @@ std::span<const TStatsTab::TLine> TStatsTab::ActionLines() {
        .Hint = "Сведения о выбранном методе расчета статистики", .Key = {.Combined = Qt::Key_F8},
        .Run = &TStatsTab::ShowMethodHelp, .Enabled = &TStatsTab::HasMethod},
       {.Name = "FiltersManager", .Caption = "Избранные статистики",
-       .Hint = "Настройка списка избранных видов статистики (фильтров)"},
+       .Hint = "Настройка списка избранных видов статистики (фильтров)", .Run = &TStatsTab::ManageFavorites},
+      {.Name = "FiltersReset", .Caption = "Все доступные статистики",
+       .Hint = "Отображать все доступные виды статистики (фильтры)", .Run = &TStatsTab::ResetFavorites},
       {.Name = "DrawsStatExportToExcel", .Caption = "Экспорт статистики в Microsoft Excel",
        .Hint = "Экспорт данных статистики в Microsoft Excel", .Run = &TStatsTab::Export, .Enabled = &TStatsTab::HasLines},
       {.Name = "DrawsStatePrefetchsEnabled", .Caption = "Использовать сравнение с полным набором комбинаций",
@@ -254,23 +254,45 @@ void TStatsTab::ToggleTotalLine(const TLine&) {
 void TStatsTab::ShowMethodHelp(const TLine&) {
   const QString method = SelectedMethod();
   if (method.isEmpty()) return;
-  QDialog window(this);
-  window.setObjectName("TFormFilterHelp");
-  window.setWindowTitle(tr("Описание методики расчета"));
-  auto* layout = new QVBoxLayout(&window);
-  auto* text = new QPlainTextEdit(&window);
-  text->setObjectName("memDescription");
-  text->setReadOnly(true);
-  text->setPlainText(MessageText(FSession.MethodDescription(FromQt(method))));
-  layout->addWidget(text);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
-  connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
-  layout->addWidget(buttons);
-  window.resize(520, 260);
-  if (FMethodHelpHook)
-    FMethodHelpHook(text->toPlainText());
-  else
-    window.exec();
+  ShowMethodHelpWindow(this, MessageText(FSession.MethodDescription(FromQt(method))), FMethodHelpHook);
+}
+
+void TStatsTab::ManageFavorites(const TLine&) {
+  TFormManager dialog(this, FSession);
+  const bool accepted = FFavoritesDialogHook ? FFavoritesDialogHook(dialog) : dialog.exec() == QDialog::Accepted;
+  if (!accepted) {
+    // A names import reads the captions into the registry even when the dialog is cancelled.
+    if (dialog.NamesImported()) MethodListsChanged();
+    return;
+  }
+  dialog.Apply();
+  SaveFavoritesThen([this] { FSession.SaveFavorites(); });
+}
+
+void TStatsTab::ResetFavorites(const TLine&) {
+  if (!FHost.AskYesNo(TranslateText("numvex", "Вы действительно хотите сбросить список избранных фильтров?"), true))
+    return;
+  SaveFavoritesThen([this] { FSession.ResetFavorites(); });
+}
+
+void TStatsTab::SaveFavoritesThen(const std::function<void()>& save) {
+  try {
+    save();
+  } catch (...) {
+    // The favourites stay in use without their file: the lists show them before the error does.
+    MethodListsChanged();
+    throw;
+  }
+  MethodListsChanged();
+}
+
+void TStatsTab::MethodListsChanged() {
+  if (FMethodListsChanged) {
+    FMethodListsChanged();
+    return;
+  }
+  FillMethodList(true);
+  RefreshStatistics(true);
 }
 
 bool TStatsTab::CanCalculate(const TLine& line) const { return !FContext.Draws().empty() && HasMethod(line); }

@@ -24,6 +24,7 @@ class TStatisticsSession;
 class TStatsItemModel;
 class TStatsChart;
 class TShownWatch;
+class TFormManager;
 
 /// The tab's values that the main window keeps with its other layout keys.
 struct TStatsTabLayout {
@@ -68,6 +69,11 @@ class TStatsTab : public QWidget {
   bool ShowTotalLine() const { return FShowTotalLine; }
   /// Receives the text of the method description instead of the modal window (tests).
   void SetMethodHelpHook(std::function<void(const QString&)> hook) { FMethodHelpHook = std::move(hook); }
+  /// What follows a change of the favourites (the window refills every method list and refreshes its
+  /// views); without it this tab's list is refilled and refreshed.
+  void SetMethodListsChanged(std::function<void()> hook) { FMethodListsChanged = std::move(hook); }
+  /// Runs the favourites manager instead of showing it modally (tests): true stands for OK.
+  void SetFavoritesDialogHook(std::function<bool(TFormManager&)> hook) { FFavoritesDialogHook = std::move(hook); }
 
  private:
   using TLine = TActionLine<TStatsTab>;
@@ -80,6 +86,11 @@ class TStatsTab : public QWidget {
   void Export(const TLine& line);
   void TogglePrefetchs(const TLine& line);
   void ToggleTotalLine(const TLine& line);
+  void ManageFavorites(const TLine& line);
+  void ResetFavorites(const TLine& line);
+  /// Runs save; the method lists are refilled also when it fails.
+  void SaveFavoritesThen(const std::function<void()>& save);
+  void MethodListsChanged();
   bool CanCalculate(const TLine& line) const;
   bool CanFilter(const TLine& line) const;
   bool HasMethod(const TLine& line) const;
@@ -108,6 +119,8 @@ class TStatsTab : public QWidget {
   bool FSyncingSelection = false;
   bool FShowTotalLine = true;
   std::function<void(const QString&)> FMethodHelpHook;
+  std::function<void()> FMethodListsChanged;
+  std::function<bool(TFormManager&)> FFavoritesDialogHook;
 };
 
 }  // namespace numvex

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "stats/views/form_shredding.h"
+#include "stats/views/graphs_tab.h"
 #include "stats/views/stats_tab.h"
 #include "support/errors.h"
 #include "support/languages.h"
@@ -162,6 +163,8 @@ std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
 
 QAction* TTemplateMain::Action(const QString& name) const {
   if (QAction* own = FActions ? FActions->Action(name) : nullptr) return own;
+  if (QAction* stats = FStatsTab ? FStatsTab->Action(name) : nullptr) return stats;
+  if (QAction* graphs = FGraphsTab ? FGraphsTab->Action(name) : nullptr) return graphs;
   for (const auto& part : FParts)
     if (QAction* action = part->Action(name)) return action;
   return nullptr;
@@ -187,6 +190,7 @@ void TTemplateMain::CreateMenus() {
             {"CombsGen", "CombsOpen", "CombsSave", "-", "CombsCopy", "CombsPaste", "CombsSelectAll", "-", "CombsUndo",
              "CombsDelSelected", "CombsDelExists", "-", "CombsFindInDraws", "CombsCheckNums", "CombsInfo", "-",
              "CombsXlsExport"});
+  AddToMenu(menuBar()->addMenu(tr("Статистика")), {"FiltersManager", "FiltersReset", "-", "DrawsGraphDraw"});
   AddToMenu(menuBar()->addMenu(tr("Вид")),
             {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient", "-",
              "TabGraps", "TabCard", "TabLayout", "TabWeek", "TabTables"});
@@ -242,6 +246,7 @@ void TTemplateMain::UpdateActions() {
   const bool idle = FHost.IsIdle();
   FActions->Update(idle);
   if (FStatsTab) FStatsTab->UpdateActions(idle);
+  if (FGraphsTab) FGraphsTab->UpdateActions(idle);
   if (FLanguageMenu) FLanguageMenu->UpdateItems();
   for (const auto& part : FParts) part->UpdateActions(idle);
 }
@@ -390,6 +395,7 @@ void TTemplateMain::SetTabShown(const QString& key, bool shown) {
   const int index = FRightPages->indexOf(FRightTabs[key]);
   FRightPages->setTabVisible(index, shown);
   if (shown) FRightPages->setCurrentIndex(index);
+  if (shown && FRightTabs[key] == FGraphsTab) FGraphsTab->RefreshGraph(true);
   for (const auto& part : FParts) part->TabShown(key, shown);
 }
 

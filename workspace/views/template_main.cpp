@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "stats/framework/statistics_session.h"
+#include "stats/views/graphs_tab.h"
 #include "stats/views/stats_tab.h"
 #include "support/format.h"
 #include "support/translation.h"
@@ -135,6 +136,7 @@ void TTemplateMain::DeleteViews() {
   FDrawsTab = nullptr;
   FCombsTab = nullptr;
   FStatsTab = nullptr;
+  FGraphsTab = nullptr;
   delete FSplitter;
   FSplitter = nullptr;
   FLeftPages = nullptr;
@@ -144,6 +146,7 @@ void TTemplateMain::DeleteViews() {
 
 void TTemplateMain::FillMethodLists(bool keepSelection) {
   if (FStatsTab) FStatsTab->FillMethodList(keepSelection);
+  if (FGraphsTab) FGraphsTab->FillMethodList(keepSelection);
 }
 
 void TTemplateMain::CreatePages() {
@@ -162,6 +165,13 @@ void TTemplateMain::CreatePages() {
     FRightPages->addTab(page, tr(tab.Caption));
     if (*tab.Key) FRightTabs[QString::fromLatin1(tab.Key)] = page;
   }
+  FGraphsTab = new TGraphsTab(*FStatistics, FRightPages);
+  PlaceRightTab(FGraphsTab, "Графики");
+  FGraphsTab->SetShownRule([this] { return FRightPages->isTabVisible(FRightPages->indexOf(FGraphsTab)); });
+  FStatsTab->SetMethodListsChanged([this] {
+    FillMethodLists(true);
+    RefreshViews(true);
+  });
   FLeftPagesShown = new TShownWatch(FLeftPages);
   FFiltersShown = new TShownWatch(FCombsTab->Splitter());
   FSplitter->addWidget(FLeftPages);
@@ -251,6 +261,7 @@ void TTemplateMain::ReadLayout() {
     FCombsTab->Splitter()->setSizes({400, FLayout.FiltersHeight});
     FStatistics->SetCompare(FLayout.PrefetchsEnabled);
     FStatsTab->ApplyLayout({FLayout.DrawsStatLen, FLayout.ShowTotalLine, FLayout.DrawsStatHeight});
+    FGraphsTab->SetLength(FLayout.DrawsGraphLen);
     for (const auto& [key, page] : FRightTabs) {
       const bool shown = key == "SystemsEnabled" ? false : FWorkspace->ReadLayoutBool(FromQt(key), true);
       FRightPages->setTabVisible(FRightPages->indexOf(page), shown);
@@ -282,6 +293,7 @@ void TTemplateMain::WriteLayout() {
   const TStatsTabLayout stats = FStatsTab->Layout();
   FLayout.DrawsStatLen = stats.Length;
   FLayout.DrawsStatHeight = stats.ChartHeight;
+  FLayout.DrawsGraphLen = FGraphsTab->Length();
   WriteMainLayoutOnClose(ini, MainLayoutSection, FLayout);
   FWorkspace->SaveLayout();
   TLayoutSection& store = FWorkspace->LayoutStore();
@@ -341,6 +353,7 @@ void TTemplateMain::ShowFirstRun() {
 
 void TTemplateMain::RefreshViews(bool force) {
   if (FStatsTab) RunCommand([&] { FStatsTab->RefreshStatistics(force); });
+  if (FGraphsTab) RunCommand([&] { FGraphsTab->RefreshGraph(force); });
 }
 
 void TTemplateMain::RunCommand(const std::function<void()>& command) {

@@ -31,6 +31,7 @@ class TStatisticsSession;
 class TDrawsTab;
 class TCombsTab;
 class TStatsTab;
+class TGraphsTab;
 class TShownWatch;
 class TLanguageMenu;
 struct TCombRec;
@@ -53,6 +54,7 @@ class TTemplateMain : public QMainWindow {
   TDrawsTab* DrawsTab() const { return FDrawsTab; }
   TCombsTab* CombsTab() const { return FCombsTab; }
   TStatsTab* StatsTab() const { return FStatsTab; }
+  TGraphsTab* GraphsTab() const { return FGraphsTab; }
   QTabWidget* LeftPages() const { return FLeftPages; }
   QTabWidget* RightPages() const { return FRightPages; }
   const TMainLayout& Layout() const { return FLayout; }
@@ -82,7 +84,7 @@ class TTemplateMain : public QMainWindow {
   /// Set when the start-up decided that the program ends.
   bool QuitRequested() const { return FQuitRequested; }
 
-  /// Refreshes the analysis views (statistics tab).
+  /// Refreshes the analysis views (statistics and graphs tabs).
   void RefreshViews(bool force);
   /// Runs a command at the window's error boundary: busy-safe, every error shown in an error box.
   void RunCommand(const std::function<void()>& command);
@@ -92,7 +94,7 @@ class TTemplateMain : public QMainWindow {
   void SetFileChooser(TFileChooser chooser) { FFileChooser = std::move(chooser); }
   /// Starts the program anew for a language change (true when started); tests replace it.
   void SetRestarter(std::function<bool()> restarter) { FRestarter = std::move(restarter); }
-  /// The method lists of the statistics (and later the graphs) tab.
+  /// The method lists of the statistics and graphs tabs.
   void FillMethodLists(bool keepSelection);
 
  protected:
@@ -202,6 +204,7 @@ class TTemplateMain : public QMainWindow {
   TDrawsTab* FDrawsTab = nullptr;
   TCombsTab* FCombsTab = nullptr;
   TStatsTab* FStatsTab = nullptr;
+  TGraphsTab* FGraphsTab = nullptr;
   TLanguageMenu* FLanguageMenu = nullptr;
   std::vector<QLabel*> FPanels;
   TShownWatch* FLeftPagesShown = nullptr;

@@ -304,6 +304,7 @@ void TProgramWindowTest::EnglishModuleAndTheSwitchBackToRussian() {
   {
     TWindowRun run(folder.Path(), {false}, TestParts());
     QCOMPARE(run.Window->menuBar()->actions().first()->text(), QStringLiteral("File"));
+    QCOMPARE(run.Window->menuBar()->actions().at(3)->text(), QStringLiteral("Statistics"));
     QCOMPARE(run.Window->menuBar()->actions().at(4)->text(), QStringLiteral("Stakes"));
     QCOMPARE(run.Action("StakeAdd")->text(), QStringLiteral("Place a stake"));
     QCOMPARE(run.Window->RightPages()->tabText(0), QStringLiteral("Statistics"));

@@ -417,6 +417,7 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
       {"Сценарий", {"ScriptOpen", "ScriptRun", "ScriptTest", "ScriptStop", "LogToggle", "LogsDelete"}},
       {"Регуляры", {"TablesAdd", "TablesDel", "TablesStakeAdd", "TablesStakeTest"}},
       {"Рейтинг", {"RatingsRefresh", "RatingsToScript"}},
+      {"Статистика", {"FiltersManager", "FiltersReset", "DrawsGraphDraw"}},
       {"Файл",
        {"EditConfig", "EditShredding", "EditProxy", "AutoDownload0", "AutoDownload1", "AutoDownload2", "AutoSelfUpdate",
         "ExitProgram"}},

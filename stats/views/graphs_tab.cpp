@@ -1,0 +1,129 @@
+// The tab "Графики".
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stats/views/graphs_tab.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "stats/framework/stat_context.h"
+#include "stats/framework/statistics_session.h"
+#include "stats/views/graphs_chart.h"
+#include "support/host.h"
+#include "support/views/action_button.h"
+#include "support/views/qt_text.h"
+
+namespace numvex {
+
+std::span<const TGraphsTab::TLine> TGraphsTab::ActionLines() {
+  // clang-format off
+  static constexpr TLine Lines[] = {
+      {.Name = "DrawsGraphDraw", .Caption = "Обновить", .Hint = "Построить графики по выбранным параметрам",
+       .Run = &TGraphsTab::Draw, .Enabled = &TGraphsTab::CanDraw},
+  };
+  // clang-format on
+  return Lines;
+}
+
+TGraphsTab::TGraphsTab(TStatisticsSession& session, QWidget* parent)
+    : QWidget(parent), FSession(session), FHost(session.Context().Host()), FGraph(session) {
+  setObjectName("tsDrawsGraph");
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  auto* top = new QHBoxLayout;
+  FLength = new QSpinBox(this);
+  FLength->setObjectName("edDrawsGraphLen");
+  FLength->setRange(1, INT_MAX);
+  FLength->setValue(100);
+  FLength->setToolTip(tr("Количество тиражей, использующихся для построения графиков"));
+  FLength->setStatusTip(FLength->toolTip());
+  FMethods = new QComboBox(this);
+  FMethods->setObjectName("cbDrawsGraphType");
+  FMethods->setToolTip(tr("Тип графика"));
+  FMethods->setStatusTip(FMethods->toolTip());
+  FMethods->setMinimumContentsLength(30);
+  FMethods->setMaxVisibleItems(30);
+  FMethods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  FActions = std::make_unique<TActionTable<TGraphsTab>>(*this, this, FHost, ActionLines(),
+                                                        [this](const std::function<void()>& command) { Run(command); });
+  auto* draw = new TActionButton(Action("DrawsGraphDraw"), Action("DrawsGraphDraw")->text(), this);
+  draw->setObjectName("btnDrawsGraphDraw");
+  FMarks = new QCheckBox(tr("Отображать метки на графике"), this);
+  FMarks->setObjectName("cbDrawsGraphShowMarks");
+  top->addWidget(FLength);
+  top->addWidget(FMethods, 1);
+  top->addWidget(draw);
+  top->addWidget(FMarks);
+  layout->addLayout(top);
+  FChart = new TGraphsChart(this);
+  FChart->setContextMenuPolicy(Qt::ActionsContextMenu);
+  FChart->addAction(Action("DrawsGraphDraw"));
+  layout->addWidget(FChart, 1);
+  connect(FMethods, &QComboBox::activated, this, &TGraphsTab::InputChanged);
+  // Only Enter draws anew, not leaving the field: QSpinBox holds its range itself.
+  connect(FLength, &QSpinBox::editingFinished, this, [this] {
+    if (FLength->hasFocus()) InputChanged();
+  });
+  connect(FMarks, &QCheckBox::toggled, FChart, &TGraphsChart::SetMarksVisible);
+}
+
+TGraphsTab::~TGraphsTab() = default;
+
+QAction* TGraphsTab::Action(const QString& name) const { return FActions->Action(name); }
+
+void TGraphsTab::Run(const std::function<void()>& command) {
+  RunCommandGuarded(FHost, command);
+  UpdateActions(FHost.IsIdle());
+}
+
+void TGraphsTab::InputChanged() {
+  UpdateActions(FHost.IsIdle());
+  if (Action("DrawsGraphDraw")->isEnabled()) Run([this] { RefreshGraph(false); });
+}
+
+void TGraphsTab::FillMethodList(bool keepSelection) {
+  const QString chosen = keepSelection ? SelectedMethod() : QString();
+  const QSignalBlocker blocker(FMethods);
+  FMethods->clear();
+  for (const TMethodEntry& entry : FSession.MethodEntries())
+    if (entry.HasGraph) FMethods->addItem(ToQt(entry.Name), ToQt(entry.Code));
+  if (FSession.Preferences().Ordered) FMethods->model()->sort(0);
+  FMethods->setCurrentIndex(chosen.isEmpty() ? -1 : FMethods->findData(chosen));
+  // Names, captions or the registry may have changed under the same code.
+  FGraph.Invalidate();
+}
+
+QString TGraphsTab::SelectedMethod() const {
+  return FMethods->currentIndex() < 0 ? QString() : FMethods->currentData().toString();
+}
+
+bool TGraphsTab::SelectMethod(const QString& code) {
+  const TStatMethod* method = FSession.Registry().Find(FromQt(code));
+  const int item = method != nullptr ? FMethods->findData(ToQt(method->Code())) : -1;
+  if (item < 0) return false;
+  FMethods->setCurrentIndex(item);
+  return true;
+}
+
+int TGraphsTab::Length() const { return FLength->value(); }
+
+void TGraphsTab::SetLength(int length) { FLength->setValue(length); }
+
+void TGraphsTab::RefreshGraph(bool force) {
+  if (FShown && !FShown()) return;
+  if (FGraph.Refresh(force, FromQt(SelectedMethod()), FLength->value())) FChart->Show(FGraph.Data());
+  FChart->SetMarksVisible(FMarks->isChecked());
+}
+
+void TGraphsTab::Draw(const TLine&) { RefreshGraph(true); }
+
+bool TGraphsTab::CanDraw(const TLine&) const {
+  return !FSession.Context().Draws().empty() && !SelectedMethod().isEmpty();
+}
+
+void TGraphsTab::UpdateActions(bool idle) { FActions->Update(idle); }
+
+}  // namespace numvex
