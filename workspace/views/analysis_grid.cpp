@@ -71,6 +71,8 @@ TAnalysisGrid::TAnalysisGrid(TGridSource source, int cellWidth, int cellHeight, 
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  // Narrow cells show their digits cut rather than an ellipsis.
+  setTextElideMode(Qt::ElideNone);
   auto changed = [this] { emit RangeChanged(Range()); };
   connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, changed);
   connect(FModel, &QAbstractItemModel::modelReset, this, changed);

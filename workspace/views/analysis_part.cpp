@@ -39,6 +39,8 @@ void TAnalysisPart::CreateViews(TTemplateMain& window) {
   window.PlaceRightTab(FLayoutTab, "Схема");
   window.PlaceRightTab(FWeekTab, "Неделя");
   FRefreshViews = window.Workspace().OnRefreshViews([this](bool force) { Refresh(force); });
+  // Every saved change of the archive reaches the tabs, also one that refreshes no other view.
+  FArchiveChanged = window.Workspace().Archive().OnChanged([this] { Refresh(false); });
   QObject::connect(pages, &QTabWidget::currentChanged, FCardTab, [this] { Refresh(false); });
 }
 
@@ -93,6 +95,7 @@ void TAnalysisPart::TabShown(const QString& key, bool shown) {
 
 void TAnalysisPart::DeleteViews() {
   FRefreshViews = {};
+  FArchiveChanged = {};
   FCardTab = nullptr;
   FLayoutTab = nullptr;
   FWeekTab = nullptr;

@@ -40,6 +40,7 @@ class TAnalysisPart : public TMainWindowPart {
   TLayoutTab* FLayoutTab = nullptr;
   TWeekTab* FWeekTab = nullptr;
   TSubscription FRefreshViews;
+  TSubscription FArchiveChanged;
 };
 
 /// The maker of the part, for the program's composition of its window.

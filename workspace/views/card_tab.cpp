@@ -55,6 +55,10 @@ TCardTab::TCardTab(const TAnalysisContext& context, QWidget* parent)
   layout->setContentsMargins(2, 2, 2, 2);
   FGrid = new TAnalysisGrid(std::move(source), 18, 18, this);
   FGrid->setObjectName("sgCard");
+  // Two digits fit the 18-pixel cells.
+  QFont small = FGrid->font();
+  small.setPixelSize(10);
+  FGrid->setFont(small);
   // The draw number column is as wide as the first column of the draw list.
   FGrid->verticalHeader()->setFixedWidth(60);
   layout->addWidget(FGrid);

@@ -116,7 +116,7 @@ TLayoutTab::TLayoutTab(const TAnalysisContext& context, QWidget* parent)
     list->header()->setSectionsClickable(true);
     list->header()->setSortIndicatorShown(true);
     list->header()->setSortIndicator(0, Qt::DescendingOrder);
-    list->setColumnWidth(0, 50);
+    list->setColumnWidth(0, 62);
     connect(list->header(), &QHeaderView::sectionClicked, this, [this, i, list](int section) {
       FModel.SortCompareList(i, section, list->header()->sortIndicatorOrder() == Qt::DescendingOrder);
       ShowCompareList(i);

@@ -155,7 +155,8 @@ void TAnalysisTabsTest::HiddenTabsNeitherRefreshNorFilter() {
   run.Window->UpdateActions();
   QVERIFY(!run.Action("CardFilter_Include")->isEnabled());
   QVERIFY(!run.Action("CardXlsExport")->isEnabled());
-  run.Workspace().AddDraw(MakeDraw(run.Workspace().Archive().Draws().back().Number + 1, {1, 2, 3, 4, 5, 6}));
+  run.Workspace().AddDraw(
+      numvex::testing::MakeDraw(run.Workspace().Archive().Draws().back().Number + 1, {1, 2, 3, 4, 5, 6}));
   QCOMPARE(card->Model().RowCount(), run.Workspace().Archive().Count());  // not refreshed while hidden
   run.Trigger("TabCard");                                                 // shown again: built anew and in front
   QCOMPARE(run.Window->RightPages()->currentWidget(), card);
