@@ -130,6 +130,7 @@ void TAnalysisTabsTest::LayoutAndWeekFilterByTheirSelection() {
   const std::vector<int> numbers = layout->Model().SelectedNumbers();
   QCOMPARE(static_cast<int>(numbers.size()), 6);
   run.FilterAndUndo("LayoutFilter_Exclude", FullSetWithout(6), "Схема", QString::fromStdString(JoinNumbers(numbers)));
+  QVERIFY(run.Action("LayoutXlsExport")->isEnabled());
   run.Trigger("ViewShemaGradient");
   QVERIFY(!layout->Model().Gradient());
 
