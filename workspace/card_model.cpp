@@ -14,16 +14,13 @@ bool InNumbers(int n) { return n >= 1 && n <= BallCount; }
 
 }  // namespace
 
-TCardModel::TCardModel(TDrawsArchive& archive)
-    : FArchive(archive), FArchiveChanged(archive.OnChanged([this] { FStale = true; })) {}
+TCardModel::TCardModel(TDrawsArchive& archive) : FArchive(archive), FWatch(archive) {}
 
-bool TCardModel::Current() const {
-  return !FStale && FRows.size() == std::max<std::size_t>(1, FArchive.Draws().size());
-}
+bool TCardModel::Current() const { return FWatch.Inputs(0) == FInputs; }
 
 bool TCardModel::Refresh(bool force) {
   if (!force && Current()) return false;
-  FStale = false;
+  FInputs = FWatch.Inputs(0);
   FRows.assign(std::max<std::size_t>(1, FArchive.Draws().size()), {});
   const TDrawsArray& draws = FArchive.Draws();
   for (std::size_t r = 0; r < draws.size(); ++r) {

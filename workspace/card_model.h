@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/export_table.h"
-#include "support/notifier.h"
+#include "workspace/archive_watch.h"
 #include "workspace/number_filter.h"
 
 namespace numvex {
@@ -30,8 +30,8 @@ class TCardModel : public TExportTable {
 
   explicit TCardModel(TDrawsArchive& archive);
 
-  /// Rebuilds the rows; unless forced only when the archive changed (also in place) since the last
-  /// build. True when rebuilt.
+  /// Rebuilds the rows; unless forced only when the archive changed (also in place) or the offset
+  /// moved since the last build. True when rebuilt.
   bool Refresh(bool force);
   /// The rows show the archive as it is.
   bool Current() const;
@@ -70,9 +70,9 @@ class TCardModel : public TExportTable {
   bool Holds(int row, int n) const;
 
   const TDrawsArchive& FArchive;
-  TSubscription FArchiveChanged;
+  TArchiveWatch FWatch;
   std::vector<TCardRow> FRows;
-  bool FStale = true;
+  TViewInputs FInputs;
   TGridRange FSelection;
   bool FColorChannels = true;
   bool FColorSequences = true;

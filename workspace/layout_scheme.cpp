@@ -54,12 +54,7 @@ TShemaArray CountSchemeRows(const TDrawsArray& draws, int first, int last) {
   return rows;
 }
 
-TLayoutScheme::TLayoutScheme(TDrawsArchive& archive)
-    : FArchive(archive), FArchiveChanged(archive.OnChanged([this] { ++FChanges; })) {}
-
-TLayoutScheme::TCache TLayoutScheme::CurrentCache(int length) const {
-  return {FArchive.Count(), FArchive.DrawsOffset(), length, FChanges};
-}
+TLayoutScheme::TLayoutScheme(TDrawsArchive& archive) : FArchive(archive), FWatch(archive) {}
 
 std::pair<int, int> TLayoutScheme::Window(int length) const {
   const int last = FArchive.AnalysisIndex();
@@ -67,9 +62,8 @@ std::pair<int, int> TLayoutScheme::Window(int length) const {
 }
 
 bool TLayoutScheme::Refresh(bool force) {
-  const TCache cache = CurrentCache(FLength);
-  if (!force && cache == FSchemeCache) return false;
-  FSchemeCache = cache;
+  if (!force && SchemeCurrent()) return false;
+  FSchemeInputs = FWatch.Inputs(FLength);
   const auto [first, last] = Window(FLength);
   FRows = last >= 0 ? CountSchemeRows(FArchive.Draws(), first, last) : TShemaArray();
   FCounts = DistinctDescending(FRows, &TShemaRec::Count);
@@ -89,9 +83,8 @@ bool TLayoutScheme::Refresh(bool force) {
 }
 
 bool TLayoutScheme::RefreshCompare(bool force) {
-  const TCache cache = CurrentCache(0);
-  if (!force && cache == FCompareCache) return false;
-  FCompareCache = cache;
+  if (!force && CompareCurrent()) return false;
+  FCompareInputs = FWatch.Inputs(0);
   for (std::size_t i = 0; i < FCompare.size(); ++i) {
     TCompareList& list = FCompare[i];
     list = {};

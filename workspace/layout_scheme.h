@@ -11,7 +11,7 @@
 
 #include "core/NumvexUtils.h"
 #include "support/export_table.h"
-#include "support/notifier.h"
+#include "workspace/archive_watch.h"
 #include "workspace/number_filter.h"
 
 namespace numvex {
@@ -60,8 +60,8 @@ class TLayoutScheme : public TExportTable {
   /// Builds the comparison lists; unless forced only when the archive or the offset changed.
   bool RefreshCompare(bool force);
   /// The scheme and the comparison lists show the archive, the offset and the lengths as they are.
-  bool SchemeCurrent() const { return CurrentCache(FLength) == FSchemeCache; }
-  bool CompareCurrent() const { return CurrentCache(0) == FCompareCache; }
+  bool SchemeCurrent() const { return FWatch.Inputs(FLength) == FSchemeInputs; }
+  bool CompareCurrent() const { return FWatch.Inputs(0) == FCompareInputs; }
 
   /// Grid size with the heading row and column: at least 2 × 2.
   int RowCount() const { return std::max(2, static_cast<int>(FCounts.size()) + 1); }
@@ -90,25 +90,16 @@ class TLayoutScheme : public TExportTable {
   std::string ExportControlName() const override { return "sgLayout"; }
 
  private:
-  struct TCache {
-    int Count = -1;
-    int Offset = -1;
-    int Length = -1;
-    std::uint64_t Changes = 0;
-    friend bool operator==(const TCache&, const TCache&) = default;
-  };
-  TCache CurrentCache(int length) const;
   /// Array indexes of the window of length draws ending at the newest considered draw; first > last
   /// when there is no draw to consider.
   std::pair<int, int> Window(int length) const;
 
-  TDrawsArchive& FArchive;
-  TSubscription FArchiveChanged;
-  std::uint64_t FChanges = 1;
+  const TDrawsArchive& FArchive;
+  TArchiveWatch FWatch;
   int FLength = 100;
   std::array<int, CompareListCount> FCompareLengths = {50, 100, 200, 300, 400};
-  TCache FSchemeCache;
-  TCache FCompareCache;
+  TViewInputs FSchemeInputs;
+  TViewInputs FCompareInputs;
   TShemaArray FRows;
   std::vector<int> FCounts;
   std::vector<int> FLastDraws;

@@ -20,17 +20,11 @@ int DrawWeekDay(const TDrawRec& draw) {
   }
 }
 
-TWeekModel::TWeekModel(TDrawsArchive& archive)
-    : FArchive(archive), FArchiveChanged(archive.OnChanged([this] { ++FChanges; })) {}
-
-TWeekModel::TCache TWeekModel::CurrentCache() const {
-  return {FArchive.Count(), FArchive.DrawsOffset(), FLength, FChanges};
-}
+TWeekModel::TWeekModel(TDrawsArchive& archive) : FArchive(archive), FWatch(archive) {}
 
 bool TWeekModel::Refresh(bool force) {
-  const TCache cache = CurrentCache();
-  if (!force && cache == FCache) return false;
-  FCache = cache;
+  if (!force && Current()) return false;
+  FInputs = FWatch.Inputs(FLength);
   FCounts = {};
   const int last = FArchive.AnalysisIndex();
   const TDrawsArray& draws = FArchive.Draws();

@@ -9,7 +9,7 @@
 
 #include "core/NumvexUtils.h"
 #include "core/PrjConst.h"
-#include "support/notifier.h"
+#include "workspace/archive_watch.h"
 #include "workspace/number_filter.h"
 
 namespace numvex {
@@ -44,7 +44,7 @@ class TWeekModel {
   /// length changed since the last build. True when counted.
   bool Refresh(bool force);
   /// The counts are those of the archive, the offset and the length as they are.
-  bool Current() const { return CurrentCache() == FCache; }
+  bool Current() const { return FWatch.Inputs(FLength) == FInputs; }
   /// The count of number n (1..49) on day d (1..7); 0 outside.
   int Count(int n, int day) const;
   /// The largest count, the scale of the colours.
@@ -64,21 +64,10 @@ class TWeekModel {
   std::vector<int> SelectedNumbers() const;
 
  private:
-  struct TCache {
-    int Count = -1;
-    int Offset = -1;
-    int Length = -1;
-    std::uint64_t Changes = 0;
-    friend bool operator==(const TCache&, const TCache&) = default;
-  };
-
-  TCache CurrentCache() const;
-
-  TDrawsArchive& FArchive;
-  TSubscription FArchiveChanged;
-  std::uint64_t FChanges = 1;
+  const TDrawsArchive& FArchive;
+  TArchiveWatch FWatch;
   int FLength = 1000;
-  TCache FCache;
+  TViewInputs FInputs;
   std::array<std::array<int, DaysInWeek>, BallCount> FCounts{};
   int FLargest = 0;
   TGridRange FSelection;

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "support/views/excel_export.h"
 
+class QSpinBox;
 class QWidget;
 
 namespace numvex {
@@ -27,5 +29,13 @@ struct TAnalysisContext {
   std::function<void(const std::function<void()>& command)> Run;
   std::function<TExcelExportContext()> ExportContext;
 };
+
+/// "Оставить выделенные" (exclude false) and "Удалить выделенные" of a tab: the combination list by the
+/// numbers of its selection, named by the tab's caption.
+void FilterFromTab(const TAnalysisContext& context, const QWidget* tab, const std::vector<int>& numbers, bool exclude);
+/// The filters of a tab are enabled while it is shown, the list is not empty and its selection fits.
+bool CanFilterFromTab(const TAnalysisContext& context, const QWidget* tab, bool selectionFits);
+/// The spin field of a window length (1 and more).
+QSpinBox* NewLengthField(QWidget* parent, const QString& name, const QString& hint);
 
 }  // namespace numvex

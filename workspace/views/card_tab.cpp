@@ -92,10 +92,7 @@ void TCardTab::SetColorSwitches(bool channels, bool sequences) {
   FGrid->Model()->Repaint();
 }
 
-void TCardTab::Filter(const TLine& line) {
-  FilterByNumbers(FContext.Statistics.Registry(), FContext.Workspace, FModel.SelectedNumbers(),
-                  FromQt(FContext.Caption(this)), line.Tag == 1);
-}
+void TCardTab::Filter(const TLine& line) { FilterFromTab(FContext, this, FModel.SelectedNumbers(), line.Tag == 1); }
 
 void TCardTab::Export(const TLine&) {
   ExportTableToExcel(FContext.ExportContext(), FModel, FContext.Caption(this), FGrid->ExportWidths());
@@ -112,7 +109,7 @@ void TCardTab::ToggleColor(const TLine& line) {
 }
 
 bool TCardTab::CanFilter(const TLine&) const {
-  return FContext.Shown(this) && FContext.Workspace.Combs().CombCount() > 0 && FGrid->Range().InNumberColumns();
+  return CanFilterFromTab(FContext, this, FGrid->Range().InNumberColumns());
 }
 
 bool TCardTab::CanExport(const TLine&) const { return FContext.Shown(this) && TCardModel::ColumnCount > 2; }

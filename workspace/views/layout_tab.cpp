@@ -20,19 +20,6 @@
 
 namespace numvex {
 
-namespace {
-
-QSpinBox* LengthSpin(QWidget* parent, const QString& name, const QString& hint) {
-  auto* field = new QSpinBox(parent);
-  field->setObjectName(name);
-  field->setRange(1, INT_MAX);
-  field->setToolTip(hint);
-  field->setStatusTip(hint);
-  return field;
-}
-
-}  // namespace
-
 std::span<const TLayoutTab::TLine> TLayoutTab::ActionLines() {
   using T = TLayoutTab;
   // clang-format off
@@ -63,7 +50,7 @@ TLayoutTab::TLayoutTab(const TAnalysisContext& context, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* top = new QHBoxLayout;
-  FLength = LengthSpin(this, "edLayoutLen", tr("Количество тиражей, использующихся для расчета статистики"));
+  FLength = NewLengthField(this, "edLayoutLen", tr("Количество тиражей, использующихся для расчета статистики"));
   FLength->setValue(FModel.Length());
   top->addWidget(FLength);
   top->addWidget(new TActionButton(Action("LayoutCalc"), Action("LayoutCalc")->text(), this));
@@ -101,8 +88,8 @@ TLayoutTab::TLayoutTab(const TAnalysisContext& context, QWidget* parent)
     auto* column = new QVBoxLayout;
     auto* fieldRow = new QHBoxLayout;
     FCompareLengths[at] =
-        LengthSpin(compare, QStringLiteral("edLayoutCmp%1").arg(i + 1),
-                   tr("Количество тиражей, использующихся для расчета статистики в списке %1").arg(i + 1));
+        NewLengthField(compare, QStringLiteral("edLayoutCmp%1").arg(i + 1),
+                       tr("Количество тиражей, использующихся для расчета статистики в списке %1").arg(i + 1));
     FCompareLengths[at]->setValue(FModel.CompareLength(i));
     fieldRow->addWidget(FCompareLengths[at], 1);
     if (i == TLayoutScheme::CompareListCount - 1)
@@ -206,10 +193,7 @@ void TLayoutTab::CalculateCompare(const TLine&) {
   RefreshCompare(true);
 }
 
-void TLayoutTab::Filter(const TLine& line) {
-  FilterByNumbers(FContext.Statistics.Registry(), FContext.Workspace, FModel.SelectedNumbers(),
-                  FromQt(FContext.Caption(this)), line.Tag == 1);
-}
+void TLayoutTab::Filter(const TLine& line) { FilterFromTab(FContext, this, FModel.SelectedNumbers(), line.Tag == 1); }
 
 void TLayoutTab::Export(const TLine&) {
   ExportTableToExcel(FContext.ExportContext(), FModel, FContext.Caption(this), FGrid->ExportWidths());
@@ -226,7 +210,7 @@ bool TLayoutTab::CanCalculate(const TLine&) const {
 }
 
 bool TLayoutTab::CanFilter(const TLine&) const {
-  return FContext.Shown(this) && FContext.Workspace.Combs().CombCount() > 0 && FGrid->Range().InNumberColumns();
+  return CanFilterFromTab(FContext, this, FGrid->Range().InNumberColumns());
 }
 
 bool TLayoutTab::CanExport(const TLine&) const { return FContext.Shown(this) && FModel.ColumnCount() > 2; }

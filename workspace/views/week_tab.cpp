@@ -63,12 +63,8 @@ TWeekTab::TWeekTab(const TAnalysisContext& context, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   auto* top = new QHBoxLayout;
-  FLength = new QSpinBox(this);
-  FLength->setObjectName("edWeekLen");
-  FLength->setRange(1, INT_MAX);
+  FLength = NewLengthField(this, "edWeekLen", tr("Количество тиражей, использующихся для расчета статистики"));
   FLength->setValue(FModel.Length());
-  FLength->setToolTip(tr("Количество тиражей, использующихся для расчета статистики"));
-  FLength->setStatusTip(FLength->toolTip());
   top->addWidget(FLength);
   for (const char* name : {"WeekStatCalc", "WeekFilter_Include", "WeekFilter_Exclude"})
     top->addWidget(new TActionButton(Action(name), Action(name)->text(), this));
@@ -192,10 +188,7 @@ void TWeekTab::Calculate(const TLine&) {
   Refresh(true);
 }
 
-void TWeekTab::Filter(const TLine& line) {
-  FilterByNumbers(FContext.Statistics.Registry(), FContext.Workspace, FModel.SelectedNumbers(),
-                  FromQt(FContext.Caption(this)), line.Tag == 1);
-}
+void TWeekTab::Filter(const TLine& line) { FilterFromTab(FContext, this, FModel.SelectedNumbers(), line.Tag == 1); }
 
 void TWeekTab::ToggleChartMode(const TLine&) {
   FChartMode = NextWeekChartMode(FChartMode);
@@ -213,9 +206,7 @@ bool TWeekTab::CanCalculate(const TLine&) const {
   return FContext.Shown(this) && !FContext.Workspace.Archive().Empty();
 }
 
-bool TWeekTab::CanFilter(const TLine&) const {
-  return FContext.Shown(this) && FContext.Workspace.Combs().CombCount() > 0 && !FGrid->Range().Empty();
-}
+bool TWeekTab::CanFilter(const TLine&) const { return CanFilterFromTab(FContext, this, !FGrid->Range().Empty()); }
 
 bool TWeekTab::ChartByDays(const TLine&) const { return FChartMode == 1; }
 
