@@ -61,7 +61,7 @@ void TAnalysisPart::UpdateActions(bool idle) {
 void TAnalysisPart::ReadLayout(const TLayoutSection&) {
   const TMainLayout& layout = FWindow.Layout();
   FCardTab->SetColorSwitches(layout.ColorCard, layout.ColorCardSequences);
-  FLayoutTab->ApplyLayout(layout.LayoutLen, layout.LayoutCompareLen, layout.LayoutGradient);
+  FLayoutTab->ApplyLayout(layout.LayoutLen, layout.LayoutCompareLen, layout.LayoutGradient, layout.LayoutCompareHeight);
   FWeekTab->ApplyLayout(layout.WeekLen, layout.WeekChartMode, layout.WeekChartType, layout.WeekHeight);
 }
 
@@ -73,7 +73,8 @@ void TAnalysisPart::WriteLayout(TLayoutSection& layout) const {
   for (int i = 0; i < TLayoutScheme::CompareListCount; ++i)
     layout.WriteInt("LayoutCompareLen" + std::to_string(i + 1), scheme.CompareLength(i));
   layout.WriteInt("WeekLen", FWeekTab->Model().Length());
-  if (FWeekTab->isVisible()) layout.WriteInt("WeekHeight", FWeekTab->ChartHeight());
+  layout.WriteInt("LayoutCompareHeight", FLayoutTab->CompareHeight());
+  layout.WriteInt("WeekHeight", FWeekTab->ChartHeight());
 }
 
 void TAnalysisPart::Refresh(bool force) {

@@ -15,6 +15,7 @@
 #include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
+#include "support/views/shown_watch.h"
 #include "workspace/views/analysis_grid.h"
 #include "workspace/workspace.h"
 
@@ -118,6 +119,7 @@ TLayoutTab::TLayoutTab(const TAnalysisContext& context, QWidget* parent)
     });
   }
   FSplitter->addWidget(compare);
+  FSplitterShown = new TShownWatch(FSplitter);
   FSplitter->setStretchFactor(0, 1);
   layout->addWidget(FSplitter, 1);
 }
@@ -125,7 +127,10 @@ TLayoutTab::TLayoutTab(const TAnalysisContext& context, QWidget* parent)
 TLayoutTab::~TLayoutTab() = default;
 
 void TLayoutTab::ApplyLayout(int length, const std::array<int, TLayoutScheme::CompareListCount>& compareLengths,
-                             bool gradient) {
+                             bool gradient, int compareHeight) {
+  FCompareHeight = compareHeight;
+  const int total = std::max(FSplitter->height(), compareHeight + 200);
+  FSplitter->setSizes({total - compareHeight, compareHeight});
   FModel.SetLength(length);
   FLength->setValue(FModel.Length());
   for (int i = 0; i < TLayoutScheme::CompareListCount; ++i) {
@@ -133,6 +138,11 @@ void TLayoutTab::ApplyLayout(int length, const std::array<int, TLayoutScheme::Co
     FCompareLengths[static_cast<std::size_t>(i)]->setValue(FModel.CompareLength(i));
   }
   FModel.SetGradient(gradient);
+}
+
+int TLayoutTab::CompareHeight() const {
+  // A splitter never on screen has no height a layout gave it: the one read stays.
+  return FSplitterShown->Shown() ? FSplitter->sizes().value(1, 0) : FCompareHeight;
 }
 
 void TLayoutTab::Refresh(bool force) {

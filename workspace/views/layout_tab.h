@@ -19,6 +19,7 @@ class QTreeWidget;
 namespace numvex {
 
 class TAnalysisGrid;
+class TShownWatch;
 
 class TLayoutTab : public QWidget {
   Q_OBJECT
@@ -34,8 +35,12 @@ class TLayoutTab : public QWidget {
   void UpdateActions(bool idle);
   QAction* Action(const QString& name) const;
 
-  /// "LayoutLen", "LayoutCompareLen1..5" and "LayoutGradient" as the layout file holds them.
-  void ApplyLayout(int length, const std::array<int, TLayoutScheme::CompareListCount>& compareLengths, bool gradient);
+  /// "LayoutLen", "LayoutCompareLen1..5", "LayoutGradient" and "LayoutCompareHeight" as the layout file
+  /// holds them.
+  void ApplyLayout(int length, const std::array<int, TLayoutScheme::CompareListCount>& compareLengths, bool gradient,
+                   int compareHeight);
+  /// The height of the comparison lists.
+  int CompareHeight() const;
   TLayoutScheme& Model() { return FModel; }
   TAnalysisGrid* Grid() const { return FGrid; }
   QSpinBox* LengthField() const { return FLength; }
@@ -64,8 +69,10 @@ class TLayoutTab : public QWidget {
   QSpinBox* FLength;
   TAnalysisGrid* FGrid;
   QSplitter* FSplitter;
+  TShownWatch* FSplitterShown;
   std::array<QSpinBox*, TLayoutScheme::CompareListCount> FCompareLengths{};
   std::array<QTreeWidget*, TLayoutScheme::CompareListCount> FCompareLists{};
+  int FCompareHeight = 0;
   std::unique_ptr<TActionTable<TLayoutTab>> FActions;
 };
 

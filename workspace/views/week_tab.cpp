@@ -22,6 +22,7 @@
 #include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
+#include "support/views/shown_watch.h"
 #include "workspace/views/analysis_grid.h"
 #include "workspace/workspace.h"
 
@@ -101,6 +102,7 @@ TWeekTab::TWeekTab(const TAnalysisContext& context, QWidget* parent)
   FChart->setContextMenuPolicy(Qt::ActionsContextMenu);
   FChart->addActions({Action("ViewWeekChartMode"), Action("ViewWeekChartType")});
   FSplitter->addWidget(FChart);
+  FSplitterShown = new TShownWatch(FSplitter);
   FSplitter->setStretchFactor(1, 1);
   layout->addWidget(FSplitter, 1);
 }
@@ -108,6 +110,7 @@ TWeekTab::TWeekTab(const TAnalysisContext& context, QWidget* parent)
 TWeekTab::~TWeekTab() = default;
 
 void TWeekTab::ApplyLayout(int length, int chartMode, bool chartType, int chartHeight) {
+  FChartHeight = chartHeight;
   FModel.SetLength(length);
   FLength->setValue(FModel.Length());
   FChartMode = chartMode;
@@ -116,7 +119,10 @@ void TWeekTab::ApplyLayout(int length, int chartMode, bool chartType, int chartH
   FSplitter->setSizes({total - chartHeight, chartHeight});
 }
 
-int TWeekTab::ChartHeight() const { return FSplitter->sizes().value(1, 0); }
+int TWeekTab::ChartHeight() const {
+  // A splitter never on screen has no height a layout gave it: the one read stays.
+  return FSplitterShown->Shown() ? FSplitter->sizes().value(1, 0) : FChartHeight;
+}
 
 void TWeekTab::Refresh(bool force) {
   if (!FContext.Shown(this) || (!force && FModel.Current())) return;

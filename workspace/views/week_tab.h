@@ -18,6 +18,7 @@ class QSplitter;
 namespace numvex {
 
 class TAnalysisGrid;
+class TShownWatch;
 
 class TWeekTab : public QWidget {
   Q_OBJECT
@@ -59,9 +60,11 @@ class TWeekTab : public QWidget {
   QSpinBox* FLength;
   TAnalysisGrid* FGrid;
   QSplitter* FSplitter;
+  TShownWatch* FSplitterShown;
   QChartView* FChart;
   int FChartMode = 0;
   bool FChartType = false;
+  int FChartHeight = 0;
   std::unique_ptr<TActionTable<TWeekTab>> FActions;
 };
 

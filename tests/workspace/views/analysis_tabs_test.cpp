@@ -1,9 +1,10 @@
 // The tabs "Карта", "Схема" and "Неделя" in the window over the real archive: shown, selected, filtering
-// the combination list, following an edited draw. With NUMVEX_SCREENSHOT_DIR set, the card and the
-// layout are saved there as PNG files.
+// the combination list, following an edited draw. With NUMVEX_SCREENSHOT_DIR set, the three tabs are
+// saved there as PNG files.
 #include <QChartView>
 #include <QDir>
 #include <QHeaderView>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -139,11 +140,25 @@ void TAnalysisTabsTest::LayoutAndWeekFilterByTheirSelection() {
   QVERIFY(!week->Grid()->Model()->data(week->Grid()->Model()->index(5, 0), Qt::DisplayRole).toString().isEmpty());
   week->Grid()->SelectRange({.Left = 5, .Top = 2, .Right = 7, .Bottom = 2});
   run.FilterAndUndo("WeekFilter_Include", 13983816 - FullSetWithout(3), "Неделя", "5; 6; 7");
+  SaveScreen(week, "week");
   const int mode = week->ChartMode();
   run.Trigger("ViewWeekChartMode");
   QCOMPARE(week->Chart()->chart()->series().size(), 1);
   run.Trigger("ViewWeekChartMode");
   QCOMPARE(week->ChartMode(), mode);
+
+  // Lengths the user entered outlast the window.
+  layout->LengthField()->setValue(77);
+  emit layout->LengthField()->editingFinished();
+  int hits = 0;
+  for (const TShemaRec& row : layout->Model().Rows()) hits += row.Count;
+  QCOMPARE(hits, 77 * 6);  // Enter built the scheme of the new window
+  week->LengthField()->setValue(333);
+  emit week->LengthField()->editingFinished();
+  run.Window.reset();
+  const TIniFile frm(folder / "Numvex_6aus49.frm");
+  QCOMPARE(frm.ReadInteger("TFormMain", "LayoutLen", 0), 77);
+  QCOMPARE(frm.ReadInteger("TFormMain", "WeekLen", 0), 333);
 }
 
 void TAnalysisTabsTest::HiddenTabsNeitherRefreshNorFilter() {
