@@ -99,6 +99,10 @@ TWeekTab::TWeekTab(const TAnalysisContext& context, QWidget* parent)
   FChart = new QChartView(FSplitter);
   FChart->setObjectName("crtWeek");
   FChart->chart()->legend()->hide();
+  FCategories = new QBarCategoryAxis(FChart->chart());
+  FValues = new QValueAxis(FChart->chart());
+  FChart->chart()->addAxis(FCategories, Qt::AlignBottom);
+  FChart->chart()->addAxis(FValues, Qt::AlignLeft);
   FChart->setContextMenuPolicy(Qt::ActionsContextMenu);
   FChart->addActions({Action("ViewWeekChartMode"), Action("ViewWeekChartType")});
   FSplitter->addWidget(FChart);
@@ -140,10 +144,6 @@ void TWeekTab::DrawChart() {
   TStatusScope status(FContext.Host, TranslateText("numvex", "Построение статистики по дням недели..."));
   QChart* chart = FChart->chart();
   chart->removeAllSeries();
-  for (QAbstractAxis* axis : chart->axes()) {
-    chart->removeAxis(axis);
-    delete axis;
-  }
   const QModelIndex current = FGrid->currentIndex();
   const int row = current.isValid() ? current.row() + 1 : 1;
   const int column = current.isValid() ? current.column() + 1 : 1;
@@ -154,13 +154,21 @@ void TWeekTab::DrawChart() {
     labels << (FChartMode == 1 ? DayName(point.X) : QString::number(point.X));
     largest = std::max(largest, point.Y);
   }
-  auto* categories = new QBarCategoryAxis(chart);
+  // The axes live as long as the chart: a redraw never stacks a second pair.
+  QBarCategoryAxis* categories = FCategories;
+  QValueAxis* values = FValues;
+  categories->clear();
   categories->append(labels);
-  auto* values = new QValueAxis(chart);
-  values->setRange(0, std::max(1, largest));
+  // 49 numbers fit their places in a small font.
+  QFont font = categories->labelsFont();
+  font.setPixelSize(FChartMode == 1 ? 12 : 9);
+  categories->setLabelsFont(font);
+  // Whole counts only: ticks every step from 0.
+  const int step = std::max(1, (largest + 4) / 5);
+  const int top = std::max(1, (largest + step - 1) / step * step);
+  values->setRange(0, top);
+  values->setTickCount(top / step + 1);
   values->setLabelFormat(QStringLiteral("%d"));
-  chart->addAxis(categories, Qt::AlignBottom);
-  chart->addAxis(values, Qt::AlignLeft);
   QAbstractSeries* series = nullptr;
   if (FChartType) {
     auto* line = new QLineSeries(chart);

@@ -11,7 +11,9 @@
 #include "workspace/views/analysis_context.h"
 #include "workspace/week_model.h"
 
+class QBarCategoryAxis;
 class QChartView;
+class QValueAxis;
 class QSpinBox;
 class QSplitter;
 
@@ -62,6 +64,8 @@ class TWeekTab : public QWidget {
   QSplitter* FSplitter;
   TShownWatch* FSplitterShown;
   QChartView* FChart;
+  QBarCategoryAxis* FCategories;
+  QValueAxis* FValues;
   int FChartMode = 0;
   bool FChartType = false;
   int FChartHeight = 0;

@@ -140,6 +140,8 @@ void TAnalysisTabsTest::LayoutAndWeekFilterByTheirSelection() {
   QVERIFY(!week->Grid()->Model()->data(week->Grid()->Model()->index(5, 0), Qt::DisplayRole).toString().isEmpty());
   week->Grid()->SelectRange({.Left = 5, .Top = 2, .Right = 7, .Bottom = 2});
   run.FilterAndUndo("WeekFilter_Include", 13983816 - FullSetWithout(3), "Неделя", "5; 6; 7");
+  week->Grid()->setCurrentIndex(week->Grid()->Model()->index(5, 4));  // Saturday: the chart of a drawing day
+  QCOMPARE(week->Chart()->chart()->series().size(), 1);
   SaveScreen(week, "week");
   const int mode = week->ChartMode();
   run.Trigger("ViewWeekChartMode");
