@@ -5,7 +5,7 @@
 #include "betting/views/betting_part.h"
 #include "online/views/keychain_secret_store.h"
 #include "online/views/online_part.h"
-#include "workspace/views/analysis_part.h"
+#include "workspace/views/analysis_tabs_part.h"
 #include "workspace/views/main_window_part.h"
 
 namespace numvex {
@@ -15,7 +15,7 @@ namespace numvex {
 inline TMainWindowParts ProgramParts(TSecretStoreMaker secrets = [] {
   return std::make_unique<TKeychainSecretStore>();
 }) {
-  return {AnalysisPart(), BettingPart(), OnlinePart(std::move(secrets))};
+  return {AnalysisTabsPart(), BettingPart(), OnlinePart(std::move(secrets))};
 }
 
 }  // namespace numvex

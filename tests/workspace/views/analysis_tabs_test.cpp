@@ -14,7 +14,7 @@
 #include "support_lib/record_fixture.h"
 #include "support_lib/test_data.h"
 #include "workspace/views/analysis_grid.h"
-#include "workspace/views/analysis_part.h"
+#include "workspace/views/analysis_tabs_part.h"
 #include "workspace/views/card_tab.h"
 #include "workspace/views/layout_tab.h"
 #include "workspace/views/week_tab.h"
@@ -39,7 +39,7 @@ void SaveScreen(QWidget* widget, const char* name) {
 }
 
 struct TAnalysisRun : TWindowRun {
-  explicit TAnalysisRun(const std::filesystem::path& folder) : TWindowRun(folder, {false}, {AnalysisPart()}) {
+  explicit TAnalysisRun(const std::filesystem::path& folder) : TWindowRun(folder, {false}, {AnalysisTabsPart()}) {
     Window->resize(1280, 800);
     Window->show();
     Window->Initialise();

@@ -14,10 +14,10 @@ class TWeekTab;
 
 /// The tabs refresh when the window's views do (an archive change, a new offset), when they become
 /// the current tab, and with force when the user shows them.
-class TAnalysisPart : public TMainWindowPart {
+class TAnalysisTabsPart : public TMainWindowPart {
  public:
-  explicit TAnalysisPart(TTemplateMain& window);
-  ~TAnalysisPart() override;
+  explicit TAnalysisTabsPart(TTemplateMain& window);
+  ~TAnalysisTabsPart() override;
 
   TCardTab* CardTab() const { return FCardTab; }
   TLayoutTab* LayoutTab() const { return FLayoutTab; }
@@ -44,6 +44,6 @@ class TAnalysisPart : public TMainWindowPart {
 };
 
 /// The maker of the part, for the program's composition of its window.
-TMainWindowPartMaker AnalysisPart();
+TMainWindowPartMaker AnalysisTabsPart();
 
 }  // namespace numvex

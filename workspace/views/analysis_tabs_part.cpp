@@ -1,6 +1,6 @@
 // The analysis tabs of the main window.
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workspace/views/analysis_part.h"
+#include "workspace/views/analysis_tabs_part.h"
 
 #include <QTabWidget>
 
@@ -13,11 +13,11 @@
 
 namespace numvex {
 
-TAnalysisPart::TAnalysisPart(TTemplateMain& window) : FWindow(window) {}
+TAnalysisTabsPart::TAnalysisTabsPart(TTemplateMain& window) : FWindow(window) {}
 
-TAnalysisPart::~TAnalysisPart() = default;
+TAnalysisTabsPart::~TAnalysisTabsPart() = default;
 
-void TAnalysisPart::CreateViews(TTemplateMain& window) {
+void TAnalysisTabsPart::CreateViews(TTemplateMain& window) {
   QTabWidget* pages = window.RightPages();
   TAnalysisContext context{
       .Workspace = window.Workspace(),
@@ -44,28 +44,28 @@ void TAnalysisPart::CreateViews(TTemplateMain& window) {
   QObject::connect(pages, &QTabWidget::currentChanged, FCardTab, [this] { Refresh(false); });
 }
 
-QAction* TAnalysisPart::Action(const QString& name) const {
+QAction* TAnalysisTabsPart::Action(const QString& name) const {
   if (!FCardTab) return nullptr;
   if (QAction* action = FCardTab->Action(name)) return action;
   if (QAction* action = FLayoutTab->Action(name)) return action;
   return FWeekTab->Action(name);
 }
 
-void TAnalysisPart::UpdateActions(bool idle) {
+void TAnalysisTabsPart::UpdateActions(bool idle) {
   if (!FCardTab) return;
   FCardTab->UpdateActions(idle);
   FLayoutTab->UpdateActions(idle);
   FWeekTab->UpdateActions(idle);
 }
 
-void TAnalysisPart::ReadLayout(const TLayoutSection&) {
+void TAnalysisTabsPart::ReadLayout(const TLayoutSection&) {
   const TMainLayout& layout = FWindow.Layout();
   FCardTab->SetColorSwitches(layout.ColorCard, layout.ColorCardSequences);
   FLayoutTab->ApplyLayout(layout.LayoutLen, layout.LayoutCompareLen, layout.LayoutGradient, layout.LayoutCompareHeight);
   FWeekTab->ApplyLayout(layout.WeekLen, layout.WeekChartMode, layout.WeekChartType, layout.WeekHeight);
 }
 
-void TAnalysisPart::WriteLayout(TLayoutSection& layout) const {
+void TAnalysisTabsPart::WriteLayout(TLayoutSection& layout) const {
   if (!FCardTab) return;
   // The window writes its own copies of these keys first; the tabs' values are the current ones.
   const TLayoutScheme& scheme = FLayoutTab->Model();
@@ -77,7 +77,7 @@ void TAnalysisPart::WriteLayout(TLayoutSection& layout) const {
   layout.WriteInt("WeekHeight", FWeekTab->ChartHeight());
 }
 
-void TAnalysisPart::Refresh(bool force) {
+void TAnalysisTabsPart::Refresh(bool force) {
   if (!FCardTab) return;
   FWindow.RunCommand([&] {
     FCardTab->Refresh(force);
@@ -86,7 +86,7 @@ void TAnalysisPart::Refresh(bool force) {
   });
 }
 
-void TAnalysisPart::TabShown(const QString& key, bool shown) {
+void TAnalysisTabsPart::TabShown(const QString& key, bool shown) {
   // A tab the user shows is built anew.
   if (!shown || !FCardTab) return;
   if (key == "TabCard") FWindow.RunCommand([this] { FCardTab->Refresh(true); });
@@ -94,7 +94,7 @@ void TAnalysisPart::TabShown(const QString& key, bool shown) {
   if (key == "TabWeek") FWindow.RunCommand([this] { FWeekTab->Refresh(true); });
 }
 
-void TAnalysisPart::DeleteViews() {
+void TAnalysisTabsPart::DeleteViews() {
   FRefreshViews = {};
   FArchiveChanged = {};
   FCardTab = nullptr;
@@ -102,8 +102,8 @@ void TAnalysisPart::DeleteViews() {
   FWeekTab = nullptr;
 }
 
-TMainWindowPartMaker AnalysisPart() {
-  return [](TTemplateMain& window) { return std::make_unique<TAnalysisPart>(window); };
+TMainWindowPartMaker AnalysisTabsPart() {
+  return [](TTemplateMain& window) { return std::make_unique<TAnalysisTabsPart>(window); };
 }
 
 }  // namespace numvex
