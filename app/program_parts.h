@@ -6,16 +6,17 @@
 #include "online/views/keychain_secret_store.h"
 #include "online/views/online_part.h"
 #include "workspace/views/analysis_part.h"
+#include "workspace/views/analysis_tabs_part.h"
 #include "workspace/views/main_window_part.h"
 
 namespace numvex {
 
-/// The analysis windows; stakes, ratings and systems; the online services with the proxy password in the system
-/// keychain (secrets: how the password is kept, the keychain by default).
+/// The card, layout and week tabs; the analysis windows; stakes, ratings and systems; the online services with the
+/// proxy password in the system keychain (secrets: how the password is kept, the keychain by default).
 inline TMainWindowParts ProgramParts(TSecretStoreMaker secrets = [] {
   return std::make_unique<TKeychainSecretStore>();
 }) {
-  return {AnalysisPart(), BettingPart(), OnlinePart(std::move(secrets))};
+  return {AnalysisTabsPart(), AnalysisPart(), BettingPart(), OnlinePart(std::move(secrets))};
 }
 
 }  // namespace numvex

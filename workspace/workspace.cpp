@@ -164,7 +164,11 @@ void TWorkspace::SetColorCombs(bool colored) {
   WriteLayoutBool("ColorCombs", colored);
 }
 
-int TWorkspace::ImportDraws(const std::filesystem::path& file) { return ImportDrawsCsv(FArchive, file); }
+int TWorkspace::ImportDraws(const std::filesystem::path& file) {
+  const int added = ImportDrawsCsv(FArchive, file);
+  if (added > 0) RefreshViews(false);
+  return added;
+}
 
 void TWorkspace::ExportDraws(const std::filesystem::path& file) { ExportDrawsCsv(FArchive, file); }
 

@@ -97,10 +97,12 @@ TEST(TWorkspaceFiles, UnreadableSettingsAndLayoutAreToldAndKept) {
 }
 
 // Import and export tell what they did through the status text; the command guard shows why they failed.
+// Imported draws refresh the views.
 TEST_F(TWorkspaceTest, ImportAndExportReportThroughTheHost) {
   WriteFileBytes(Dir / "in.csv", "1;\"2024-04-03\";5;12;19;27;33;44;7\nbad line\n");
   EXPECT_EQ(Workspace.ImportDraws(Dir / "in.csv"), 1);
   EXPECT_EQ(Host.LastStatus(), "Добавлено тиражей: 1, уже в архиве: 0, не прочитано строк: 1");
+  EXPECT_EQ(Refreshes, 1);  // the views show the imported draws
   Workspace.ExportDraws(Dir / "out.csv");
   EXPECT_EQ(Host.LastStatus(), "Экспортировано тиражей: 1");
   WriteFileBytes(Dir / "bad.csv", "Datum,Zahlen\n");

@@ -32,10 +32,9 @@ namespace numvex {
 
 namespace {
 
-/// The switches of the layout that actions show, by the Tag of their line.
-constexpr bool TMainLayout::*LayoutSwitches[] = {&TMainLayout::ColorCard, &TMainLayout::ColorCardSequences,
-                                                 &TMainLayout::LayoutGradient, &TMainLayout::AutoUpdates};
-constexpr int AutoUpdatesSwitch = 3;
+/// The switches of the layout that actions show, by the Tag of their line (the analysis tabs keep theirs).
+constexpr bool TMainLayout::*LayoutSwitches[] = {&TMainLayout::AutoUpdates};
+constexpr int AutoUpdatesSwitch = 0;
 
 }  // namespace
 
@@ -53,12 +52,6 @@ std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
       {.Name = "CombsXlsExport", .Caption = "Экспорт в Microsoft Excel",
        .Hint = "Экспорт списка комбинаций в Microsoft Excel", .Run = &T::CombsXlsExport, .Enabled = &T::HasCombs},
       {.Name = "CheckUpdate", .Caption = "Поиск обновлений", .Hint = "Искать обновления программы через интернет"},
-      {.Name = "ViewColorCard", .Caption = "Выделять каналы в карте тиражей",
-       .Hint = "Выделять цветом каналы номеров в карте тиражей", .Checked = &T::LayoutSwitch, .Tag = 0},
-      {.Name = "ViewColorCardSequences", .Caption = "Выделять последовательности в карте тиражей",
-       .Hint = "Выделять цветом последовательности номеров в карте тиражей", .Checked = &T::LayoutSwitch, .Tag = 1},
-      {.Name = "ViewShemaGradient", .Caption = "Градиентная раскраска схемы",
-       .Hint = "Градиентная раскраска схемы выпадения номеров", .Checked = &T::LayoutSwitch, .Tag = 2},
 
       {.Name = "ExitProgram", .Caption = "Выход", .Hint = "Завершить работу программы",
        .Key = {.Standard = QKeySequence::Quit}, .Run = &T::Quit},
