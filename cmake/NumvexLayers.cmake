@@ -14,7 +14,12 @@ set(NUMVEX_EXTERNAL_LIBRARIES
   "thread" "Threads::Threads"
   "curl/curl.h" "CURL::libcurl"
   "xlsxwriter.h" "PkgConfig::XLSXWRITER"
-  "muParser.h" "PkgConfig::MUPARSER")
+  "muParser.h" "PkgConfig::MUPARSER"
+  "dlfcn.h" "DL")
+
+# Libraries the program opens when first needed (support/shared_library.h): their sources see the
+# headers, and the programs do not load them at start.
+set(NUMVEX_LIBRARIES_OPENED_AT_RUN_TIME "CURL::libcurl" "PkgConfig::XLSXWRITER")
 
 # True when a source file (absolute path) lies in a views/ folder below the source root.
 function(numvex_is_view file out_var)
@@ -57,7 +62,10 @@ function(numvex_link_external target visibility)
     if(NOT used)
       continue()
     endif()
-    if(library STREQUAL "Threads::Threads")
+    if(library STREQUAL "DL")
+      target_link_libraries(${target} ${visibility} ${CMAKE_DL_LIBS})
+      continue()
+    elseif(library STREQUAL "Threads::Threads")
       find_package(Threads REQUIRED)
     elseif(library STREQUAL "CURL::libcurl")
       find_package(CURL REQUIRED)
@@ -69,7 +77,12 @@ function(numvex_link_external target visibility)
         pkg_check_modules(${name} REQUIRED IMPORTED_TARGET GLOBAL ${module})
       endif()
     endif()
-    target_link_libraries(${target} ${visibility} ${library})
+    if(library IN_LIST NUMVEX_LIBRARIES_OPENED_AT_RUN_TIME)
+      target_include_directories(${target} SYSTEM ${visibility}
+                                 $<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>)
+    else()
+      target_link_libraries(${target} ${visibility} ${library})
+    endif()
   endwhile()
 endfunction()
 

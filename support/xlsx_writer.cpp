@@ -10,11 +10,54 @@
 #include <charconv>
 
 #include "support/format.h"
+#include "support/shared_library.h"
 #include "support/text_encoding.h"
 
 namespace numvex {
 
 namespace {
+
+/// libxlsxwriter, opened at the first export: a run that never exports does not load it and the
+/// libraries behind it.
+struct TXlsxApi {
+  TSharedLibrary Library{"libxlsxwriter.so.4", "libxlsxwriter.so"};
+  template <class TFunction>
+  TFunction* Load(const char* name) const {
+    return Library.Function<TFunction>(name);
+  }
+  decltype(&format_set_align) FormatSetAlign = Load<decltype(format_set_align)>("format_set_align");
+  decltype(&format_set_bold) FormatSetBold = Load<decltype(format_set_bold)>("format_set_bold");
+  decltype(&format_set_border) FormatSetBorder = Load<decltype(format_set_border)>("format_set_border");
+  decltype(&format_set_font_size) FormatSetFontSize = Load<decltype(format_set_font_size)>("format_set_font_size");
+  decltype(&format_set_italic) FormatSetItalic = Load<decltype(format_set_italic)>("format_set_italic");
+  decltype(&format_set_num_format) FormatSetNumFormat = Load<decltype(format_set_num_format)>("format_set_num_format");
+  decltype(&format_set_text_wrap) FormatSetTextWrap = Load<decltype(format_set_text_wrap)>("format_set_text_wrap");
+  decltype(&lxw_strerror) LxwStrerror = Load<decltype(lxw_strerror)>("lxw_strerror");
+  decltype(&workbook_add_format) WorkbookAddFormat = Load<decltype(workbook_add_format)>("workbook_add_format");
+  decltype(&workbook_add_worksheet) WorkbookAddWorksheet =
+      Load<decltype(workbook_add_worksheet)>("workbook_add_worksheet");
+  decltype(&workbook_close) WorkbookClose = Load<decltype(workbook_close)>("workbook_close");
+  decltype(&workbook_new_opt) WorkbookNewOpt = Load<decltype(workbook_new_opt)>("workbook_new_opt");
+  decltype(&worksheet_set_column) WorksheetSetColumn = Load<decltype(worksheet_set_column)>("worksheet_set_column");
+  decltype(&worksheet_set_landscape) WorksheetSetLandscape =
+      Load<decltype(worksheet_set_landscape)>("worksheet_set_landscape");
+  decltype(&worksheet_set_portrait) WorksheetSetPortrait =
+      Load<decltype(worksheet_set_portrait)>("worksheet_set_portrait");
+  decltype(&worksheet_write_blank) WorksheetWriteBlank = Load<decltype(worksheet_write_blank)>("worksheet_write_blank");
+  decltype(&worksheet_write_number) WorksheetWriteNumber =
+      Load<decltype(worksheet_write_number)>("worksheet_write_number");
+  decltype(&worksheet_write_string) WorksheetWriteString =
+      Load<decltype(worksheet_write_string)>("worksheet_write_string");
+};
+
+const TXlsxApi& Xlsx() {
+  try {
+    static const TXlsxApi api;
+    return api;
+  } catch (const TSharedLibraryError& error) {
+    throw TXlsxError(std::string("libxlsxwriter could not be loaded: ") + error.what());
+  }
+}
 
 constexpr int MaxSignificantDigits = 15;
 constexpr int TitleFontGrowth = 4;
@@ -66,7 +109,7 @@ std::string NumberFormatOf(const TCellValue& value) {
 }
 
 void Check(lxw_error error, std::string_view what) {
-  if (error != LXW_NO_ERROR) throw TXlsxError(Format("%s: %s", {what, lxw_strerror(error)}));
+  if (error != LXW_NO_ERROR) throw TXlsxError(Format("%s: %s", {what, Xlsx().LxwStrerror(error)}));
 }
 
 }  // namespace
@@ -154,11 +197,11 @@ struct TXlsxWriter::TState {
   static std::size_t AlignIndex(TExportAlign align) { return static_cast<std::size_t>(align) % AlignCount; }
 
   lxw_format* NewFormat(TExportAlign align, lxw_format_borders border) {
-    lxw_format* format = workbook_add_format(Workbook);
-    format_set_font_size(format, FontSize);
-    format_set_align(format, AlignOf(align));
-    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
-    if (border != LXW_BORDER_NONE) format_set_border(format, border);
+    lxw_format* format = Xlsx().WorkbookAddFormat(Workbook);
+    Xlsx().FormatSetFontSize(format, FontSize);
+    Xlsx().FormatSetAlign(format, AlignOf(align));
+    Xlsx().FormatSetAlign(format, LXW_ALIGN_VERTICAL_CENTER);
+    if (border != LXW_BORDER_NONE) Xlsx().FormatSetBorder(format, border);
     return format;
   }
   lxw_format* ColumnFormat(TExportAlign align) {
@@ -176,33 +219,33 @@ struct TXlsxWriter::TState {
         NumberFormats[AlignIndex(align)][value.Grouped ? 1 : 0][static_cast<std::size_t>(value.Decimals)];
     if (slot == nullptr) {
       slot = NewFormat(align, LXW_BORDER_THIN);
-      format_set_num_format(slot, NumberFormatOf(value).c_str());
+      Xlsx().FormatSetNumFormat(slot, NumberFormatOf(value).c_str());
     }
     return slot;
   }
   void WriteLine(lxw_row_t row, const std::string& text, double size, bool bold, bool italic) {
-    lxw_format* format = workbook_add_format(Workbook);
-    format_set_font_size(format, size);
-    if (bold) format_set_bold(format);
-    if (italic) format_set_italic(format);
-    format_set_align(format, LXW_ALIGN_LEFT);
-    format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
-    Check(worksheet_write_string(Sheet, row, 0, SheetText(text).c_str(), format), "Заголовок отчета");
+    lxw_format* format = Xlsx().WorkbookAddFormat(Workbook);
+    Xlsx().FormatSetFontSize(format, size);
+    if (bold) Xlsx().FormatSetBold(format);
+    if (italic) Xlsx().FormatSetItalic(format);
+    Xlsx().FormatSetAlign(format, LXW_ALIGN_LEFT);
+    Xlsx().FormatSetAlign(format, LXW_ALIGN_VERTICAL_CENTER);
+    Check(Xlsx().WorksheetWriteString(Sheet, row, 0, SheetText(text).c_str(), format), "Заголовок отчета");
   }
   void WriteHeading(lxw_row_t row) {
     lxw_format* format = NewFormat(TExportAlign::Centre, LXW_BORDER_MEDIUM);
-    format_set_text_wrap(format);
+    Xlsx().FormatSetTextWrap(format);
     for (std::size_t c = 0; c < Columns.size(); ++c) {
-      Check(
-          worksheet_write_string(Sheet, row, static_cast<lxw_col_t>(c), SheetText(Columns[c].Caption).c_str(), format),
-          "Строка заголовков");
+      Check(Xlsx().WorksheetWriteString(Sheet, row, static_cast<lxw_col_t>(c), SheetText(Columns[c].Caption).c_str(),
+                                        format),
+            "Строка заголовков");
     }
   }
   void SetUpColumns() {
     for (std::size_t c = 0; c < Columns.size(); ++c) {
       const double width = std::clamp(Columns[c].Width, 0.0, MaxColumnWidth);
-      Check(worksheet_set_column(Sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
-                                 ColumnFormat(Columns[c].Align)),
+      Check(Xlsx().WorksheetSetColumn(Sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
+                                      ColumnFormat(Columns[c].Align)),
             "Столбцы листа");
     }
   }
@@ -217,13 +260,13 @@ TXlsxWriter::TXlsxWriter(const std::filesystem::path& file, const TXlsxLayout& l
   lxw_workbook_options options{};
   options.constant_memory = LXW_TRUE;
   options.use_zip64 = LXW_TRUE;
-  s.Workbook = workbook_new_opt(file.c_str(), &options);
+  s.Workbook = Xlsx().WorkbookNewOpt(file.c_str(), &options);
   if (s.Workbook == nullptr) throw TXlsxError(Format("Не удалось создать рабочую книгу \"%s\".", {file.string()}));
   const std::string sheetName = SheetNameClean(layout.SheetName);
-  s.Sheet = workbook_add_worksheet(s.Workbook, sheetName.empty() ? nullptr : sheetName.c_str());
+  s.Sheet = Xlsx().WorkbookAddWorksheet(s.Workbook, sheetName.empty() ? nullptr : sheetName.c_str());
   if (s.Sheet == nullptr) throw TXlsxError(Format("Не удалось создать лист \"%s\".", {sheetName}));
-  if (layout.Orientation == TPageOrientation::Portrait) worksheet_set_portrait(s.Sheet);
-  if (layout.Orientation == TPageOrientation::Landscape) worksheet_set_landscape(s.Sheet);
+  if (layout.Orientation == TPageOrientation::Portrait) Xlsx().WorksheetSetPortrait(s.Sheet);
+  if (layout.Orientation == TPageOrientation::Landscape) Xlsx().WorksheetSetLandscape(s.Sheet);
   s.SetUpColumns();
   lxw_row_t row = 0;
   s.WriteLine(row++, layout.Title, s.FontSize + TitleFontGrowth, true, false);
@@ -235,7 +278,7 @@ TXlsxWriter::TXlsxWriter(const std::filesystem::path& file, const TXlsxLayout& l
 
 TXlsxWriter::~TXlsxWriter() {
   // A workbook that was not closed is still freed; the caller removes the half-written file.
-  if (FState->Workbook != nullptr) workbook_close(FState->Workbook);
+  if (FState->Workbook != nullptr) Xlsx().WorkbookClose(FState->Workbook);
 }
 
 void TXlsxWriter::AddRow(const std::vector<std::string>& cells) {
@@ -248,11 +291,11 @@ void TXlsxWriter::AddRow(const std::vector<std::string>& cells) {
     const TExportAlign align = s.Columns[c].Align;
     lxw_error error = LXW_NO_ERROR;
     if (text.empty()) {
-      error = worksheet_write_blank(s.Sheet, s.NextRow, column, s.TextFormat(align));
+      error = Xlsx().WorksheetWriteBlank(s.Sheet, s.NextRow, column, s.TextFormat(align));
     } else if (const TCellValue value = ReadCellValue(text); value.IsNumber) {
-      error = worksheet_write_number(s.Sheet, s.NextRow, column, value.Number, s.NumberFormat(align, value));
+      error = Xlsx().WorksheetWriteNumber(s.Sheet, s.NextRow, column, value.Number, s.NumberFormat(align, value));
     } else {
-      error = worksheet_write_string(s.Sheet, s.NextRow, column, SheetText(text).c_str(), s.TextFormat(align));
+      error = Xlsx().WorksheetWriteString(s.Sheet, s.NextRow, column, SheetText(text).c_str(), s.TextFormat(align));
     }
     Check(error, "Данные листа");
   }
@@ -262,9 +305,9 @@ void TXlsxWriter::AddRow(const std::vector<std::string>& cells) {
 void TXlsxWriter::Close() {
   lxw_workbook* workbook = FState->Workbook;
   FState->Workbook = nullptr;
-  const lxw_error error = workbook_close(workbook);
+  const lxw_error error = Xlsx().WorkbookClose(workbook);
   if (error != LXW_NO_ERROR)
-    throw TXlsxError(Format("Не удалось записать файл \"%s\": %s", {FState->File.string(), lxw_strerror(error)}));
+    throw TXlsxError(Format("Не удалось записать файл \"%s\": %s", {FState->File.string(), Xlsx().LxwStrerror(error)}));
 }
 
 }  // namespace numvex

@@ -46,7 +46,7 @@ constexpr auto ByteTexts = [] {
 constexpr std::size_t MaxLineLength = 6 * 4 + 1;  // six numbers of up to 3 digits, ";" or CR, LF
 /// Combinations formatted per block of the writer, and the bytes a reader takes at a time.
 constexpr std::int64_t CombsPerBlock = 1 << 15;
-constexpr std::size_t ReadBlockSize = std::size_t{1} << 20;
+constexpr std::size_t ReadBlockSize = CombFileLineLimit;
 
 // Writes the line of a combination at out (four bytes are copied per number, so room for
 // MaxLineLength + 1 bytes is needed); returns the end.
@@ -155,21 +155,32 @@ void LoadCombFile(TCombList& combs, const std::filesystem::path& file) {
     constexpr std::uint64_t ShortestLine = 13;  // "1;2;3;4;5;6" CR LF
     combs.ReserveCombs(
         static_cast<std::int64_t>(std::min<std::uint64_t>(reader.Size() / ShortestLine + 1, 2 * FullSetSize)), 0);
-    // A line that runs past the block moves to the front and the next block is read behind it; only
-    // a line longer than the block makes the buffer grow.
+    // A line that runs past the block moves to the front and the next block is read behind it. A
+    // line that fills the whole buffer is no combination line: it is skipped up to its end, so the
+    // memory stays one buffer whatever the file holds.
     std::vector<char> buffer(ReadBlockSize);
     std::size_t carried = 0;
+    bool skipping = false;
     for (;;) {
-      if (carried == buffer.size()) buffer.resize(buffer.size() * 2);
+      if (carried == buffer.size()) {
+        skipping = true;
+        carried = 0;
+      }
       const std::size_t read = reader.Read(buffer.data() + carried, buffer.size() - carried);
-      const std::size_t filled = carried + read;
       if (read == 0) {
         if (carried > 0) TakeLine(combs, {buffer.data(), carried});  // the last line without its end
         break;
       }
-      const std::size_t taken = TakeLines(combs, {buffer.data(), filled});
-      carried = filled - taken;
-      std::memmove(buffer.data(), buffer.data() + taken, carried);
+      std::string_view text(buffer.data(), carried + read);
+      if (skipping) {
+        const auto lineEnd = std::find_if(text.begin(), text.end(), IsLineEnd);
+        if (lineEnd == text.end()) continue;  // still inside the long line: all of it is dropped
+        skipping = false;
+        text.remove_prefix(static_cast<std::size_t>(lineEnd - text.begin()));
+      }
+      const std::size_t taken = TakeLines(combs, text);
+      carried = text.size() - taken;
+      std::memmove(buffer.data(), text.data() + taken, carried);
     }
   } catch (const std::exception& e) {
     throw TUserError(Format(TranslateText("numvex", "Ошибка чтения файла \"%s\"!\r\r%s"), {file.string(), e.what()}));

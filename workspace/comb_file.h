@@ -19,7 +19,10 @@ class TRowSelection;
 /// File form: one combination per line, its six numbers in decimal joined by ";", CR LF after each
 /// line, no header. Reading takes CR LF, LF or CR as the line end, splits each line at "," and ";"
 /// (runs count as one) and takes lines that give exactly six pieces; each piece is read as an
-/// integer (0 when not a number) and kept as a byte in the order given.
+/// integer (0 when not a number) and kept as a byte in the order given. A line of CombFileLineLimit
+/// bytes or more is no combination line and is skipped unread.
+constexpr std::size_t CombFileLineLimit = std::size_t{1} << 20;
+
 std::string CombFileText(const TCombRec* combs, std::int64_t count);
 /// The same text handed to write in blocks of a fixed size (the last one shorter).
 void WriteCombFileBlocks(const TCombRec* combs, std::int64_t count, const std::function<void(std::string_view)>& write);

@@ -68,6 +68,19 @@ template <const std::array<std::uint8_t, 256>& Table>
 struct TCountRule {
   static std::uint32_t Value(const std::uint8_t* n) { return CountOf(Table, n); }
   static void Prefill(TStatRowSet& rows) { PrefillRange(rows, 1, DrawSize); }
+
+  /// Whether the count is selected when the sixth number is marked, and when it is not.
+  struct TPrefix {
+    bool WhenMarked = false;
+    bool WhenUnmarked = false;
+  };
+  static TPrefix Prefix(const TByteSet& set, const std::uint8_t* n) {
+    const int five = Table[n[0]] + Table[n[1]] + Table[n[2]] + Table[n[3]] + Table[n[4]];
+    return {set.Has(five + 1), set.Has(five)};
+  }
+  static bool TestLast(const TByteSet&, const TPrefix& prefix, const std::uint8_t* n) {
+    return Table[n[5]] != 0 ? prefix.WhenMarked : prefix.WhenUnmarked;
+  }
 };
 using TstEvenCount = TRuleStat<TCustomRatioStat, TCountRule<Tables.Even>>;
 using TstSmallCount = TRuleStat<TCustomRatioStat, TCountRule<Tables.Small>>;

@@ -8,6 +8,7 @@
 
 #include "core/draw_helpers.h"
 #include "stats/framework/NumvexFilters.h"
+#include "stats/framework/full_set_counts.h"
 #include "support/format.h"
 
 namespace numvex {
@@ -120,6 +121,13 @@ void TCustomStat::AddCombinationRows(const TCombRec& comb, TStatRowSet& rows) {
   (void)rows;
   Row = {};
   Row.Count = 1;
+}
+
+void TCustomStat::CountCombinations(std::span<const TCombRec> combs, TFullSetCounts& counts) {
+  for (const TCombRec& comb : combs) {
+    AddCombinationRows(comb, counts.Rows());
+    counts.FlushWhenFull();
+  }
 }
 
 void TCustomStat::BeginDrawRow(int index, int last, bool sorted) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,8 @@
 #include "stats/framework/stat_row_set.h"
 
 namespace numvex {
+
+class TFullSetCounts;
 
 /// One run record per value 1..49 (series methods); zeroed before the first draw of an evaluation.
 struct TRunRec {
@@ -74,6 +77,9 @@ class TCustomStat {
   virtual void LoadDraws(int index, int refIndex, bool sorted);
   /// Clears Row and sets Row.Count := 1; methods then merge one row per value of the combination.
   virtual void AddCombinationRows(const TCombRec& comb, TStatRowSet& rows);
+  /// Counts what AddCombinationRows gives for each of combs (full-set distributions keep only keys and
+  /// counts). The default merges the rows; methods whose rows all count one add their keys directly.
+  virtual void CountCombinations(std::span<const TCombRec> combs, TFullSetCounts& counts);
   /// Loads the draw and prepares Row (see BeginDrawRow); methods then merge one row per value into walk.Rows.
   virtual void AddDrawRows(int index, TDrawWalk& walk);
   /// Draw number of the first draw from fromIndex on that yields row's key, or −1.

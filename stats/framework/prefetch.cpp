@@ -3,6 +3,7 @@
 #include "stats/framework/prefetch.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -47,75 +48,6 @@ void FirstNumbersOfPart(int part, int parts, int& firstLo, int& firstHi) {
     if (owner == part) firstHi = first;
   }
 }
-
-/// The order of the file, K0 first and each word unsigned ascending, as one number.
-std::uint64_t FileOrder(const TStatKey& key) {
-  return (std::uint64_t{key[0]} << 48) | (std::uint64_t{key[1]} << 32) | (std::uint64_t{key[2]} << 16) | key[3];
-}
-
-using TRecordRun = std::vector<TPrefetchRecord>;
-
-/// Two runs sorted by key as one, the counts of equal keys added; both are freed.
-TRecordRun MergeRuns(TRecordRun&& a, TRecordRun&& b) {
-  if (a.empty()) return std::move(b);
-  if (b.empty()) return std::move(a);
-  TRecordRun merged;
-  merged.reserve(a.size() + b.size());
-  auto x = a.begin();
-  auto y = b.begin();
-  while (x != a.end() && y != b.end()) {
-    const std::uint64_t kx = FileOrder(x->Key);
-    const std::uint64_t ky = FileOrder(y->Key);
-    if (kx < ky) {
-      merged.push_back(*x++);
-    } else if (ky < kx) {
-      merged.push_back(*y++);
-    } else {
-      merged.push_back({x->Key, x->Count + y->Count});
-      ++x;
-      ++y;
-    }
-  }
-  merged.insert(merged.end(), x, a.end());
-  merged.insert(merged.end(), y, b.end());
-  TRecordRun().swap(a);
-  TRecordRun().swap(b);
-  return merged;
-}
-
-/// The counts of one method over a part of the full set. Values gather in a row set, found by key in
-/// O(1); when it holds many rows, as for a method with a value of its own for every combination, they
-/// move sorted into a compact run of records, so the memory stays near 12 bytes per distinct value.
-class TFullSetCounts {
- public:
-  TFullSetCounts() { FRows.SetCountsOnly(true); }
-  TStatRowSet& Rows() { return FRows; }
-  void FlushWhenFull() {
-    if (FRows.Size() >= FlushRows) Flush();
-  }
-  /// Every count as records sorted by key; the counts are left empty.
-  TRecordRun TakeSorted() {
-    Flush();
-    return std::move(FRun);
-  }
-
- private:
-  static constexpr std::size_t FlushRows = std::size_t{1} << 20;
-
-  void Flush() {
-    if (FRows.Empty()) return;
-    TRecordRun batch;
-    batch.reserve(FRows.Size());
-    for (const auto& row : FRows.Rows()) batch.push_back({row.Key, row.Count});
-    FRows.Clear();
-    std::sort(batch.begin(), batch.end(),
-              [](const TPrefetchRecord& a, const TPrefetchRecord& b) { return FileOrder(a.Key) < FileOrder(b.Key); });
-    FRun = MergeRuns(std::move(FRun), std::move(batch));
-  }
-
-  TStatRowSet FRows;
-  TRecordRun FRun;
-};
 
 TPrefetchData Distribution(TRecordRun&& records) {
   TPrefetchData data;
@@ -211,6 +143,25 @@ TPrefetchData DecodePrefetch(std::string_view bytes, const std::string& fileName
 
 namespace {
 
+/// The combinations whose first number is firstLo..firstHi, in lexicographic order, handed to visit in
+/// batches small enough to stay in the first-level cache while every method of a walk reads them.
+template <class TVisitBatch>
+void ForEachCombinationBatch(int firstLo, int firstHi, TVisitBatch&& visit) {
+  constexpr std::size_t BatchSize = 2048;
+  std::array<TCombRec, BatchSize> batch;
+  std::size_t filled = 0;
+  ForEachCombination(
+      [&](const TCombRec& comb) {
+        batch[filled++] = comb;
+        if (filled == BatchSize) {
+          visit(std::span<const TCombRec>(batch.data(), filled));
+          filled = 0;
+        }
+      },
+      firstLo, firstHi);
+  if (filled > 0) visit(std::span<const TCombRec>(batch.data(), filled));
+}
+
 /// One walk over the full set feeding every method of stats, cut into parts (1: on this thread);
 /// with more parts every method must allow the split.
 std::vector<TPrefetchData> WalkFullSet(std::span<TCustomStat* const> stats, int parts) {
@@ -230,23 +181,9 @@ std::vector<TPrefetchData> WalkFullSet(std::span<TCustomStat* const> stats, int 
     int firstHi = 0;
     FirstNumbersOfPart(part, parts, firstLo, firstHi);
     std::vector<TFullSetCounts>& own = counts[at];
-    if (members.size() == 1) {
-      ForEachCombination(
-          [&](const TCombRec& comb) {
-            lead.AddCombinationRows(comb, own[0].Rows());
-            own[0].FlushWhenFull();
-          },
-          firstLo, firstHi);
-      return;
-    }
-    ForEachCombination(
-        [&](const TCombRec& comb) {
-          for (std::size_t m = 0; m < members.size(); ++m) {
-            members[m]->AddCombinationRows(comb, own[m].Rows());
-            own[m].FlushWhenFull();
-          }
-        },
-        firstLo, firstHi);
+    ForEachCombinationBatch(firstLo, firstHi, [&](std::span<const TCombRec> batch) {
+      for (std::size_t m = 0; m < members.size(); ++m) members[m]->CountCombinations(batch, own[m]);
+    });
   });
   std::vector<TPrefetchData> data;
   for (std::size_t m = 0; m < stats.size(); ++m) {

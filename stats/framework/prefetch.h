@@ -14,6 +14,7 @@
 
 #include "core/NumvexUtils.h"
 #include "stats/framework/NumvexFilters.h"
+#include "stats/framework/full_set_counts.h"
 
 namespace numvex {
 
@@ -26,12 +27,7 @@ class THost;
 /// | 12·n       | 4    | trailer MinCount (int32)                                 |
 /// | 12·n + 4   | 4    | trailer MaxCount (int32)                                 |
 /// | 12·n + 8   | 4    | zero                                                     |
-/// Records are sorted by key, K0 first, each word unsigned ascending.
-struct TPrefetchRecord {
-  TStatKey Key = {};
-  std::int32_t Count = 0;
-};
-
+/// Records (TPrefetchRecord) are sorted by key, K0 first, each word unsigned ascending.
 struct TPrefetchData {
   std::vector<TPrefetchRecord> Records;
   std::int32_t MinCount = 0;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "stats/framework/custom_stat.h"
+#include "stats/framework/full_set_counts.h"
 #include "stats/framework/prepared_pass.h"
 #include "stats/framework/value_sets.h"
 
@@ -164,6 +165,13 @@ class TRuleStatCore : public TPreparedPassStat<TRuleStatCore<TBase, TRule>, TBas
         this->Row.Key = key;
         rows.Merge(this->Row, false);
       });
+    }
+  }
+  void CountCombinations(std::span<const TCombRec> combs, TFullSetCounts& counts) override {
+    // Every combination row counts one.
+    if constexpr (rule_detail::CombinationRows<TRule>()) {
+      for (const TCombRec& comb : combs) ForEachKey(comb.Nums, [&](const TStatKey& key) { counts.Add(key); });
+      counts.FlushWhenFull();
     }
   }
   std::string ValueText(const TStatDrawRec& row) const override {

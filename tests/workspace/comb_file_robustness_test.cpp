@@ -41,7 +41,8 @@ TEST_F(TCombFileRobustness, MutatedFilesLoadAndRoundTrip) {
 }
 
 /// Files of several read blocks give what reading the whole text line by line gives, also for lines
-/// that cross a block's end and a line longer than a block; saving writes the same bytes as the text.
+/// that cross a block's end and a line longer than a block (skipped however it reads); saving writes
+/// the same bytes as the text.
 TEST_F(TCombFileRobustness, BlockReadingAgreesWithLineByLineReading) {
   std::string text = MutatedText(120000);
   text += std::string(3 << 20, ' ') + "1;2;3;4;5;" + std::string(1000, '0') + "49\n";  // longer than a block
@@ -53,7 +54,8 @@ TEST_F(TCombFileRobustness, BlockReadingAgreesWithLineByLineReading) {
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != '\r' && text[i] != '\n') continue;
     TCombRec comb;
-    if (ParseCombFileLine(std::string_view(text).substr(start, i - start), comb)) expected.Append(comb);
+    const std::string_view line = std::string_view(text).substr(start, i - start);
+    if (line.size() < CombFileLineLimit && ParseCombFileLine(line, comb)) expected.Append(comb);
     start = i + 1;
   }
   ASSERT_GT(expected.CombCount(), 20000);
@@ -61,6 +63,22 @@ TEST_F(TCombFileRobustness, BlockReadingAgreesWithLineByLineReading) {
   EXPECT_EQ(Combs[Combs.CombCount() - 1], MakeComb({7, 8, 9, 10, 11, 12}));
   ASSERT_NO_THROW(SaveCombFile(Combs, Dir / "out.lcv"));
   EXPECT_EQ(ReadFileBytes(Dir / "out.lcv"), ListText(Combs));
+}
+
+/// A line of the limit or longer is skipped even when it has six pieces, the last line of the file too;
+/// a line just under the limit still reads.
+TEST_F(TCombFileRobustness, OverlongLinesAreSkipped) {
+  const std::string padding(CombFileLineLimit, ' ');
+  const std::string text = "1;2;3;4;5;6\r\n" + padding + "7;8;9;10;11;12\r\n" +
+                           padding.substr(0, CombFileLineLimit - 20) + "13;14;15;16;17;18\r\n" +
+                           "19;20;21;22;23;24\r\n" + padding + "25;26;27;28;29;30";
+  WriteFileBytes(Dir / "in.lcv", text);
+  ASSERT_NO_THROW(LoadCombFile(Combs, Dir / "in.lcv"));
+  TCombList expected(Host);
+  for (const TCombRec& comb :
+       {MakeComb({1, 2, 3, 4, 5, 6}), MakeComb({13, 14, 15, 16, 17, 18}), MakeComb({19, 20, 21, 22, 23, 24})})
+    expected.Append(comb);
+  EXPECT_EQ(ListText(Combs), ListText(expected));
 }
 
 TEST_F(TCombFileRobustness, EveryKindOfLineEndLoads) {
