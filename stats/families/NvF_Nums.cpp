@@ -124,11 +124,6 @@ struct TNumbersRule {
     return (set.HasByte(n[0]) | set.HasByte(n[1]) | set.HasByte(n[2]) | set.HasByte(n[3]) | set.HasByte(n[4]) |
             set.HasByte(n[5])) != 0;
   }
-  // Ascending lists repeat their first five numbers for runs of combinations: those are looked up once.
-  static bool Prefix(const TByteSet& set, const std::uint8_t* n) {
-    return (set.HasByte(n[0]) | set.HasByte(n[1]) | set.HasByte(n[2]) | set.HasByte(n[3]) | set.HasByte(n[4])) != 0;
-  }
-  static bool TestLast(const TByteSet& set, bool prefix, const std::uint8_t* n) { return prefix || set.HasByte(n[5]); }
 };
 using TstValues = TRuleStat<TCustomValuesStat, TNumbersRule>;
 

@@ -61,12 +61,7 @@ class TPreparedPassStat : public TBase {
   }
   std::uint64_t KeepWord(const TCombRec* combs, std::uint64_t bits, const TPassContext& pass) override {
     if (!FPrepared) PreparePass(pass);
-    if constexpr (std::is_trivially_copyable_v<TSelection>) {
-      const TSelection selection = FSelection;
-      return KeepBits(selection, combs, bits, pass.Exclude);
-    } else {
-      return KeepBits(FSelection, combs, bits, pass.Exclude);
-    }
+    return KeepBits(FSelection, combs, bits, pass.Exclude);  // no copy: it is called per word
   }
   bool CanSplitPass() const override { return true; }
 
@@ -89,22 +84,6 @@ class TPreparedPassStat : public TBase {
   std::uint64_t KeepBits(const TSelection& selection, const TCombRec* combs, std::uint64_t bits, bool exclude) const {
     const TSelf& self = Self();
     std::uint64_t kept = 0;
-    if constexpr (SplitsAtLastNumber<TSelf, TSelection>) {
-      // The 64 combinations of a word of an ascending list share their first five numbers in runs.
-      std::uint64_t prefixKey = ~std::uint64_t{0};
-      decltype(self.Prefix(selection, combs->Nums)) prefix{};
-      for (std::uint64_t rest = bits; rest != 0; rest &= rest - 1) {
-        const int b = std::countr_zero(rest);
-        const std::uint8_t* nums = combs[b].Nums;
-        const std::uint64_t key = FirstFiveKey(nums);
-        if (key != prefixKey) {
-          prefix = self.Prefix(selection, nums);
-          prefixKey = key;
-        }
-        kept |= std::uint64_t{self.TestLast(selection, prefix, nums) != exclude} << b;
-      }
-      return kept;
-    }
     if (bits == ~std::uint64_t{0}) {
       for (int b = 0; b < 64; ++b) kept |= std::uint64_t{self.Test(selection, combs[b].Nums) != exclude} << b;
       return kept;
