@@ -184,8 +184,12 @@ TStakeRec TStakes::NewStake(TStakeKind kind, const TCombRec& comb, std::string_v
 TCombRec TStakes::RandomComb() {
   const std::int64_t count = FWorkspace.Combs().CombCount();
   if (count <= 0) return {};
+  return FWorkspace.Combs()[RandomIndex(count)];
+}
+
+std::int64_t TStakes::RandomIndex(std::int64_t count) {
   std::uniform_int_distribution<std::int64_t> pick(0, count - 1);
-  return FWorkspace.Combs()[pick(FRandom)];
+  return pick(FRandom);
 }
 
 TCombRec TStakes::FirstSelectedComb() const {

@@ -81,7 +81,10 @@ class TStakes {
   TStakesFile& File() { return FFile; }
   const TStakesFile& File() const { return FFile; }
   bool IsOpen() const { return FFile.IsOpen(); }
+  /// Records, separators included (the rows of the grid).
   int Count() const { return FFile.Count(); }
+  /// The stakes among them.
+  int StakeCount() const { return FFile.StakeCount(); }
   bool HasStakes() const { return FFile.IsOpen() && !FFile.Empty(); }
 
   /// Start-up ("LoadStakes"): opens the file through the lock; a file that fails the version check is
@@ -98,6 +101,8 @@ class TStakes {
   TStakeRec NewStake(TStakeKind kind, const TCombRec& comb, std::string_view comment) const;
   /// A combination of the list drawn uniformly; the list must not be empty.
   TCombRec RandomComb();
+  /// An index 0..count − 1 drawn uniformly, as RandomComb draws it for a list of count entries.
+  std::int64_t RandomIndex(std::int64_t count);
   /// The first selected combination of the list; none (all zero) without a selection.
   TCombRec FirstSelectedComb() const;
 

@@ -86,8 +86,8 @@ void TStakesFile::Close() {
   FCount = 0;
   FOutdated = false;
   FLastIsStake = false;
-  FDue.clear();
-  FDueCount = 0;
+  FDue.Reset(0);
+  FStakes.Reset(0);
   DropCache();
 }
 
@@ -115,8 +115,8 @@ void TStakesFile::Scan() {
   if (fstat(Handle(), &info) != 0) FailIo(FPath, errno);
   const auto size = static_cast<std::uint64_t>(info.st_size);
   FCount = static_cast<int>(std::min<std::uint64_t>(size / RecordBytes, INT32_MAX));
-  FDue.assign(static_cast<std::size_t>(FCount) / 64 + 1, 0);
-  FDueCount = 0;
+  FDue.Reset(FCount);
+  FStakes.Reset(FCount);
   FLastIsStake = false;
   DropCache();
   FOutdated = size % RecordBytes != 0;
@@ -127,7 +127,7 @@ void TStakesFile::Scan() {
   if (FOutdated) return;
   for (int first = 0; first < FCount; first += BlockRecords) {
     ReadBytes(first, std::min(BlockRecords, FCount - first), bytes);
-    MarkDue(first, bytes);
+    MarkRecords(first, bytes);
   }
   FLastIsStake = StakeBytes(RecordAt(bytes, bytes.size() / RecordBytes - 1));
 }
@@ -149,25 +149,34 @@ std::filesystem::path TStakesFile::Backup() const {
   return backup;
 }
 
-void TStakesFile::SetDue(int index, bool due) {
-  const auto word = static_cast<std::size_t>(index) / 64;
-  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-  if (word >= FDue.size()) FDue.resize(word + 1, 0);
-  const bool was = (FDue[word] & bit) != 0;
-  if (was == due) return;
-  FDue[word] ^= bit;
-  FDueCount += due ? 1 : -1;
+void TStakesFile::TRecordBits::Reset(int records) {
+  Words.assign(static_cast<std::size_t>(records) / 64 + 1, 0);
+  Count = 0;
 }
 
-void TStakesFile::MarkDue(int first, std::string_view bytes) {
+void TStakesFile::TRecordBits::Set(int index, bool on) {
+  const auto word = static_cast<std::size_t>(index) / 64;
+  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  if (word >= Words.size()) Words.resize(word + 1, 0);
+  const bool was = (Words[word] & bit) != 0;
+  if (was == on) return;
+  Words[word] ^= bit;
+  Count += on ? 1 : -1;
+}
+
+void TStakesFile::MarkRecords(int first, std::string_view bytes) {
   const std::size_t records = bytes.size() / RecordBytes;
-  for (std::size_t i = 0; i < records; ++i) SetDue(first + static_cast<int>(i), DueBytes(RecordAt(bytes, i)));
+  for (std::size_t i = 0; i < records; ++i) {
+    const std::uint8_t* rec = RecordAt(bytes, i);
+    FDue.Set(first + static_cast<int>(i), DueBytes(rec));
+    FStakes.Set(first + static_cast<int>(i), StakeBytes(rec));
+  }
 }
 
 int TStakesFile::NextDue(int index) const {
   if (index < 0) index = 0;
-  for (auto word = static_cast<std::size_t>(index) / 64; word < FDue.size(); ++word) {
-    std::uint64_t bits = FDue[word];
+  for (auto word = static_cast<std::size_t>(index) / 64; word < FDue.Words.size(); ++word) {
+    std::uint64_t bits = FDue.Words[word];
     if (word == static_cast<std::size_t>(index) / 64) bits &= ~std::uint64_t{0} << (index % 64);
     if (bits != 0) {
       const int found = static_cast<int>(word * 64) + __builtin_ctzll(bits);
@@ -205,7 +214,7 @@ void TStakesFile::WriteBytes(int first, std::string_view bytes) {
   CheckRange(first, static_cast<int>(bytes.size() / RecordBytes));
   DropCache();
   WriteAt(Handle(), FPath, bytes.data(), bytes.size(), OffsetOf(first));
-  MarkDue(first, bytes);
+  MarkRecords(first, bytes);
   if (first + static_cast<int>(bytes.size() / RecordBytes) == FCount)
     FLastIsStake = StakeBytes(RecordAt(bytes, bytes.size() / RecordBytes - 1));
 }
@@ -237,7 +246,7 @@ void TStakesFile::Append(std::span<const TStakeRec> records) {
     throw;
   }
   FCount += static_cast<int>(records.size());
-  MarkDue(first, bytes);
+  MarkRecords(first, bytes);
   FLastIsStake = records.back().DrawNumber > 0;
 }
 
@@ -246,8 +255,8 @@ void TStakesFile::Truncate() {
   FCount = 0;
   FOutdated = false;
   FLastIsStake = false;
-  FDue.assign(1, 0);
-  FDueCount = 0;
+  FDue.Reset(0);
+  FStakes.Reset(0);
   DropCache();
 }
 

@@ -73,8 +73,10 @@ class TStakesFile {
   /// The same backwards, from last down to the first record.
   void VisitBackward(int last, const TVisitor& visit) const;
 
+  /// The records that are stakes (separators not counted).
+  int StakeCount() const { return FStakes.Count; }
   /// Stakes still due, counted and found in file order.
-  int DueCount() const { return FDueCount; }
+  int DueCount() const { return FDue.Count; }
   /// The first due stake at or after index; −1 when none.
   int NextDue(int index) const;
 
@@ -86,8 +88,8 @@ class TStakesFile {
   void CheckOpen() const;
   void CheckRange(int first, int count) const;
   void Scan();
-  void SetDue(int index, bool due);
-  void MarkDue(int first, std::string_view bytes);
+  /// Sets the due and stake bits of the records from first.
+  void MarkRecords(int first, std::string_view bytes);
   void DropCache() const { FCacheCount = 0; }
 
   std::filesystem::path FPath;
@@ -95,8 +97,15 @@ class TStakesFile {
   int FCount = 0;
   bool FOutdated = false;
   bool FLastIsStake = false;
-  std::vector<std::uint64_t> FDue;
-  int FDueCount = 0;
+  /// A bit per record and the number of bits set.
+  struct TRecordBits {
+    std::vector<std::uint64_t> Words;
+    int Count = 0;
+    void Reset(int records);
+    void Set(int index, bool on);
+  };
+  TRecordBits FDue;
+  TRecordBits FStakes;
   mutable std::string FCache;
   mutable int FCacheFirst = 0;
   mutable int FCacheCount = 0;

@@ -11,6 +11,7 @@
 #include "betting/chance_line.h"
 #include "betting/scenario/row_rules.h"
 #include "betting/system_play.h"
+#include "betting/systems_store.h"
 #include "core/draw_helpers.h"
 #include "stats/framework/custom_stat.h"
 #include "stats/framework/parallel_split.h"
@@ -42,6 +43,17 @@ std::string RowText(const TStatValues& v) {
 }
 
 std::string NumbersText(const TStakeRec& rec) { return StakeNumsToText(rec.Numbers, ";"); }
+
+/// The set bits of a word, inline (std::popcount calls a library routine on the baseline instruction set).
+constexpr int BitCount(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return static_cast<int>((x * 0x0101010101010101) >> 56);
+}
+
+/// Eight bytes of 0 or 1, the first the lowest, as the eight low bits of a word.
+constexpr std::uint64_t PackBytes(std::uint64_t bytes) { return (bytes * 0x0102040810204080) >> 56; }
 
 }  // namespace
 
@@ -139,10 +151,17 @@ struct TScenarioRunner::TRunScope {
     Runner.FError.clear();
     Runner.FStopWarning.clear();
     Runner.FStatus = TScriptStatus{};
+    Runner.FUseBits = !Runner.FPlainPasses;
     Runner.FLog.Start();
     Runner.FLog.Write(StartBanner);
   }
   ~TRunScope() {
+    // A run left by an exception still shows its list (written within the capacity it already has).
+    try {
+      Runner.MaterializeMask();
+    } catch (...) {
+      Runner.FWorkspace.Combs().SetCombCount(0);
+    }
     Runner.FRunning = false;
     Runner.FStopFlag = false;
     Runner.FStatus.Cycle = 0;
@@ -152,8 +171,10 @@ struct TScenarioRunner::TRunScope {
     Runner.FExclBuffer = {};
     Runner.FStartSet = {};
     Runner.FClasses.Reset({});
+    Runner.FMemo = TStepMemo{};
     Runner.FListIsStartSet = false;
     Runner.FUseClasses = false;
+    Runner.FUseBits = false;
     Runner.SetStatus(0, Runner.FError.empty() && !Stopped ? "Сценарий завершен!" : "");
   }
   TRunScope(const TRunScope&) = delete;
@@ -205,6 +226,7 @@ TRunSummary TScenarioRunner::RunForecast(const std::vector<std::string>& lines) 
                       {FWorkspace.DrawsOffset()}));
     FLog.Write(EqualsLine);
     RunPass(lines);
+    MaterializeMask();
     summary.Passes = 1;
     scope.Stopped = FStopFlag;
     summary.Stopped = FStopFlag;
@@ -218,7 +240,7 @@ TRunSummary TScenarioRunner::RunTest(const std::vector<std::string>& lines, int 
   {
     TRunScope scope(*this);
     // Passes over the full start list repeat for every offset; their value classes pay off from the second.
-    FUseClasses = count > 1;
+    FUseClasses = count > 1 && !FPlainPasses;
     const int offset = FWorkspace.DrawsOffset();
     for (int i = 0; i < count; ++i) {
       FStatus.Cycle = i + 1;
@@ -234,6 +256,7 @@ TRunSummary TScenarioRunner::RunTest(const std::vector<std::string>& lines, int 
       RunPass(lines);
       summary.Passes = i + 1;
     }
+    MaterializeMask();
     scope.Stopped = FStopFlag;
     summary.Stopped = FStopFlag;
     if (!FStopFlag) FWorkspace.SetDrawsOffset(offset);
@@ -286,7 +309,6 @@ void TScenarioRunner::RunPass(const std::vector<std::string>& lines) {
       FLog.Write("{ERROR} " + FError);
       FStopFlag = true;
     }
-    MaterializeMask();
   }
   if (FError.empty() && !FBetting.Stakes().CheckOnLine()) CheckStakes();
   FExclBuffer = {};
@@ -333,7 +355,6 @@ void TScenarioRunner::RunVariant(int lineNumber, int variant, std::int64_t count
     if (CheckStop()) break;
     if (part.Enabled && ListCount() > 1) ApplyFilterPart(part);
   }
-  MaterializeMask();
   if (!CheckStop()) MakeStakes(line, lineNumber, variant, DescribeLineOptions(line.Options) + " + " + described);
   FLog.Write(DashLine);
   if (FBetting.Stakes().CheckOnLine()) CheckStakes();
@@ -354,7 +375,7 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
         GenerateCombs(combs, false, FWorkspace.Generation().Mode, FWorkspace.Generation().Params);
         FStartSet.assign(combs.Data(), combs.Data() + combs.CombCount());
         FClasses.Reset(FStartSet);
-      } else if (FUseClasses && !exclude) {
+      } else if (FUseBits && !exclude) {
         // Held as bits over the start list; the list is written once, before it is read.
         FMask.Start(FStartSet.size());
       } else {
@@ -447,7 +468,7 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
 }
 
 void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
-  const bool bits = FUseClasses && (FMask.Active || FListIsStartSet);
+  const bool bits = FUseBits && (FMask.Active || FListIsStartSet);
   FListIsStartSet = false;
   if (!bits) {
     MaterializeMask();
@@ -466,14 +487,34 @@ void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
   const TPassContext pass{selected, last, FWorkspace.SortedDraws(), exclude};
   if (!FMask.Active) FMask.Start(FStartSet.size());
   FMask.BeginStep();
-  if (const TValueClasses* classes = FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws()))
-    FMask.KeepClasses(ClassesKeep(*classes, *stat, pass), classes->ClassOf);
-  else
+  const TValueClasses* classes =
+      FUseClasses ? FClasses.Classes(method, FStats.Registry(), FWorkspace.SortedDraws()) : nullptr;
+  if (classes != nullptr) {
+    KeepClasses(*classes, ClassesKeep(*classes, *stat, pass));
+  } else {
     FMask.KeepPassed(*stat, FStartSet, pass);
+    FMask.State = FMemo.NextState++;
+  }
   FMask.Rows.push_back({exclude, FStats.Preferences().DisplayName(method, true), values, FMask.Count, false});
 }
 
 std::int64_t TScenarioRunner::ListCount() const { return FMask.Active ? FMask.Count : FWorkspace.Combs().CombCount(); }
+
+TCombRec TScenarioRunner::ListItem(std::int64_t index) const {
+  if (!FMask.Active) return FWorkspace.Combs()[index];
+  // The word holding the index-th set bit, then the bit inside it.
+  for (std::size_t w = 0; w < FMask.Bits.size(); ++w) {
+    std::uint64_t word = FMask.Bits[w];
+    const int count = BitCount(word);
+    if (index >= count) {
+      index -= count;
+      continue;
+    }
+    for (; index > 0; --index) word &= word - 1;
+    return FStartSet[w * 64 + static_cast<std::size_t>(std::countr_zero(word))];
+  }
+  return {};
+}
 
 void TScenarioRunner::MaterializeMask() {
   if (!FMask.Active) return;
@@ -496,8 +537,53 @@ void TScenarioRunner::MaterializeMask() {
   combs.UpdateCombList();
 }
 
+namespace {
+
+/// Results kept by the step memo (1.7 MB each over the full set).
+constexpr std::size_t MemoEntries = 8;
+
+}  // namespace
+
+void TScenarioRunner::KeepClasses(const TValueClasses& classes, std::vector<std::uint8_t> keep) {
+  if (const TStepMemo::TEntry* done = FMemo.Find(FMask.State, &classes, keep)) {
+    FMask.Bits = done->Bits;
+    FMask.Count = done->Count;
+    FMask.State = done->To;
+    return;
+  }
+  const std::uint64_t from = FMask.State;
+  FMask.KeepClasses(keep, classes.ClassOf);
+  FMask.State = FMemo.Store(from, &classes, std::move(keep), FMask);
+}
+
+const TScenarioRunner::TStepMemo::TEntry* TScenarioRunner::TStepMemo::Find(std::uint64_t from,
+                                                                           const TValueClasses* classes,
+                                                                           const std::vector<std::uint8_t>& keep) {
+  for (TEntry& entry : Entries) {
+    if (entry.From == from && entry.Classes == classes && entry.Keep == keep) {
+      entry.Used = ++Clock;
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+std::uint64_t TScenarioRunner::TStepMemo::Store(std::uint64_t from, const TValueClasses* classes,
+                                                std::vector<std::uint8_t> keep, const TMask& result) {
+  TEntry entry{from, classes, std::move(keep), NextState++, result.Bits, result.Count, ++Clock};
+  if (Entries.size() < MemoEntries) {
+    Entries.push_back(std::move(entry));
+  } else {
+    const auto oldest = std::min_element(Entries.begin(), Entries.end(),
+                                         [](const TEntry& a, const TEntry& b) { return a.Used < b.Used; });
+    *oldest = std::move(entry);
+  }
+  return NextState - 1;
+}
+
 void TScenarioRunner::TMask::Start(std::size_t size) {
   Active = true;
+  State = 0;
   Bits.assign((size + 63) / 64, ~std::uint64_t{0});
   if (size % 64 != 0) Bits.back() = (std::uint64_t{1} << (size % 64)) - 1;
   Count = static_cast<std::int64_t>(size);
@@ -507,20 +593,31 @@ void TScenarioRunner::TMask::Start(std::size_t size) {
 void TScenarioRunner::TMask::BeginStep() {
   Previous = Bits;
   PreviousCount = Count;
+  PreviousState = State;
 }
 
 void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
                                          const std::vector<std::uint16_t>& classOf) {
   Count = 0;
   const std::size_t size = classOf.size();
+  const std::uint8_t* keeps = keep.data();
   for (std::size_t w = 0; w < Bits.size(); ++w) {
     if (Bits[w] == 0) continue;
     std::uint64_t kept = 0;
     const std::size_t base = w * 64;
-    const std::size_t end = std::min<std::size_t>(64, size - base);
-    for (std::size_t b = 0; b < end; ++b) kept |= std::uint64_t{keep[classOf[base + b]]} << b;
+    const std::uint16_t* classes = classOf.data() + base;
+    if (size - base >= 64) {
+      // Eight lookups at a time, packed into bits with one multiplication.
+      for (int b = 0; b < 64; b += 8) {
+        std::uint64_t bytes = 0;
+        for (int j = 0; j < 8; ++j) bytes |= std::uint64_t{keeps[classes[b + j]]} << (8 * j);
+        kept |= PackBytes(bytes) << b;
+      }
+    } else {
+      for (std::size_t b = 0; b < size - base; ++b) kept |= std::uint64_t{keeps[classes[b]]} << b;
+    }
     Bits[w] &= kept;
-    Count += std::popcount(Bits[w]);
+    Count += BitCount(Bits[w]);
   }
 }
 
@@ -529,35 +626,34 @@ void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCo
   // As the plain pass asks it: reference draw, prepared selection, Matches per set combination; the
   // words are cut into parts across the cores as the plain pass is.
   const int parts = SplitParts(stat, Count, std::int64_t{1} << 20);
-  std::vector<std::int64_t> removed(static_cast<std::size_t>(parts));
+  std::vector<std::int64_t> kept(static_cast<std::size_t>(parts));
   RunSplit(stat, parts, [&](TCustomStat& instance, int part) {
     const std::size_t first = Bits.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
     const std::size_t last = Bits.size() * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
     instance.LoadDraws(-1, pass.Last, pass.Sorted);
     instance.PreparePass(pass);
     try {
+      std::int64_t count = 0;
       for (std::size_t w = first; w < last; ++w) {
-        std::uint64_t word = Bits[w];
-        for (std::uint64_t rest = word; rest != 0; rest &= rest - 1) {
-          const int bit = std::countr_zero(rest);
-          if (instance.Matches(list[w * 64 + static_cast<std::size_t>(bit)], pass) == pass.Exclude)
-            word &= ~(std::uint64_t{1} << bit);
-        }
-        removed[static_cast<std::size_t>(part)] += std::popcount(Bits[w]) - std::popcount(word);
-        Bits[w] = word;
+        if (Bits[w] == 0) continue;
+        Bits[w] = instance.KeepWord(list.data() + w * 64, Bits[w], pass);
+        count += BitCount(Bits[w]);
       }
+      kept[static_cast<std::size_t>(part)] = count;
     } catch (...) {
       instance.FinishPass();
       throw;
     }
     instance.FinishPass();
   });
-  for (std::int64_t n : removed) Count -= n;
+  Count = 0;
+  for (std::int64_t n : kept) Count += n;
 }
 
 void TScenarioRunner::TMask::Undo() {
   Bits.swap(Previous);
   Count = PreviousCount;
+  State = PreviousState;
   Rows.push_back({false, "", "", Count, true});
 }
 
@@ -574,9 +670,7 @@ void TScenarioRunner::MakeStakes(const TScriptLine& line, int lineNumber, int va
   const TScriptAction action = line.Options.Action;
   FLog.Write(
       Format("{*} Добавление ставки, режим: \"%s\"", {ScriptActionKeywords.at(static_cast<std::size_t>(action)).Long}));
-  MaterializeMask();
-  TCombList& combs = FWorkspace.Combs();
-  const std::int64_t count = combs.CombCount();
+  const std::int64_t count = ListCount();
   if (count == 0 || action == TScriptAction::None) return;
   const std::string comment = MakeStakeComment(lineNumber, variant, line.Comment, description);
   if (count > 1 && action == TScriptAction::Stop) {
@@ -592,35 +686,38 @@ void TScenarioRunner::MakeStakes(const TScriptLine& line, int lineNumber, int va
     FLog.Write("{-} Ставка игнорирована!");
     return;
   }
-  if (count == 1) return AddStake(combs[0], line, comment);
+  if (count == 1) return AddStake(ListItem(0), line, comment);
   switch (action) {
     case TScriptAction::Rand:
-      return AddStake(FBetting.Stakes().RandomComb(), line, comment);
+      return AddStake(ListItem(FBetting.Stakes().RandomIndex(count)), line, comment);
     case TScriptAction::First:
-      return AddStake(combs[0], line, comment);
+      return AddStake(ListItem(0), line, comment);
     case TScriptAction::Last:
-      return AddStake(combs[count - 1], line, comment);
+      return AddStake(ListItem(count - 1), line, comment);
     case TScriptAction::All:
       if (count > AllStakesQuestionLimit &&
           !FHost.AskYesNo(Format("В списке %d комбинаций. Сделать ставку на каждую из них?", {count}), false)) {
         FLog.Write("{-} Ставка игнорирована!");
         return;
       }
-      for (std::int64_t i = 0; i < count && !CheckStop(); ++i) AddStake(combs[i], line, comment);
-      return;
+      MaterializeMask();
+      for (std::int64_t i = 0; i < count && !CheckStop(); ++i) AddStake(FWorkspace.Combs()[i], line, comment, true);
+      return ShowStakesAdded();
     case TScriptAction::SysA:
     case TScriptAction::SysC:
+      MaterializeMask();
       return PlaySystem(action == TScriptAction::SysC, line, comment);
     default:
       return;
   }
 }
 
-void TScenarioRunner::AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment) {
+void TScenarioRunner::AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment, bool bulk) {
   TStakes& stakes = FBetting.Stakes();
   TCombRec sorted = comb;
   std::sort(sorted.Nums, sorted.Nums + DrawSize);
-  const TStakeRec rec = stakes.NewStake(TStakeKind::Scenario, sorted, comment);
+  TStakeRec rec = stakes.NewStake(TStakeKind::Scenario, sorted, comment);
+  rec.SampleSize = static_cast<std::int32_t>(ListCount());  // the list may still be held as bits
   if (line.Options.NewStakesOnly && stakes.FindStake(rec.DrawNumber, rec.Numbers)) {
     FLog.Write(Format("{-} Ставка на тираж %d не добавлена, так как уже имеется в списке ставок: [%s]",
                       {rec.DrawNumber, NumbersText(rec)}));
@@ -629,18 +726,29 @@ void TScenarioRunner::AddStake(const TCombRec& comb, const TScriptLine& line, co
   stakes.Append(rec, 1);
   ++FStatus.StakesAdded;
   FLog.Write(Format("{+} Ставка на тираж %d добавлена в список ставок: [%s]", {rec.DrawNumber, NumbersText(rec)}));
+  // A series of stakes shows its count at most ten times a second, and once more when it ends.
+  if (!bulk || FStakesRefresh.Due()) ShowStakesAdded();
+}
+
+void TScenarioRunner::ShowStakesAdded() {
   if (FStatusListener) FStatusListener();
 }
 
 void TScenarioRunner::PlaySystem(bool filtered, const TScriptLine& line, const std::string& comment) {
   const TSystemPlayMode mode = filtered ? TSystemPlayMode::Filtered : TSystemPlayMode::All;
   TSystemPlay play;
+  // A missing system is a journal line (its short text), never a message box in the middle of a run.
+  const auto failed = [&](const std::string& text) {
+    const TCombList& list = FWorkspace.Combs();
+    const int numbers = static_cast<int>(DistinctNumbers(list.Data(), list.CombCount()).size());
+    FLog.Write(Format("{#} Системная игра для %d чисел [ОШИБКА]: \"%s\"", {numbers, text}));
+  };
   try {
     play = PrepareSystemPlay(FBetting.Systems(), FWorkspace.Combs(), mode);
+  } catch (const TSystemNotFound& error) {
+    return failed(error.ShortText());
   } catch (const std::exception& error) {
-    FLog.Write(Format("{#} Системная игра для %d чисел [ОШИБКА]: \"%s\"",
-                      {static_cast<int>(play.Numbers.size()), error.what()}));
-    return;
+    return failed(error.what());
   }
   FLog.Write(Format(filtered ? "{#} Системная игра для %d чисел [система * комбинации]: загружен файл \"%s\""
                              : "{#} Системная игра для %d чисел [все система]: загружен файл \"%s\"",
@@ -650,9 +758,10 @@ void TScenarioRunner::PlaySystem(bool filtered, const TScriptLine& line, const s
     return std::lexicographical_compare(a.Nums, a.Nums + DrawSize, b.Nums, b.Nums + DrawSize);
   });
   for (const TCombRec& comb : combs) {
-    if (CheckStop()) return;
-    AddStake(comb, line, comment);
+    if (CheckStop()) break;
+    AddStake(comb, line, comment, true);
   }
+  ShowStakesAdded();
 }
 
 void TScenarioRunner::CheckStakes() {

@@ -14,6 +14,7 @@
 #include "betting/scenario/script_model.h"
 #include "betting/scenario/value_classes.h"
 #include "core/money.h"
+#include "support/refresh_throttle.h"
 
 namespace numvex {
 
@@ -102,6 +103,10 @@ class TScenarioRunner {
   /// "Стоп" after the user confirmed: the banner, then the run stops at its next check.
   void RequestStop();
 
+  /// Every step through the combination list as a user makes it, without the list held as bits or
+  /// value classes (the reference the shortcuts are compared with).
+  void SetPlainPasses(bool plain) { FPlainPasses = plain; }
+
   /// A test of count passes over an archive of draws draws is possible (1 ≤ count ≤ draws − 1).
   static bool TestCountValid(int count, int draws) { return count >= 1 && count <= draws - 1; }
 
@@ -120,10 +125,14 @@ class TScenarioRunner {
   void FilterSelection(const TStatMethod& method, bool exclude);
   /// The size of the list, also while it is held as bits.
   std::int64_t ListCount() const;
+  /// The entry of the list at index, also while the list is held as bits.
+  TCombRec ListItem(std::int64_t index) const;
   /// Writes the list held as bits into the combination list with its applied-filters rows.
   void MaterializeMask();
   void MakeStakes(const TScriptLine& line, int lineNumber, int variant, const std::string& description);
-  void AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment);
+  /// One stake; bulk for one of a series (ALL, SYSA, SYSC), whose count refreshes the status throttled.
+  void AddStake(const TCombRec& comb, const TScriptLine& line, const std::string& comment, bool bulk = false);
+  void ShowStakesAdded();
   void PlaySystem(bool filtered, const TScriptLine& line, const std::string& comment);
   void CheckStakes();
   void SetStatus(int line, const std::string& filter);
@@ -136,6 +145,7 @@ class TScenarioRunner {
   TScriptLog FLog;
   TScriptStatus FStatus;
   std::function<void()> FStatusListener;
+  TRefreshThrottle FStakesRefresh{std::chrono::milliseconds(100)};
   bool FRunning = false;
   bool FStopFlag = false;
   std::string FError;
@@ -144,6 +154,8 @@ class TScenarioRunner {
   std::vector<TCombRec> FStartSet;
   TValueClassCache FClasses;
   bool FUseClasses = false;
+  bool FUseBits = false;
+  bool FPlainPasses = false;
   bool FListIsStartSet = false;  ///< the combination list holds FStartSet unchanged
   /// An applied-filters row of a step over the bits, written when the list is.
   struct TMaskRow {
@@ -153,13 +165,17 @@ class TScenarioRunner {
     std::int64_t Count;
     bool Undo;
   };
-  /// The list as bits over FStartSet while every step since the start list had value classes.
+  /// The list as bits over FStartSet while every step since the start list worked on bits; written
+  /// into the combination list only when it is read as a whole, and when the run ends.
   struct TMask {
     bool Active = false;
     std::vector<std::uint64_t> Bits;
     std::vector<std::uint64_t> Previous;
     std::int64_t Count = 0;
     std::int64_t PreviousCount = 0;
+    /// Which bits these are: 0 for a fresh start, else the number the step that made them got.
+    std::uint64_t State = 0;
+    std::uint64_t PreviousState = 0;
     std::vector<TMaskRow> Rows;
     void Start(std::size_t size);
     /// Remembers the bits for the undo of the step.
@@ -171,6 +187,29 @@ class TScenarioRunner {
     void Undo();
   };
   TMask FMask;
+  /// The results of value-class steps over the bits, which depend only on the bits before, the classes
+  /// and the kept classes: a back-test repeats most of them from one draw to the next.
+  struct TStepMemo {
+    struct TEntry {
+      std::uint64_t From;
+      const TValueClasses* Classes;
+      std::vector<std::uint8_t> Keep;
+      std::uint64_t To;
+      std::vector<std::uint64_t> Bits;
+      std::int64_t Count;
+      std::uint64_t Used;
+    };
+    std::vector<TEntry> Entries;
+    std::uint64_t NextState = 1;
+    std::uint64_t Clock = 0;
+    const TEntry* Find(std::uint64_t from, const TValueClasses* classes, const std::vector<std::uint8_t>& keep);
+    /// Keeps the result (the least recently used entry gives way) and returns its state number.
+    std::uint64_t Store(std::uint64_t from, const TValueClasses* classes, std::vector<std::uint8_t> keep,
+                        const TMask& result);
+  };
+  TStepMemo FMemo;
+  /// A value-class step over the bits, repeated from the memo when it was made before.
+  void KeepClasses(const TValueClasses& classes, std::vector<std::uint8_t> keep);
   /// The start list "EXCL" of one (offset, N) for the pass, so each variant does not rebuild it.
   std::vector<TCombRec> FExclBuffer;
   int FExclOffset = -1;

@@ -306,9 +306,29 @@ std::optional<std::string> LineTextProblem(std::string_view text) {
   return "Текст не может содержать символы \"|\" и \"@\": они разделяют части строки сценария и комментария ставки!";
 }
 
+namespace {
+
+/// The comment of a scenario stake without the "line.variant:" number in front: the new line gets its
+/// own number when it runs.
+std::string_view WithoutStakeNumber(std::string_view text) {
+  const auto digits = [&text](std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end > from ? end : std::string_view::npos;
+  };
+  const std::size_t dot = digits(0);
+  if (dot == std::string_view::npos || dot >= text.size() || text[dot] != '.') return text;
+  const std::size_t colon = digits(dot + 1);
+  if (colon == std::string_view::npos || colon >= text.size() || text[colon] != ':') return text;
+  return text.substr(colon + 1);
+}
+
+}  // namespace
+
 std::optional<std::string> LineFromStakeComment(std::string_view comment, const TStatList& registry) {
   const std::size_t at = comment.find('@');
-  const std::string lineComment = at == std::string_view::npos ? std::string() : Trim(comment.substr(0, at));
+  const std::string lineComment =
+      at == std::string_view::npos ? std::string() : Trim(WithoutStakeNumber(Trim(comment.substr(0, at))));
   const std::string description = Trim(at == std::string_view::npos ? comment : comment.substr(at + 1));
   std::string line;
   for (std::string_view rest = description;;) {

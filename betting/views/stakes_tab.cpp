@@ -174,7 +174,7 @@ void TStakesTab::Refresh(bool moveToEnd) {
 }
 
 QString TStakesTab::PanelText() const {
-  return ToQt(Format(TranslateText("numvex", "Ставок: %d"), {FBetting.Stakes().Count()}));
+  return ToQt(Format(TranslateText("numvex", "Ставок: %d"), {FBetting.Stakes().StakeCount()}));
 }
 
 void TStakesTab::ReadColumns(const TLayoutSection& layout) { ReadColumnWidths(FGrid->Header(), layout, GridName); }

@@ -3,6 +3,7 @@
 #include "stats/framework/custom_stat.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <unordered_map>
 
@@ -216,6 +217,15 @@ std::int64_t TCustomStat::FilterBlock(const TCombRec* combs, std::int64_t count,
   for (std::int64_t i = 0; i < count; ++i) {
     out[kept] = combs[i];
     kept += Matches(combs[i], pass) != pass.Exclude ? 1 : 0;
+  }
+  return kept;
+}
+
+std::uint64_t TCustomStat::KeepWord(const TCombRec* combs, std::uint64_t bits, const TPassContext& pass) {
+  std::uint64_t kept = bits;
+  for (std::uint64_t rest = bits; rest != 0; rest &= rest - 1) {
+    const int bit = std::countr_zero(rest);
+    if (Matches(combs[bit], pass) == pass.Exclude) kept &= ~(std::uint64_t{1} << bit);
   }
   return kept;
 }

@@ -101,6 +101,9 @@ class TCustomStat {
   /// Filters count combinations of a prepared pass into out (kept when Matches differs from
   /// pass.Exclude); returns how many were kept. out may be written up to count entries.
   virtual std::int64_t FilterBlock(const TCombRec* combs, std::int64_t count, const TPassContext& pass, TCombRec* out);
+  /// Of the combinations combs[b] whose bit b of bits is set, the bits of those a prepared pass keeps
+  /// (Matches differs from pass.Exclude); combs[b] is read only for set bits.
+  virtual std::uint64_t KeepWord(const TCombRec* combs, std::uint64_t bits, const TPassContext& pass);
   /// True when several instances of the method may filter parts of one list, or add combination rows,
   /// at the same time (see parallel_split.h).
   virtual bool CanSplitPass() const { return false; }

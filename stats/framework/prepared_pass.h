@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -58,6 +59,10 @@ class TPreparedPassStat : public TBase {
       return Keep(FSelection, combs, count, pass.Exclude, out);
     }
   }
+  std::uint64_t KeepWord(const TCombRec* combs, std::uint64_t bits, const TPassContext& pass) override {
+    if (!FPrepared) PreparePass(pass);
+    return KeepBits(FSelection, combs, bits, pass.Exclude);  // no copy: it is called per word
+  }
   bool CanSplitPass() const override { return true; }
 
  private:
@@ -71,6 +76,21 @@ class TPreparedPassStat : public TBase {
     for (std::int64_t i = 0; i < count; ++i) {
       out[kept] = combs[i];
       kept += self.Test(selection, combs[i].Nums) != exclude ? 1 : 0;
+    }
+    return kept;
+  }
+
+  /// A full word is tested without branches; a sparse one bit by bit.
+  std::uint64_t KeepBits(const TSelection& selection, const TCombRec* combs, std::uint64_t bits, bool exclude) const {
+    const TSelf& self = Self();
+    std::uint64_t kept = 0;
+    if (bits == ~std::uint64_t{0}) {
+      for (int b = 0; b < 64; ++b) kept |= std::uint64_t{self.Test(selection, combs[b].Nums) != exclude} << b;
+      return kept;
+    }
+    for (std::uint64_t rest = bits; rest != 0; rest &= rest - 1) {
+      const int b = std::countr_zero(rest);
+      kept |= std::uint64_t{self.Test(selection, combs[b].Nums) != exclude} << b;
     }
     return kept;
   }

@@ -49,6 +49,7 @@ TEST_F(TStakesTest, SeriesPutEachStakeInItsOwnGroup) {
   Stakes().Append(Stake({1, 2, 3, 4, 5, 6}, 300), 1);  // a single stake takes no separator
   Stakes().Append(Stake({1, 2, 3, 4, 5, 6}, 400), 2);
   EXPECT_EQ(Layout(), (std::vector<int>{200, 0, 201, 0, 202, 300, 0, 400, 0, 401}));
+  EXPECT_EQ(Stakes().StakeCount(), 6);  // the separators are no stakes
   Stakes().EnsureSeparator();
   Stakes().EnsureSeparator();  // after a separator nothing more
   Stakes().Append(Stake({1, 2, 3, 4, 5, 6}, 500), 2);
@@ -156,6 +157,7 @@ TEST_F(TStakesTest, DeletionByConditionKeepsSeparators) {
     std::vector<int> left;
     for (const TStakeRec& rec : StakesOnDisk()) left.push_back(rec.DrawNumber <= 0 ? 9 : rec.Matches.Count);
     EXPECT_EQ(left, c.Left) << StakeConditionCaptions[static_cast<int>(c.Condition)];
+    EXPECT_EQ(Stakes().StakeCount(), static_cast<int>(c.Left.size()) - 1);
   }
 }
 

@@ -169,6 +169,41 @@ TEST_F(TScenarioRunTest, ForecastStakesWhatTheFiltersLeave) {
   EXPECT_TRUE(JournalHas("{-} Ставка на тираж 41 не добавлена"));
 }
 
+// System play maps the stored system for the list's count of numbers onto its numbers: SYSA stakes the
+// whole system, SYSC only what is also in the list; a missing system is a journal line.
+TEST_F(TScenarioRunTest, SystemPlayStakesTheWholeSystemOrItsCombinationsInTheList) {
+  FillDraws(1, 40);
+  Workspace->Archive().Append(MakeDraw(41, {2, 3, 4, 5, 6, 7}));
+  Start("1,2,3,4,5,6,7");
+  Betting->Systems().WriteSystemFile(7, 0, 1, 1700000000, {"2 3 4 5 6 7", "1 2 3 4 5 6", "1 3 4 5 6 7"});
+  std::vector<std::size_t> statusStakes;
+  Runner->OnStatus([&] { statusStakes.push_back(static_cast<std::size_t>(Runner->Status().StakesAdded)); });
+  // "EXCL:1" takes 2;3;4;5;6;7, the last draw, out of the list, which still holds the numbers 1..7.
+  const auto staked = [&](const std::string& action) {
+    Stakes().Clear();
+    statusStakes.clear();
+    EXPECT_TRUE(Runner->RunForecast({"EXCL:1#" + action + "| | | | | | | |wheel"}).Error.empty());
+    std::vector<std::string> numbers;
+    for (const TStakeRec& rec : ScenarioStakes()) {
+      numbers.push_back(Numbers(rec));
+      EXPECT_EQ(rec.Comment.Str(), "01.000: wheel @ EXCL:1#" + action);
+    }
+    // The series ends with the status showing all of its stakes.
+    EXPECT_EQ(statusStakes.back(), numbers.size());
+    return numbers;
+  };
+  EXPECT_EQ(staked("SYSA"), (std::vector<std::string>{"1;2;3;4;5;6", "1;3;4;5;6;7", "2;3;4;5;6;7"}));
+  EXPECT_TRUE(JournalHas("{#} Системная игра для 7 чисел [все система]: загружен файл \"6-07-0_0001\""));
+  EXPECT_EQ(staked("SYSC"), (std::vector<std::string>{"1;2;3;4;5;6", "1;3;4;5;6;7"}));
+  EXPECT_TRUE(JournalHas("{#} Системная игра для 7 чисел [система * комбинации]: загружен файл \"6-07-0_0001\""));
+
+  Workspace->SaveGeneration(static_cast<int>(TGenMode::OnlyMine), "1,2,3,4,5,6,7,8");
+  EXPECT_TRUE(staked("SYSA").empty());
+  EXPECT_TRUE(JournalHas(
+      "{#} Системная игра для 8 чисел [ОШИБКА]: \"Система для 8 чисел не найдена или не загружена на компьютер!\""));
+  EXPECT_TRUE(Host.MessagesOf(TMessageKind::Error).empty());
+}
+
 TEST_F(TScenarioRunTest, SingleSelectUndoesTheStepThatEmptiesTheListAndStopRulesEndTheWalk) {
   FillDraws(1, 40);
   Start("1,2,3,4,5,6,7,8,9");
@@ -233,8 +268,8 @@ TEST_F(TScenarioRunTest, StopDuringTheSecondPassLeavesTheOffsetThere) {
   EXPECT_EQ(Workspace->DrawsOffset(), 0);
 }
 
-// Back-tests hold the list as bits over the start list while the steps have value classes; the stakes
-// must be those of plain passes, which forecasts at each offset make.
+// Runs hold the list as bits over the start list and back-tests use value classes; the stakes and the
+// journal must be those of plain passes, which plain forecasts at each offset make.
 TEST_F(TScenarioRunTest, BackTestStakesEqualThoseOfPlainPasses) {
   ImportRealDraws();
   std::string numbers;
@@ -261,6 +296,7 @@ TEST_F(TScenarioRunTest, BackTestStakesEqualThoseOfPlainPasses) {
   for (const TStakeRec& rec : ScenarioStakes()) tested.push_back(Numbers(rec) + " " + rec.Comment.Str());
   Stakes().Clear();
   Journal.clear();
+  Runner->SetPlainPasses(true);
   for (int offset = passes; offset >= 1; --offset) {
     Workspace->SetDrawsOffset(offset);
     Runner->RunForecast(lines);

@@ -133,11 +133,16 @@ TEST_F(TScriptModelTest, LinesSplitAtBarsAndStakeCommentsCarryTheDescription) {
 TEST_F(TScriptModelTest, StakeCommentsTurnBackIntoLines) {
   const auto line = LineFromStakeComment("03.012: my comment @ FULL#RAND + TSD#SUMS:20#LMV:2#SF:1", Registry);
   ASSERT_TRUE(line.has_value());
-  EXPECT_EQ(*line, "FULL#RAND|TSD#SUMS:20#LMV:2#SF:1| | | | | | |03.012: my comment");
+  // The stake's number stays behind: the line gets its own when it runs.
+  EXPECT_EQ(*line, "FULL#RAND|TSD#SUMS:20#LMV:2#SF:1| | | | | | |my comment");
   const TScriptLine parsed = ParseScriptLine(*line, Registry);
   ASSERT_EQ(parsed.Filters.size(), 1u);
   EXPECT_EQ(parsed.Filters[0].SortColumn, 1);
   EXPECT_EQ(parsed.Filters[0].DrawsText, "20");
+  EXPECT_EQ(LineFromStakeComment("101.002:@ FULL#RAND + TSD#SUMS:20#LMV:2#SF:1", Registry),
+            "FULL#RAND|TSD#SUMS:20#LMV:2#SF:1| | | | | | |");
+  EXPECT_EQ(LineFromStakeComment("version 2.5: @ FULL#RAND + TSD#SUMS:20#LMV:2#SF:1", Registry),
+            "FULL#RAND|TSD#SUMS:20#LMV:2#SF:1| | | | | | |version 2.5:");
   EXPECT_FALSE(LineFromStakeComment("01.000:@ FULL#FIRST", Registry).has_value());
   EXPECT_FALSE(LineFromStakeComment("Ставка \"вручную\"", Registry).has_value());
 }

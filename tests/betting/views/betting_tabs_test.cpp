@@ -155,7 +155,8 @@ void TBettingTabsTest::StakesByHandAtRandomAndForTheListAreCheckedAtOnce() {
   // At random, on three draws.
   AnswerDialog<TFormStake>([](TFormStake* dialog) { dialog->DrawsField()->setValue(3); });
   Trigger(FStakes, "StakeAddRandom");
-  QCOMPARE(stakes.Count(), 7);  // a separator before each of the three
+  QCOMPARE(stakes.Count(), 7);                                  // a separator before each of the three
+  QCOMPARE(FStakes->PanelText(), QStringLiteral("Ставок: 4"));  // the separators are no stakes
   // The whole list under a comment of its own.
   AnswerDialog<TFormMulti>([](TFormMulti* dialog) { dialog->CommentField()->setText(QStringLiteral("Список 1-9")); });
   Trigger(FStakes, "StakeAddAll");

@@ -262,13 +262,27 @@ void CheckFilter(const TStatList& list, const TStatMethod& method, const TCombsA
                 MatchesOne(*plain, combs[i], selected, last, sorted, exclude))
           << Where(method, "prepared and unprepared Matches differ on ") << CombToText(combs[i]);
     TCombsArray expected;
-    for (const auto& c : combs)
-      if (MatchesOne(*plain, c, selected, last, sorted, exclude) != exclude) expected.push_back(c);
+    std::vector<bool> keeps;
+    for (const auto& c : combs) {
+      keeps.push_back(MatchesOne(*plain, c, selected, last, sorted, exclude) != exclude);
+      if (keeps.back()) expected.push_back(c);
+    }
+    const TPassContext pass{selected, last, sorted, exclude};
     TCombsArray out(combs.size());
-    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), {selected, last, sorted, exclude})));
+    out.resize(static_cast<std::size_t>(FilterPass(*fast, combs, out.data(), pass)));
     EXPECT_EQ(out.size(), expected.size()) << Where(method, exclude ? "remove" : "keep");
     EXPECT_TRUE(out == expected) << Where(method, exclude ? "remove" : "keep");
     plain->FinishPass();
+    // The same a word of 64 at a time, over full words and over every third combination.
+    fast->PreparePass(pass);
+    for (std::size_t first = 0; first + 64 <= combs.size(); first += 64)
+      for (const std::uint64_t bits : {~std::uint64_t{0}, std::uint64_t{0x9249249249249249}}) {
+        std::uint64_t want = 0;
+        for (std::size_t b = 0; b < 64; ++b)
+          if ((bits >> b & 1) != 0 && keeps[first + b]) want |= std::uint64_t{1} << b;
+        EXPECT_EQ(fast->KeepWord(&combs[first], bits, pass), want) << Where(method, "a word from ") << first;
+      }
+    fast->FinishPass();
   }
 }
 
