@@ -24,7 +24,7 @@ struct TShredFixture : TStatFixture {
 };
 
 /// Count of every value with a count, over K0 and K1.
-std::map<std::uint32_t, int> CountsOf(const TStatDrawArray& rows) {
+std::map<std::uint32_t, int> ShredCountsOf(const TStatDrawArray& rows) {
   std::map<std::uint32_t, int> counts;
   for (const auto& row : rows)
     if (row.Count > 0) counts[KeyLow32(row.Key)] = row.Count;
@@ -67,12 +67,12 @@ TEST(ShreddingRegistry, LastThreeMethodsShowTheirFormulas) {
 
 TEST(TstShreddingStat, WorkedExampleWithTwoAndThreeDigits) {
   const TDrawRec draw = MakeDraw(1, {5, 12, 23, 31, 40, 44});
-  EXPECT_EQ(CountsOf(TShredFixture({draw}, "(n1+n2+n3)/(n4+n5+n6)", 2).EvaluateAll("SHR1").Rows),
+  EXPECT_EQ(ShredCountsOf(TShredFixture({draw}, "(n1+n2+n3)/(n4+n5+n6)", 2).EvaluateAll("SHR1").Rows),
             (std::map<std::uint32_t, int>{{34, 1}}));
-  EXPECT_EQ(CountsOf(TShredFixture({draw}, "(n1+n2+n3)/(n4+n5+n6)", 3).EvaluateAll("SHR1").Rows),
+  EXPECT_EQ(ShredCountsOf(TShredFixture({draw}, "(n1+n2+n3)/(n4+n5+n6)", 3).EvaluateAll("SHR1").Rows),
             (std::map<std::uint32_t, int>{{347, 1}}));
   // A plain sum is a whole number: every draw falls into row 0.
-  EXPECT_EQ(CountsOf(TShredFixture({draw, draw}, "n1+n2", 2).EvaluateAll("SHR1").Rows),
+  EXPECT_EQ(ShredCountsOf(TShredFixture({draw, draw}, "n1+n2", 2).EvaluateAll("SHR1").Rows),
             (std::map<std::uint32_t, int>{{0, 2}}));
 }
 
@@ -82,10 +82,11 @@ TEST(TstShreddingStat, DrawRowsReadTheTwoDrawsBeforeInTheSortedOrder) {
                              MakeDraw(3, {1, 20, 30, 40, 45, 49})};
   TShredFixture byP(draws, "p1/7", 2);
   // Draw 1 has no draw before (0/7 = 0); draw 2 reads 9 (1.2857…), draw 3 reads 10 (1.4285…).
-  EXPECT_EQ(CountsOf(byP.EvaluateAll("SHR1").Rows), (std::map<std::uint32_t, int>{{0, 1}, {28, 1}, {42, 1}}));
+  EXPECT_EQ(ShredCountsOf(byP.EvaluateAll("SHR1").Rows), (std::map<std::uint32_t, int>{{0, 1}, {28, 1}, {42, 1}}));
   // Sorted, the first numbers are 3 and 2: 0.4285… and 0.2857….
-  EXPECT_EQ(CountsOf(byP.EvaluateAll("SHR1", true).Rows), (std::map<std::uint32_t, int>{{0, 1}, {42, 1}, {28, 1}}));
-  EXPECT_EQ(CountsOf(TShredFixture(draws, "t1/7", 3).EvaluateAll("SHR1").Rows),
+  EXPECT_EQ(ShredCountsOf(byP.EvaluateAll("SHR1", true).Rows),
+            (std::map<std::uint32_t, int>{{0, 1}, {42, 1}, {28, 1}}));
+  EXPECT_EQ(ShredCountsOf(TShredFixture(draws, "t1/7", 3).EvaluateAll("SHR1").Rows),
             (std::map<std::uint32_t, int>{{0, 2}, {285, 1}}));
   // The graph of a draw is its row's value: a combination standing for draw 3 reads draws 2 and 1.
   EXPECT_EQ(GraphValue(byP, "SHR1", DrawToComb(draws[2]), 2, false), 42);
@@ -128,7 +129,7 @@ TEST(TstShreddingStat, BrokenFormulaPutsEveryDrawIntoRowZero) {
   const TDrawsArray draws = {MakeDraw(1, {5, 12, 23, 31, 40, 44}), MakeDraw(2, {1, 2, 3, 4, 5, 6})};
   for (const char* formula : {"(n1+n2", "n7/3", "n1/(n2-n2)", "", "n1 % 7"}) {
     TShredFixture f(draws, formula, 2);
-    EXPECT_EQ(CountsOf(f.EvaluateAll("SHR1").Rows), (std::map<std::uint32_t, int>{{0, 2}})) << formula;
+    EXPECT_EQ(ShredCountsOf(f.EvaluateAll("SHR1").Rows), (std::map<std::uint32_t, int>{{0, 2}})) << formula;
     EXPECT_TRUE(MatchesOne(*f.Create("SHR1"), MakeComb({1, 2, 3, 4, 5, 6}), SelectValues({0}), 1)) << formula;
   }
 }

@@ -14,7 +14,7 @@
 namespace numvex::testing {
 namespace {
 
-using TTexts = std::array<std::string, StatColumnCount>;
+using TLineTexts = std::array<std::string, StatColumnCount>;
 
 TStatDrawRec Row(int count, int depth, int lastDraw, int norm = 0) {
   TStatDrawRec row;
@@ -29,7 +29,7 @@ TStatDrawRec Row(int count, int depth, int lastDraw, int norm = 0) {
 }
 
 struct TTextsCase : ::testing::Test {
-  TTexts Texts(const TStatDrawRec& row, int fact, bool normApplied) {
+  TLineTexts Texts(const TStatDrawRec& row, int fact, bool normApplied) {
     TStatEvaluation e;
     e.Total = 60;
     e.MaxDepth = 10;
@@ -42,15 +42,15 @@ struct TTextsCase : ::testing::Test {
 };
 
 TEST_F(TTextsCase, FullLine) {
-  const TTexts t = Texts(Row(10, 3, 50, 12), 57, true);
-  const TTexts expected = {"7", "10",      "16,66667", "12", "-2", "-16,66667", "3",  "30,00", "5,00", "50",
-                           "2", "10,0000", "9",        "60", "55", "56",        "57", "+3",    "-2",   "-1"};
+  const TLineTexts t = Texts(Row(10, 3, 50, 12), 57, true);
+  const TLineTexts expected = {"7", "10",      "16,66667", "12", "-2", "-16,66667", "3",  "30,00", "5,00", "50",
+                               "2", "10,0000", "9",        "60", "55", "56",        "57", "+3",    "-2",   "-1"};
   EXPECT_EQ(t, expected);  // the weight of count 10, norm 12, depth 3 is 5 with the default coefficients
 }
 
 TEST_F(TTextsCase, DashRules) {
   // Without comparison: columns 4 to 6.
-  TTexts t = Texts(Row(10, 3, 50, 12), -1, false);
+  TLineTexts t = Texts(Row(10, 3, 50, 12), -1, false);
   EXPECT_EQ(t[3], "-");
   EXPECT_EQ(t[5], "-");
   EXPECT_EQ(t[8], "3,00");
