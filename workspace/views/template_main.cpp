@@ -93,6 +93,7 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
       FStatistics->Preferences().HelpFile = FHelpFile;
       // A filters file that cannot be read is reported; the registry is ready all the same.
       RunCommandGuarded(FHost, [this] { FStatistics->Setup(); });
+      FWorkspace->SetChannelSize(FStatistics->Registry().Config.ChannelSize);
       if (const auto problem = FWorkspace->SettingsReadError()) FHost.ShowError(*problem);
     }
     FillMethodLists(false);
@@ -144,6 +145,7 @@ void TTemplateMain::DeleteViews() {
 
 void TTemplateMain::FillMethodLists(bool keepSelection) {
   if (FStatsTab) FStatsTab->FillMethodList(keepSelection);
+  for (const auto& part : FParts) part->FillMethodLists(keepSelection);
 }
 
 void TTemplateMain::CreatePages() {
