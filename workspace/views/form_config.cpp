@@ -31,6 +31,8 @@ namespace numvex {
 namespace {
 
 constexpr int SegmentCellWidth = 24;
+/// The segment grid shows this many columns and rows without scrolling (the usual layouts fit).
+constexpr int SegmentGridShown = 10;
 constexpr int ValueColumn = 1;
 /// The largest amount the cost field takes, in currency.
 constexpr double CostMax = static_cast<double>(MoneyLimit / MoneyScale);
@@ -123,6 +125,7 @@ QWidget* TFormConfig::CreateStakesColumn() {
   FProfits->horizontalHeader()->setStretchLastSection(true);
   FProfits->setItemDelegateForColumn(ValueColumn, new TKeyFilterDelegate(FProfits, ProfitKeyAccepted));
   FillProfits();
+  FProfits->resizeColumnToContents(0);
   form->addRow(new QLabel(tr("Размеры выигрышей:"), column));
   form->addRow(FProfits);
   return column;
@@ -185,6 +188,8 @@ QWidget* TFormConfig::CreateMatrixColumn() {
   FSegments->horizontalHeader()->setMinimumSectionSize(SegmentCellWidth);
   FSegments->verticalHeader()->setDefaultSectionSize(SegmentCellWidth);
   FSegments->setItemDelegate(new TKeyFilterDelegate(FSegments, SegmentKeyAccepted));
+  const int frame = 2 * FSegments->frameWidth();
+  FSegments->setMinimumSize(SegmentGridShown * SegmentCellWidth + frame, SegmentGridShown * SegmentCellWidth + frame);
   ShowSegments(FConfig.MatrixSegments);
   connect(FSegments, &QTableWidget::itemChanged, this,
           [this](QTableWidgetItem* item) { CheckSegmentCell(item->row(), item->column()); });
