@@ -43,7 +43,7 @@ std::vector<TProfitRule> ReadProfitGrid(const std::vector<TProfitRowText>& rows,
   for (std::size_t row = 0; row < rows.size(); ++row)
     profits.push_back({static_cast<std::uint8_t>(row), ReadShownMoney(rows[row].Value)});
   for (const TProfitRule& rule : before)
-    if (rule.Overlap >= rows.size()) profits.push_back(rule);
+    if (static_cast<std::size_t>(rule.Overlap) >= rows.size()) profits.push_back(rule);
   return profits;
 }
 
@@ -61,7 +61,8 @@ std::optional<long double> ReadShownNumber(std::string_view text) {
 TMoney ReadShownMoney(std::string_view text) { return MoneyFromFloat(ReadShownNumber(text).value_or(0)); }
 
 bool ProfitKeyAccepted(char32_t key) {
-  return IsControl(key) || IsDigit(key) || key == static_cast<unsigned char>(DisplayFormat().DecimalSeparator);
+  return IsControl(key) || IsDigit(key) ||
+         key == static_cast<char32_t>(static_cast<unsigned char>(DisplayFormat().DecimalSeparator));
 }
 
 bool SegmentKeyAccepted(char32_t key) { return IsControl(key) || IsDigit(key); }

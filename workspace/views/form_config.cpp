@@ -125,7 +125,11 @@ QWidget* TFormConfig::CreateStakesColumn() {
   FProfits->horizontalHeader()->setStretchLastSection(true);
   FProfits->setItemDelegateForColumn(ValueColumn, new TKeyFilterDelegate(FProfits, ProfitKeyAccepted));
   FillProfits();
-  FProfits->resizeColumnToContents(0);
+  FProfits->resizeColumnsToContents();
+  const int frame = 2 * FProfits->frameWidth();
+  FProfits->setMinimumSize(
+      FProfits->horizontalHeader()->length() + frame,
+      FProfits->horizontalHeader()->sizeHint().height() + FProfits->verticalHeader()->length() + frame);
   form->addRow(new QLabel(tr("Размеры выигрышей:"), column));
   form->addRow(FProfits);
   return column;

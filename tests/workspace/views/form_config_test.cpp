@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "stats/framework/statistics_session.h"
@@ -151,7 +152,7 @@ void TFormConfigTest::MoreColumnsKeepEveryNumbersSegment() {
   QCOMPARE(grid->rowCount(), 5);
   QCOMPARE(grid->item(4, 0)->text(), QString::number(config.MatrixSegments[40]));  // number 41
   QCOMPARE(grid->item(4, 8)->text(), QString::number(config.MatrixSegments[48]));  // number 49
-  QCOMPARE(grid->item(4, 9)->flags(), Qt::NoItemFlags);
+  QCOMPARE(grid->item(4, 9)->flags(), Qt::ItemFlags(Qt::NoItemFlags));
   QCOMPARE(grid->columnWidth(0), 24);
   QVERIFY(dialog.Config().MatrixSegments == config.MatrixSegments);
   QCOMPARE(dialog.Config().MatrixCols, 10);
