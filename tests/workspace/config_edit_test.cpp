@@ -114,7 +114,7 @@ struct ApplyConfigTest : ::testing::Test {
         rebuilt.push_back(&list.Item(i));
     return rebuilt;
   }
-  TIniFile SavedSettings() const { return TIniFile(Workspace.Settings().Path()); }
+  TIniFile SavedSettings() { return TIniFile(Workspace.Settings().Path()); }
   /// Whether the numbers of the newest draw in the draw list have the colours of channels of that width.
   bool DrawListColoursBy(int size) {
     const TDrawListModel& list = Workspace.DrawList();
