@@ -21,6 +21,7 @@
 #include "core/config_limits.h"
 #include "core/draw_helpers.h"
 #include "core/money.h"
+#include "stats/framework/stat_context.h"
 #include "stats/framework/statistics_session.h"
 #include "support/host.h"
 #include "support/views/qt_text.h"
