@@ -189,9 +189,10 @@ QWidget* TFormConfig::CreateMatrixColumn() {
   FSegments->setObjectName("sgSegments");
   FSegments->horizontalHeader()->hide();
   FSegments->verticalHeader()->hide();
-  FSegments->horizontalHeader()->setDefaultSectionSize(SegmentCellWidth);
-  FSegments->horizontalHeader()->setMinimumSectionSize(SegmentCellWidth);
-  FSegments->verticalHeader()->setDefaultSectionSize(SegmentCellWidth);
+  for (QHeaderView* header : {FSegments->horizontalHeader(), FSegments->verticalHeader()}) {
+    header->setMinimumSectionSize(SegmentCellWidth);
+    header->setDefaultSectionSize(SegmentCellWidth);
+  }
   FSegments->setItemDelegate(new TKeyFilterDelegate(FSegments, SegmentKeyAccepted));
   const int frame = 2 * FSegments->frameWidth();
   FSegments->setMinimumSize(SegmentGridShown * SegmentCellWidth + frame, SegmentGridShown * SegmentCellWidth + frame);

@@ -45,6 +45,7 @@ void TypeIntoCell(QTableWidget* grid, int row, int col, const QString& text) {
   editor->selectAll();
   QTest::keyClicks(editor, text);
   QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the view commits the edit by a queued call
 }
 
 QStringList ProfitRows(QTableWidget* grid) {
