@@ -196,8 +196,8 @@ void TWindowScreensTest::QuestionsAndDialogsSpeakRussian() {
     const QHeaderView* header = config->ProfitsGrid()->horizontalHeader();
     QVERIFY(header->sectionSize(0) >= header->sectionSizeHint(0));
     QVERIFY(ButtonTexts(config->findChild<QDialogButtonBox*>()->buttons()) ==
-            (QStringList{QStringLiteral("Отмена"), QStringLiteral("ОК")}));
-    SaveScreen(config, "7-config");
+            (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+    SaveScreen(config, "9-config");
   });
   FRun->Trigger("EditConfig");
 
