@@ -217,8 +217,9 @@ void TFormConfig::FillProfits() {
     const TProfitRowText& text = rows[static_cast<std::size_t>(row)];
     // The row gives the match count: the key is shown, never edited.
     FProfits->setItem(row, 0, NewCell(ToQt(text.Key), Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-    FProfits->setItem(row, ValueColumn,
-                      NewCell(ToQt(text.Value), Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+    QTableWidgetItem* prize = NewCell(ToQt(text.Value), Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    prize->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FProfits->setItem(row, ValueColumn, prize);
   }
 }
 
