@@ -57,15 +57,6 @@ bool ParseInteger(std::string_view text, long long& value) {
   return true;
 }
 
-// "." or "," as the decimal separator, an optional exponent; only finite values count.
-bool ParseFloat(std::string_view text, long double& value) {
-  std::string normal(text.starts_with('+') ? text.substr(1) : text);
-  std::replace(normal.begin(), normal.end(), ',', '.');
-  const char* end = normal.data() + normal.size();
-  const auto [stop, error] = std::from_chars(normal.data(), end, value, std::chars_format::general);
-  return !normal.empty() && error == std::errc() && stop == end && std::isfinite(value);
-}
-
 // Shortest general form with up to 15 significant digits: "0.1", "12", "1.5E20", "1E-10".
 std::string FloatValueText(long double value) {
   if (value == 0 || !std::isfinite(value)) return "0";
@@ -82,6 +73,14 @@ std::string FloatValueText(long double value) {
 }
 
 }  // namespace
+
+bool ParseFloat(std::string_view text, long double& value) {
+  std::string normal(text.starts_with('+') ? text.substr(1) : text);
+  std::replace(normal.begin(), normal.end(), ',', '.');
+  const char* end = normal.data() + normal.size();
+  const auto [stop, error] = std::from_chars(normal.data(), end, value, std::chars_format::general);
+  return !normal.empty() && error == std::errc() && stop == end && std::isfinite(value);
+}
 
 TIniFile::TIniFile(std::filesystem::path path) : FPath(std::move(path)) {
   std::error_code ec;

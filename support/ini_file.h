@@ -10,6 +10,10 @@
 
 namespace numvex {
 
+/// A number as settings files hold it: "." or "," as the decimal separator, an optional exponent;
+/// only finite values count.
+bool ParseFloat(std::string_view text, long double& value);
+
 /// An INI file held in memory. Section and key names compare case-insensitively; order is kept,
 /// and of two equal keys in one section the first is the one read. Reading takes UTF-8 or
 /// Windows-1251; writing is UTF-8 through a safe rewrite. Lookups go through an index, so reading a

@@ -105,6 +105,11 @@ class TWorkspace : public TStatContext {
   void SetSortedDraws(bool sorted, bool persist);
   void SetColorDraws(bool colored);
   void SetColorCombs(bool colored);
+  /// The channel width that colours the numbers of the draw and combination lists.
+  void SetChannelSize(int size) {
+    FDrawList.SetChannelSize(size);
+    FCombListModel.SetChannelSize(size);
+  }
   /// "Импорт из CSV-файла" (the number of draws added) and "Экспорт в CSV-файл", with the busy state;
   /// the status text tells what they did. Failures throw for the command's guard.
   int ImportDraws(const std::filesystem::path& file);

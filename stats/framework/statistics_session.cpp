@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/config_limits.h"
 #include "core/shred_formula.h"
 #include "stats/framework/custom_stat.h"
 #include "stats/framework/stat_context.h"
@@ -124,17 +125,37 @@ void TStatisticsSession::ChangeShredding(const std::array<std::string, 3>& formu
   config.Formulas = formulas;
   for (std::size_t i = 0; i < digits.size(); ++i)
     config.FormulaDigits[i] = static_cast<std::uint8_t>(std::clamp<int>(digits[i], ShredDigitsMin, ShredDigitsMax));
+  SaveAndReconfigure(config, SaveShredding);
+}
+
+TGroupSet TStatisticsSession::ChangeConfig(const TConfigData& data) {
+  TStatConfig config = FList.Config;
+  static_cast<TConfigData&>(config) = data;
+  ClampConfig(config);
+  const TGroupSet changed = ConfigChangeGroups(FList.Config, config);
+  SaveAndReconfigure(config, SaveStatSettings);
+  return changed;
+}
+
+void TStatisticsSession::SaveAndReconfigure(const TStatConfig& config,
+                                            void (*save)(TIniFile& ini, const TStatConfig& config)) {
   std::string failure;
   {
     TBusyScope busy(FContext.Host());
     TStatusScope status(FContext.Host(), TranslateText("numvex", "Сохранение файла конфигурации..."));
     try {
-      SaveShredding(FContext.Settings(), config);
+      save(FContext.Settings(), config);
     } catch (const std::exception& error) {
       failure = Format(TranslateText("numvex", "Ошибка записи в файл конфигурации!\r\r%s"), {error.what()});
     }
   }
-  Reconfigure(config);
+  // The new values are in use also when the file could not be written; the next save writes them.
+  try {
+    Reconfigure(config);
+  } catch (const std::exception& error) {
+    if (failure.empty()) throw;
+    throw TUserError(failure + "\r\r" + error.what());
+  }
   if (!failure.empty()) throw TUserError(failure);
 }
 

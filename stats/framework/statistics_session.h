@@ -108,6 +108,10 @@ class TStatisticsSession {
   /// then the registry is built again and the shredding full-set files rebuilt, as Reconfigure does.
   /// When the file cannot be written the new formulas stay in use and the error is thrown afterwards.
   void ChangeShredding(const std::array<std::string, 3>& formulas, const std::array<std::uint8_t, 3>& digits);
+  /// The configuration dialog's record (brought into the dialog's ranges): written to the settings
+  /// file, then the registry is built again and the full-set files of the changed groups rebuilt, as
+  /// Reconfigure does. Returns those groups. A file that cannot be written is thrown afterwards.
+  TGroupSet ChangeConfig(const TConfigData& data);
 
   /// The values of the graph methods for six numbers standing in for the draw at index.
   std::vector<std::pair<std::string, int>> DetailValues(const TCombRec& comb, int index);
@@ -118,6 +122,8 @@ class TStatisticsSession {
  private:
   /// The registry built again and the preferences read back from the filters file (saved before).
   void Reregister();
+  /// Writes config with save (status text, busy state), then takes it; the write's failure comes last.
+  void SaveAndReconfigure(const TStatConfig& config, void (*save)(TIniFile& ini, const TStatConfig& config));
   /// Index of the newest considered draw (−1 and below: none).
   int AnalysisIndex() const;
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "stats/framework/NumvexFilters.h"
+#include "stats/framework/prefetch.h"
 #include "stats/framework/stat_evaluation.h"
 #include "stats/framework/stat_filter.h"
 #include "stats/framework/stat_preferences.h"
@@ -108,6 +109,21 @@ inline TCombsArray KeptByPass(TCustomStat& stat, const TCombsArray& sample, cons
   TCombsArray kept(sample.size());
   kept.resize(static_cast<std::size_t>(FilterPass(stat, sample, kept.data(), {selected, last, false, exclude})));
   return kept;
+}
+
+/// What a full-set file holds when a test stands it in: one empty record.
+inline const std::string StandInFullSet(24, '\0');
+
+/// Makes the full-set file of every "N" method current with a stand-in, except those of the groups
+/// left out, so that a build touches only what a change made outdated.
+inline void WriteStandInFullSets(const TStatList& list, const TPrefetchStore& store, TGroupSet leftOut = {}) {
+  for (int i = 0; i < list.Count(); ++i) {
+    const TStatMethod& method = list.Item(i);
+    if (!method.StatClass.HasNorm() || leftOut.Has(method.StatClass.Group)) continue;
+    std::filesystem::create_directories(store.FilePath(method).parent_path());
+    WriteFileBytes(store.FilePath(method), StandInFullSet);
+    WriteFileBytes(store.SignaturePath(method), PrefetchSignature(list, method));
+  }
 }
 
 }  // namespace numvex::testing

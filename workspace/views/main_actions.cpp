@@ -22,6 +22,7 @@
 #include "support/views/language_menu.h"
 #include "support/views/qt_text.h"
 #include "workspace/views/about_dialogs.h"
+#include "workspace/views/form_config.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/program_restart.h"
 #include "workspace/views/template_main.h"
@@ -44,7 +45,8 @@ std::span<const TTemplateMain::TLine> TTemplateMain::ActionLines() {
   // parts of the window bring their own actions ("EditProxy", "DrawsDownload", the stakes).
   // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "EditConfig", .Caption = "Параметры", .Hint = "Редактирование параметров системы"},
+      {.Name = "EditConfig", .Caption = "Параметры", .Hint = "Редактирование параметров системы",
+       .Run = &T::EditConfig},
       {.Name = "EditShredding", .Caption = "Формулы шинковки", .Hint = "Редактирование формул для методов шинковки",
        .Run = &T::EditShredding},
       {.Name = "DrawsXlsExport", .Caption = "Экспорт в Microsoft Excel",
@@ -266,17 +268,28 @@ void TTemplateMain::ToggleSortedDraws(const TLine&) {
 }
 
 void TTemplateMain::EditShredding(const TLine&) {
-  // The lists follow the new formulas also when the settings file could not be written.
-  bool changed = false;
-  try {
-    changed = EditShreddingFormulas(this, *FStatistics);
-  } catch (...) {
+  Reconfigure([this] { return EditShreddingFormulas(this, *FStatistics); }, false);
+}
+
+void TTemplateMain::EditConfig(const TLine&) {
+  Reconfigure([this] { return EditConfiguration(this, *FWorkspace, *FStatistics); }, true);
+}
+
+void TTemplateMain::Reconfigure(const std::function<bool()>& edit, bool forceViews) {
+  const auto follow = [&] {
     FillMethodLists(true);
+    FWorkspace->RefreshViews(forceViews);
+    FDrawsTab->List()->Repaint();
+    FCombsTab->List()->Repaint();
+    for (const auto& part : FParts) part->ConfigChanged();
+  };
+  try {
+    if (!edit()) return;
+  } catch (...) {
+    follow();
     throw;
   }
-  if (!changed) return;
-  FillMethodLists(true);
-  RefreshViews(false);
+  follow();
 }
 
 void TTemplateMain::CombsSelectAll(const TLine&) {

@@ -55,6 +55,12 @@ class TMainWindowPart {
     (void)key;
     (void)shown;
   }
+  /// The window's method lists are filled (keepSelection: by code, after the registry was built
+  /// again): a part's own method lists follow.
+  virtual void FillMethodLists(bool keepSelection) { (void)keepSelection; }
+  /// After the configuration changed and the method lists were filled: views that show the matrix,
+  /// the segments or the channel colours repaint.
+  virtual void ConfigChanged() {}
   /// The window was asked to close while an operation runs: a part asks its long run to stop.
   virtual void CloseRequested() {}
   /// The part's files to disk, while the exclusive lock is still held.

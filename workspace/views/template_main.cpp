@@ -94,6 +94,7 @@ TTemplateMain::TTemplateMain(const TStartSwitches& switches, const std::filesyst
       FStatistics->Preferences().HelpFile = FHelpFile;
       // A filters file that cannot be read is reported; the registry is ready all the same.
       RunCommandGuarded(FHost, [this] { FStatistics->Setup(); });
+      FWorkspace->SetChannelSize(FStatistics->Registry().Config.ChannelSize);
       if (const auto problem = FWorkspace->SettingsReadError()) FHost.ShowError(*problem);
     }
     FillMethodLists(false);
@@ -147,6 +148,7 @@ void TTemplateMain::DeleteViews() {
 void TTemplateMain::FillMethodLists(bool keepSelection) {
   if (FStatsTab) FStatsTab->FillMethodList(keepSelection);
   if (FGraphsTab) FGraphsTab->FillMethodList(keepSelection);
+  for (const auto& part : FParts) part->FillMethodLists(keepSelection);
 }
 
 void TTemplateMain::CreatePages() {

@@ -125,6 +125,9 @@ class TTemplateMain : public QMainWindow {
   void AddToMenu(QWidget* menu, std::initializer_list<const char*> names);
   QString ChooseFile(bool save, const QString& filter, const QString& suffix);
   void SetTabShown(const QString& key, bool shown);
+  /// Runs a dialog that changes the configuration (true when it did); the method lists, the views and
+  /// the lists follow the registry also when the dialog's save failed.
+  void Reconfigure(const std::function<bool()>& edit, bool forceViews);
 
   // Handlers of the action table.
   void Quit(const TLine& line);
@@ -138,6 +141,7 @@ class TTemplateMain : public QMainWindow {
   void DrawsExport(const TLine& line);
   void ToggleSortedDraws(const TLine& line);
   void EditShredding(const TLine& line);
+  void EditConfig(const TLine& line);
   void CombsGenerate(const TLine& line);
   void CombsOpen(const TLine& line);
   void CombsSave(const TLine& line);

@@ -94,13 +94,7 @@ TEST_F(TStatisticsSessionTest, NewShreddingFormulasRebuildTheShreddingFiles) {
   // Every other full-set file is current (a stand-in of one record), so only the changed group builds.
   const TStatList& list = Session.Registry();
   TPrefetchStore store(list, Workspace.DataFolder().PrefetchFolder(), Host);
-  std::filesystem::create_directories(Workspace.DataFolder().PrefetchFolder());
-  for (int i = 0; i < list.Count(); ++i) {
-    const TStatMethod& method = list.Item(i);
-    if (!method.StatClass.HasNorm() || method.StatClass.Group == TStatGroup::Shredding) continue;
-    WriteFileBytes(store.FilePath(method), std::string(24, '\0'));
-    WriteFileBytes(store.SignaturePath(method), PrefetchSignature(list, method));
-  }
+  WriteStandInFullSets(list, store, TGroupSet::Of(TStatGroup::Shredding));
   Session.SetCompare(true);
   Session.ChangeShredding({"n1/7", "n2/7", "n3/7"}, {1, 9, 3});
   EXPECT_EQ(Session.Registry().Config.FormulaDigits, (std::array<std::uint8_t, 3>{1, 5, 3}));
@@ -112,7 +106,7 @@ TEST_F(TStatisticsSessionTest, NewShreddingFormulasRebuildTheShreddingFiles) {
     if (text.starts_with("Создание файла предварительной")) builds.push_back(text);
   EXPECT_EQ(builds, std::vector<std::string>{"Создание файла предварительной выборки Numvex_6aus49_SHR1.dfc, "
                                              "Numvex_6aus49_SHR2.dfc, Numvex_6aus49_SHR3.dfc..."});
-  EXPECT_EQ(ReadFileBytes(store.FilePath(*Session.Registry().Find("EVEN"))), std::string(24, '\0'));
+  EXPECT_EQ(ReadFileBytes(store.FilePath(*Session.Registry().Find("EVEN"))), StandInFullSet);
   ASSERT_TRUE(Session.Refresh(false, "SHR1", 100));
   EXPECT_TRUE(Session.Lines().Evaluation().NormApplied);
   EXPECT_EQ(Session.Lines().Evaluation().FullSet->Records.size(), 7u);  // the tenths of n / 7

@@ -435,9 +435,9 @@ void TMainWindowTest::MenusHoldEveryActionAndButtonsTheirCaptions() {
   for (const auto& [menu, names] : expected)
     for (const QString& name : names) QVERIFY2(menus[menu].contains(name), qPrintable(menu + ": " + name));
   // Features that arrive later stay visible and disabled; the help needs its file, the export draws.
-  for (const char* name : {"EditConfig", "DrawsXlsExport", "CheckUpdate", "GetHelp"})
-    QVERIFY2(!run.Action(name)->isEnabled(), name);
+  for (const char* name : {"DrawsXlsExport", "CheckUpdate", "GetHelp"}) QVERIFY2(!run.Action(name)->isEnabled(), name);
   QVERIFY(run.Action("EditShredding")->isEnabled());
+  QVERIFY(run.Action("EditConfig")->isEnabled());
   QCOMPARE(run.Action("EditShredding")->text(), QStringLiteral("Формулы шинковки"));
   QCOMPARE(run.Action("EditShredding")->statusTip(), QStringLiteral("Редактирование формул для методов шинковки"));
   QCOMPARE(run.Action("TabWeek")->statusTip(), QStringLiteral("Скрыть / показать вкладку \"Неделя\""));

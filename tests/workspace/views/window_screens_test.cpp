@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QStyleOptionComboBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -30,6 +31,7 @@
 #include "support/views/action_button.h"
 #include "support/views/interface_language.h"
 #include "workspace/comb_generation.h"
+#include "workspace/views/form_config.h"
 #include "workspace/views/form_draw.h"
 #include "workspace/views/form_gen_combs.h"
 #include "workspace/views/form_info.h"
@@ -181,6 +183,23 @@ void TWindowScreensTest::QuestionsAndDialogsSpeakRussian() {
     SaveScreen(details, "5-details");
   });
   FRun->Trigger("DrawsInfo");
+
+  OnModal([](QWidget* modal) {
+    auto* config = qobject_cast<TFormConfig*>(modal);
+    QVERIFY(config);
+    QApplication::processEvents();
+    // Both grids show whole: every prize row and every cell of the seven-column matrix.
+    for (const QTableWidget* grid : {config->ProfitsGrid(), config->SegmentsGrid()}) {
+      QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+      QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
+    }
+    const QHeaderView* header = config->ProfitsGrid()->horizontalHeader();
+    QVERIFY(header->sectionSize(0) >= header->sectionSizeHint(0));
+    QVERIFY(ButtonTexts(config->findChild<QDialogButtonBox*>()->buttons()) ==
+            (QStringList{QStringLiteral("ОК"), QStringLiteral("Отмена")}));
+    SaveScreen(config, "9-config");
+  });
+  FRun->Trigger("EditConfig");
 
   window.SetFileChooser({});
   OnModal([](QWidget* modal) {
