@@ -8,13 +8,14 @@
 #include "betting/chance_line.h"
 #include "betting/stakes_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
-const char* const TooFewDrawsMessage =
-    "Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!";
+const char* const TooFewDrawsMessage = TranslatableText(
+    "numvex", "Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!");
 
-TChartError::TChartError() : std::runtime_error(TooFewDrawsMessage) {}
+TChartError::TChartError() : std::runtime_error(TranslateText("numvex", TooFewDrawsMessage)) {}
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "support/format.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -116,7 +117,8 @@ void SetProxy(CURL* curl, const std::optional<THttpProxy>& proxy) {
 
 THttpError TransferError(CURLcode code, const char* detail, const TTransfer& transfer) {
   if (transfer.TooLarge)
-    return THttpError(Format("Ответ сервера больше допустимого размера (%d байт)", {transfer.MaxBody}));
+    return THttpError(
+        Format(TranslateText("numvex", "Ответ сервера больше допустимого размера (%d байт)"), {transfer.MaxBody}));
   return THttpError(*detail != 0 ? std::string(detail) : std::string(curl_easy_strerror(code)));
 }
 

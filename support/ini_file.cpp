@@ -10,6 +10,7 @@
 
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -134,7 +135,7 @@ std::string TIniFile::ToText() const {
 }
 
 void TIniFile::Flush() const {
-  if (FPath.empty()) throw TFileError("Не задано имя файла настроек");
+  if (FPath.empty()) throw TFileError(TranslateText("numvex", "Не задано имя файла настроек"));
   if (ReadFailed())
     throw TFileError("Файл \"" + FPath.string() +
                      "\" не был прочитан при запуске программы; запись отменена, чтобы не потерять его содержимое.");

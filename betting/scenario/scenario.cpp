@@ -9,6 +9,7 @@
 #include "support/format.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -41,7 +42,7 @@ void WriteScenarioLines(const std::filesystem::path& file, const std::vector<std
 
 const std::string& TScenario::Line(int index) const {
   if (index < 0 || index >= Count())
-    throw TUserError(Format("Запись со индексом %d в файле данных не найдена!", {index}));
+    throw TUserError(Format(TranslateText("numvex", "Запись со индексом %d в файле данных не найдена!"), {index}));
   return FLines[static_cast<std::size_t>(index)];
 }
 
@@ -132,7 +133,7 @@ std::string TScenario::CellText(int row, int column, const TStatList& registry) 
   return FormatFilterItem(ParseFilterItem(LineField(line, FirstFilterField + column - 2), registry));
 }
 
-std::string TScenario::CountText() const { return Format("Строк: %d", {Count()}); }
+std::string TScenario::CountText() const { return Format(TranslateText("numvex", "Строк: %d"), {Count()}); }
 
 void TScenario::Changed() {
   FChanged.Notify();
