@@ -239,8 +239,10 @@ int TRegularBets::Test(const std::vector<int>& indexes, int count) {
 }
 
 const char* TRegularBets::ColumnHeader(int column) {
-  static const char* const Headers[ColumnCount] = {"Комментарий", "Стартовая комбинация", "Шаг", "Текущая комбинация",
-                                                   "Ставок"};
+  static const char* const Headers[ColumnCount] = {
+      TranslatableText("numvex", "Комментарий"), TranslatableText("numvex", "Стартовая комбинация"),
+      TranslatableText("numvex", "Шаг"), TranslatableText("numvex", "Текущая комбинация"),
+      TranslatableText("numvex", "Ставок")};
   return column >= 0 && column < ColumnCount ? Headers[column] : "";
 }
 

@@ -1876,6 +1876,294 @@
         <source>Не удалось перезапустить программу!</source>
         <translation>Could not restart the program!</translation>
     </message>
+    <message>
+        <source>Стартовая комбинация</source>
+        <translation>Starting combination</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Текущая комбинация</source>
+        <translation>Current combination</translation>
+    </message>
+    <message>
+        <source>Комментарии</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Фильтр 1</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>Фильтр 2</source>
+        <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>Фильтр 3</source>
+        <translation>Filter 3</translation>
+    </message>
+    <message>
+        <source>Фильтр 4</source>
+        <translation>Filter 4</translation>
+    </message>
+    <message>
+        <source>Фильтр 5</source>
+        <translation>Filter 5</translation>
+    </message>
+    <message>
+        <source>Фильтр 6</source>
+        <translation>Filter 6</translation>
+    </message>
+    <message>
+        <source>Фильтр 7</source>
+        <translation>Filter 7</translation>
+    </message>
+    <message>
+        <source>Исходный список (рекомендуется для тестов)</source>
+        <translation>Initial list (recommended for tests)</translation>
+    </message>
+    <message>
+        <source>Удалить N последних тиражей (для прогнозов)</source>
+        <translation>Remove the N latest draws (for forecasts)</translation>
+    </message>
+    <message>
+        <source>Текущий список (для последовательного выполнения)</source>
+        <translation>Current list (for running in sequence)</translation>
+    </message>
+    <message>
+        <source>Выбрать одну случайную комбинацию</source>
+        <translation>Pick one random combination</translation>
+    </message>
+    <message>
+        <source>Выбрать первую комбинацию в списке</source>
+        <translation>Pick the first combination of the list</translation>
+    </message>
+    <message>
+        <source>Выбрать последнюю комбинацию в списке</source>
+        <translation>Pick the last combination of the list</translation>
+    </message>
+    <message>
+        <source>Выбрать все комбинации (не рекомендуется)</source>
+        <translation>Pick all combinations (not recommended)</translation>
+    </message>
+    <message>
+        <source>Системная игра [вся система]</source>
+        <translation>System play [whole system]</translation>
+    </message>
+    <message>
+        <source>Системная игра [система * комбинации]</source>
+        <translation>System play [system * combinations]</translation>
+    </message>
+    <message>
+        <source>Остановить выполнение сценария</source>
+        <translation>Stop the scenario</translation>
+    </message>
+    <message>
+        <source>Пропустить (игнорировать) эту ставку</source>
+        <translation>Skip (ignore) this stake</translation>
+    </message>
+    <message>
+        <source>Не делать ставок (для последовательного выполнения)</source>
+        <translation>Place no stakes (for running in sequence)</translation>
+    </message>
+    <message>
+        <source>Весь список (без условий)</source>
+        <translation>Whole list (no condition)</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не менее заданного значения</source>
+        <translation>&quot;Depth&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не менее заданного процента</source>
+        <translation>&quot;Depth&quot;: at least the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не более заданного значения</source>
+        <translation>&quot;Depth&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не более заданного процента</source>
+        <translation>&quot;Depth&quot;: at most the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: из заданного списка значений</source>
+        <translation>&quot;Depth&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: из заданного списка процентов</source>
+        <translation>&quot;Depth&quot;: from the given list of percentages</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не менее заданного значения</source>
+        <translation>&quot;Deviation&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не менее заданного процента</source>
+        <translation>&quot;Deviation&quot;: at least the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не более заданного значения</source>
+        <translation>&quot;Deviation&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не более заданного процента</source>
+        <translation>&quot;Deviation&quot;: at most the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: из заданного списка значений</source>
+        <translation>&quot;Deviation&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: из заданного списка процентов</source>
+        <translation>&quot;Deviation&quot;: from the given list of percentages</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не менее заданного значения</source>
+        <translation>&quot;Count&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не менее заданного процента</source>
+        <translation>&quot;Count&quot;: at least the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не более заданного значения</source>
+        <translation>&quot;Count&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не более заданного процента</source>
+        <translation>&quot;Count&quot;: at most the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: из заданного списка значений</source>
+        <translation>&quot;Count&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: из заданного списка процентов</source>
+        <translation>&quot;Count&quot;: from the given list of percentages</translation>
+    </message>
+    <message>
+        <source>&quot;Вес&quot;: не менее заданного значения</source>
+        <translation>&quot;Weight&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Вес&quot;: не более заданного значения</source>
+        <translation>&quot;Weight&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Вес&quot;: из заданного списка значений</source>
+        <translation>&quot;Weight&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Период min&quot;: не менее заданного значения</source>
+        <translation>&quot;Period min&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период min&quot;: не более заданного значения</source>
+        <translation>&quot;Period min&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период min&quot;: из заданного списка значений</source>
+        <translation>&quot;Period min&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Период&quot;: не менее заданного значения</source>
+        <translation>&quot;Period&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период&quot;: не более заданного значения</source>
+        <translation>&quot;Period&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период&quot;: из заданного списка значений</source>
+        <translation>&quot;Period&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Период max&quot;: не менее заданного значения</source>
+        <translation>&quot;Period max&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период max&quot;: не более заданного значения</source>
+        <translation>&quot;Period max&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период max&quot;: из заданного списка значений</source>
+        <translation>&quot;Period max&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Значения&quot;: из заданного списка значений</source>
+        <translation>&quot;Values&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>Обработать все записи</source>
+        <translation>Process all rows</translation>
+    </message>
+    <message>
+        <source>Количеству оставшихся комбинаций</source>
+        <translation>Number of combinations left</translation>
+    </message>
+    <message>
+        <source>Пока список не будет пуст и откатить на шаг</source>
+        <translation>Until the list is empty, then one step back</translation>
+    </message>
+    <message>
+        <source>Количеству шагов</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <source>Значению в списке статистики</source>
+        <translation>Value in the statistics list</translation>
+    </message>
+    <message>
+        <source>Процентному соотношению в списке статистики</source>
+        <translation>Percentage in the statistics list</translation>
+    </message>
+    <message>
+        <source>Метод расчета статистики &quot;%s&quot; на найден!&#xd;%s&#xd;&#xd;Возможно, Вы отключили данных метод расчета либо использовали сценарий от другой модификации программы.</source>
+        <translation>The statistics method &quot;%s&quot; was not found!&#xd;%s&#xd;&#xd;You may have switched this method off, or the scenario comes from another edition of the program.</translation>
+    </message>
+    <message>
+        <source>Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!&#xd;Пожалуйста, уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем повторите попытку.&#xd;&#xd;Вариантов: %d, допустимо не более %d.</source>
+        <translation>You have set too many filter variants - the program cannot process them all!&#xd;Please reduce the number of sample length and depth variants in each filter and try again.&#xd;&#xd;Variants: %d, at most %d allowed.</translation>
+    </message>
+    <message>
+        <source>Текст не может содержать символы &quot;|&quot; и &quot;@&quot;: они разделяют части строки сценария и комментария ставки!</source>
+        <translation>The text cannot contain the characters &quot;|&quot; and &quot;@&quot;: they separate the parts of a scenario line and of a stake comment!</translation>
+    </message>
+    <message>
+        <source>Случайная ставка (ожидаемое значение)</source>
+        <translation>Random stake (expected value)</translation>
+    </message>
+    <message>
+        <source>Суммарный профит ставок по тиражу</source>
+        <translation>Total profit of the stakes per draw</translation>
+    </message>
+    <message>
+        <source>Среднее значение</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Накопленное значение</source>
+        <translation>Accumulated value</translation>
+    </message>
+    <message>
+        <source>Накопленное значение случайных ставок (ожидаемое)</source>
+        <translation>Accumulated value of random stakes (expected)</translation>
+    </message>
+    <message>
+        <source>Нормальные значения</source>
+        <translation>Normal values</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%s&quot; не был прочитан при запуске программы; запись отменена, чтобы не потерять его содержимое.</source>
+        <translation>The file &quot;%s&quot; was not read at start-up; writing was cancelled so that its contents are not lost.</translation>
+    </message>
 </context>
 <context>
     <name>numvex::TCombsTab</name>

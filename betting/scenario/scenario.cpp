@@ -119,8 +119,12 @@ void TScenario::SetLines(std::vector<std::string> lines) {
 }
 
 const char* TScenario::ColumnHeader(int column) {
-  static const char* const Headers[ColumnCount] = {"Комментарии", "Опции",    "Фильтр 1", "Фильтр 2", "Фильтр 3",
-                                                   "Фильтр 4",    "Фильтр 5", "Фильтр 6", "Фильтр 7"};
+  static const char* const Headers[ColumnCount] = {
+      TranslatableText("numvex", "Комментарии"), TranslatableText("numvex", "Опции"),
+      TranslatableText("numvex", "Фильтр 1"),    TranslatableText("numvex", "Фильтр 2"),
+      TranslatableText("numvex", "Фильтр 3"),    TranslatableText("numvex", "Фильтр 4"),
+      TranslatableText("numvex", "Фильтр 5"),    TranslatableText("numvex", "Фильтр 6"),
+      TranslatableText("numvex", "Фильтр 7")};
   return column >= 0 && column < ColumnCount ? Headers[column] : "";
 }
 

@@ -28,13 +28,15 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* MissingMethodMessage =
+constexpr const char* MissingMethodMessage = TranslatableText(
+    "numvex",
     "Метод расчета статистики \"%s\" на найден!\r%s\r\rВозможно, Вы отключили данных метод расчета либо "
-    "использовали сценарий от другой модификации программы.";
+    "использовали сценарий от другой модификации программы.");
 constexpr const char* TooManyVariantsMessage =
-    "Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!\rПожалуйста, "
-    "уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем повторите "
-    "попытку.\r\rВариантов: %d, допустимо не более %d.";
+    TranslatableText("numvex",
+                     "Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!\rПожалуйста, "
+                     "уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем повторите "
+                     "попытку.\r\rВариантов: %d, допустимо не более %d.");
 constexpr const char* RowLineFormat =
     "< [%s] кол-во: %s (%s %%), отклонение: %s (%s %%), глубина: %s (%s %%), вес: %s >";
 
@@ -51,7 +53,7 @@ std::string NumbersText(const TStakeRec& rec) { return StakeNumsToText(rec.Numbe
 TFilterVariants::TFilterVariants(const std::vector<TFilterItem>& items, const TStatList& registry) {
   for (const TFilterItem& item : items) {
     if (item.MethodCode.empty() || registry.Find(item.MethodCode) == nullptr)
-      throw TUserError(Format(MissingMethodMessage, {item.CodeText, ""}));
+      throw TUserError(Format(TranslateText("numvex", MissingMethodMessage), {item.CodeText, ""}));
     TElement element{&item, ParseValueList(item.DrawsText), {}};
     const TIntArray values = ParseValueList(item.ValuesText);
     const bool badValues = item.SelectMode != 0 && values.empty();
@@ -69,7 +71,8 @@ TFilterVariants::TFilterVariants(const std::vector<TFilterItem>& items, const TS
     FCount = FCount > (std::int64_t{1} << 40) / factor ? (std::int64_t{1} << 40) : FCount * factor;
     FElements.push_back(std::move(element));
   }
-  if (FCount > MaxFilterVariants) throw TUserError(Format(TooManyVariantsMessage, {FCount, MaxFilterVariants}));
+  if (FCount > MaxFilterVariants)
+    throw TUserError(Format(TranslateText("numvex", TooManyVariantsMessage), {FCount, MaxFilterVariants}));
   FIndex.assign(FElements.size() * 2, 0);
   FDone = FElements.empty();
 }
@@ -396,8 +399,8 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
   const TStatMethod* method = index < 0 ? nullptr : &registry.Item(index);
   if (method == nullptr || !registry.IsAvailable(index) || !registry.IsListed(index) ||
       !FStats.Preferences().IsFavorite(*method))
-    throw TUserError(
-        Format(MissingMethodMessage, {part.MethodCode, method ? FStats.Preferences().DisplayName(*method, true) : ""}));
+    throw TUserError(Format(TranslateText("numvex", MissingMethodMessage),
+                            {part.MethodCode, method ? FStats.Preferences().DisplayName(*method, true) : ""}));
   FLog.Write(Format("Анализ тиражей и расчет статистики \"%s\" для выборки в %d тиражей...",
                     {FStats.Preferences().DisplayName(*method, true), part.DrawsCount}));
   FStats.Refresh(true, method->Code(), part.DrawsCount, part.OverrideWeights ? &part.Weights : nullptr);

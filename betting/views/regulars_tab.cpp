@@ -19,6 +19,7 @@
 #include "betting/views/report_list.h"
 #include "betting/views/stake_dialogs.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/views/list_item_models.h"
@@ -39,7 +40,7 @@ class TRegularsItemModel : public TEngineTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return QString::fromUtf8(TRegularBets::ColumnHeader(section));
+    return ToQt(TranslateText("numvex", TRegularBets::ColumnHeader(section)));
   }
 
  protected:

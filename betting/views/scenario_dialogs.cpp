@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "core/draw_helpers.h"
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
@@ -60,7 +61,8 @@ TFormFilter::TFormFilter(const TFilterChoices& choices, QWidget* parent) : QDial
   FDraws->setToolTip(tr("Количество тиражей для расчета статистики") + tr(ListHint));
   form->addRow(tr("Количество тиражей:"), FDraws);
   FSortColumn = new QComboBox(this);
-  for (const char* caption : TStatisticsList::ColumnCaptions()) FSortColumn->addItem(QString::fromUtf8(caption));
+  for (const char* caption : TStatisticsList::ColumnCaptions())
+    FSortColumn->addItem(ToQt(TranslateText("numvex", caption)));
   form->addRow(tr("Сортировать по столбцу:"), FSortColumn);
   FDirection = new QComboBox(this);
   FDirection->addItems({tr("Сверху-вниз"), tr("Снизу-вверх")});
@@ -71,7 +73,7 @@ TFormFilter::TFormFilter(const TFilterChoices& choices, QWidget* parent) : QDial
   FMulti = new QCheckBox(tr("Использовать режим одновременного выделения нескольких значений в списке"), this);
   form->addRow(FMulti);
   FRule = new QComboBox(this);
-  for (const TSelectRule& rule : SelectRules) FRule->addItem(QString::fromUtf8(rule.Caption));
+  for (const TSelectRule& rule : SelectRules) FRule->addItem(ToQt(TranslateText("numvex", rule.Caption)));
   form->addRow(tr("Режим выделения значений в списке статистики:"), FRule);
   FValues = new QLineEdit(this);
   ListField(FValues);
@@ -96,7 +98,7 @@ TFormFilter::TFormFilter(const TFilterChoices& choices, QWidget* parent) : QDial
 
   auto* stop = new QFormLayout;
   FStopMode = new QComboBox(this);
-  for (const TStopRule& rule : StopRules) FStopMode->addItem(QString::fromUtf8(rule.Caption));
+  for (const TStopRule& rule : StopRules) FStopMode->addItem(ToQt(TranslateText("numvex", rule.Caption)));
   stop->addRow(tr("Остановка по:"), FStopMode);
   FStopValue = new QSpinBox(this);
   FStopValue->setRange(1, 2147483647);
@@ -228,7 +230,7 @@ TFormScript::TFormScript(const QString& title, int defaultExclude, const TFilter
   FComment->setToolTip(tr("Комментарии (можно оставить пустым)"));
   optionForm->addRow(tr("Комментарии:"), FComment);
   FStart = new QComboBox(this);
-  for (const TScriptKeyword& keyword : StartListKeywords) FStart->addItem(QString::fromUtf8(keyword.Long));
+  for (const TScriptKeyword& keyword : StartListKeywords) FStart->addItem(ToQt(TranslateText("numvex", keyword.Long)));
   optionForm->addRow(tr("Начальный список комбинаций:"), FStart);
   FExclude = new QSpinBox(this);
   FExclude->setRange(0, 2147483647);
@@ -236,7 +238,8 @@ TFormScript::TFormScript(const QString& title, int defaultExclude, const TFilter
   FExclude->setToolTip(tr("Исключить указанное количество тиражей из списка комбинаций перед применением фильтров"));
   optionForm->addRow(tr("Кол-во тиражей:"), FExclude);
   FAction = new QComboBox(this);
-  for (const TScriptKeyword& keyword : ScriptActionKeywords) FAction->addItem(QString::fromUtf8(keyword.Long));
+  for (const TScriptKeyword& keyword : ScriptActionKeywords)
+    FAction->addItem(ToQt(TranslateText("numvex", keyword.Long)));
   FAction->setToolTip(tr("В случае неоднозначного результата после применения фильтров выполнить действие"));
   optionForm->addRow(tr("В случае неоднозначного результата после применения фильтров:"), FAction);
   FClear = new QCheckBox(tr("Удалить все ставки перед выполнением (накопление только рейтинга)"), this);

@@ -41,7 +41,7 @@ class TScenarioItemModel : public TEngineTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return QString::fromUtf8(TScenario::ColumnHeader(section));
+    return ToQt(TranslateText("numvex", TScenario::ColumnHeader(section)));
   }
 
  protected:
