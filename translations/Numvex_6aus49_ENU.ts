@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>Вид ставки</source>
-        <translation>Stake type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Моя ставка</source>
@@ -1582,7 +1582,7 @@
     </message>
     <message>
         <source>Совпадения</source>
-        <translation>Matched numbers</translation>
+        <translation>Matched</translation>
     </message>
     <message>
         <source>Не удалось изменить время файла &quot;%s&quot;: %s</source>

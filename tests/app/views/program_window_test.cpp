@@ -143,7 +143,7 @@ const TWindowTexts English{"Error",
                            "Draw sum: all values",
                            "Invalid combination: \"1 2 3 4 5\"!",
                            "The selected combination was not found in the draw archive!",
-                           "Stake type"};
+                           "Type"};
 const TWindowTexts Russian{"Ошибка",
                            "Ошибка импорта тиражей из файла",
                            "Архив тиражей: 0",
