@@ -2958,6 +2958,10 @@ Accepted forms:&#xd;
         <source>Укажите количество тестов:</source>
         <translation>Enter the number of tests:</translation>
     </message>
+    <message>
+        <source>Регулярная ставка</source>
+        <translation>Regular bet</translation>
+    </message>
 </context>
 <context>
     <name>numvex::TScenarioTab</name>

@@ -219,7 +219,7 @@ void TRegularsTab::Refresh() {
 void TRegularsTab::Add(const TLine&) {
   const std::vector<std::pair<int, TCombRec>> selection = FSelection();
   TRegularBetRec rec;
-  rec.Comment = "Регулярная ставка";
+  rec.Comment = FromQt(tr("Регулярная ставка"));
   rec.Step = 1;
   if (selection.size() == 1) {
     std::copy(selection[0].second.Nums, selection[0].second.Nums + DrawSize, rec.StartCombination.begin());
