@@ -9,6 +9,7 @@
 #include "support/format.h"
 #include "support/ini_file.h"
 #include "support/languages.h"
+#include "support/translation.h"
 #include "support/views/interface_language.h"
 #include "support/views/qt_text.h"
 #include "workspace/start_switches.h"
@@ -18,7 +19,7 @@
 namespace {
 
 void ShowStartError(const QString& text) {
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), text);
+  QMessageBox box(QMessageBox::Critical, numvex::ToQt(numvex::TranslateText("numvex", "Ошибка")), text);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     dataFolder = numvex::ResolveDataFolder(switches.DataDir, executableFolder);
   } catch (const std::exception& error) {
     numvex::SetUpInterfaceLanguage(executableFolder, numvex::BaseLcid);
-    ShowStartError(numvex::ToQt(numvex::Format("Ошибка запуска программы!\r\r%s", {error.what()})));
+    ShowStartError(numvex::ToQt(
+        numvex::Format(numvex::TranslateText("numvex", "Ошибка запуска программы!\r\r%s"), {error.what()})));
     return 1;
   }
   const numvex::TLanguageSetup language = numvex::SetUpInterfaceLanguage(

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -18,13 +19,13 @@ class TBettingError : public std::runtime_error {
 };
 
 /// Runs operation; whatever it throws comes out as TBettingError with message ("…\r\r%s") filled with
-/// the error's text.
+/// the error's text; message is a text marked with TranslatableText and is shown in the interface language.
 template <class TOperation>
 auto WithMessage(const char* message, TOperation operation) -> decltype(operation()) {
   try {
     return operation();
   } catch (const std::exception& error) {
-    throw TBettingError(Format(message, {error.what()}));
+    throw TBettingError(Format(TranslateText("numvex", message), {error.what()}));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "support/host.h"
+#include "support/translation.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
@@ -47,7 +48,7 @@ void TBettingSession::SetSystemsEnabled(bool on) {
 TSystemPlay TBettingSession::PrepareSystemPlay(TSystemPlayMode mode) {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Подождите пожалуйста...");
+  host.ShowStatus(TranslateText("numvex", "Подождите пожалуйста..."));
   TSystemPlay play = numvex::PrepareSystemPlay(FSystems, FWorkspace.Combs(), mode);
   host.ShowStatus("");
   return play;

@@ -9,6 +9,7 @@
 #include "core/record_io.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -139,9 +140,10 @@ void TRatings::Load() {
 
 void TRatings::Save() {
   if (FReadFailed)
-    throw TFileError(
+    throw TFileError(TranslateText(
+        "numvex",
         "Файл рейтинга не удалось прочитать при запуске программы: он не перезаписывается, чтобы не потерять "
-        "накопленные данные. Пересчитайте рейтинг или перезапустите программу.");
+        "накопленные данные. Пересчитайте рейтинг или перезапустите программу."));
   SafeWriteFile(FFile, EncodeRecords(FRows));
   if (FOnSaved) FOnSaved();
 }

@@ -10,6 +10,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/safe_file.h"
+#include "support/translation.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
@@ -24,10 +25,10 @@ constexpr int CsvColumns = ChanceColumn;
 
 // clang-format off
 constexpr const char* Headers[RatingColumnCount] = {
-    "Комментарий", "Ставок", "Угадано", "Среднее", "Профит", "Ср. профит",
+    TranslatableText("numvex", "Комментарий"), TranslatableText("numvex", "Ставок"), TranslatableText("numvex", "Угадано"), TranslatableText("numvex", "Среднее"), TranslatableText("numvex", "Профит"), TranslatableText("numvex", "Ср. профит"),
     "0", "1", "2", "3", "4", "5", "6",
     "E0", "E1", "E2", "E3", "E4", "E5", "E6",
-    "Случ. выигрыш", "Случ. профит"};
+    TranslatableText("numvex", "Случ. выигрыш"), TranslatableText("numvex", "Случ. профит")};
 // clang-format on
 
 void AppendQuoted(std::string& out, const std::string& text) {
@@ -166,8 +167,8 @@ std::vector<TRatingRec> TRatingsList::SelectedRows() const {
 void TRatingsList::Save() {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Сохранение файла рейтинга...");
-  WithMessage("Ошибка записи в файл рейтинга!\r\r%s", [&] { FRatings.Save(); });
+  host.ShowStatus(TranslateText("numvex", "Сохранение файла рейтинга..."));
+  WithMessage(TranslatableText("numvex", "Ошибка записи в файл рейтинга!\r\r%s"), [&] { FRatings.Save(); });
   host.ShowStatus("");
 }
 
@@ -175,8 +176,8 @@ void TRatingsList::Load() {
   THost& host = FWorkspace.Host();
   {
     TBusyScope busy(host);
-    host.ShowStatus("Загрузка файла рейтинга...");
-    WithMessage("Ошибка чтения файла рейтинга!\r\r%s", [&] { FRatings.Load(); });
+    host.ShowStatus(TranslateText("numvex", "Загрузка файла рейтинга..."));
+    WithMessage(TranslatableText("numvex", "Ошибка чтения файла рейтинга!\r\r%s"), [&] { FRatings.Load(); });
     host.ShowStatus("");
   }
   Sort(FRatings.SortColumn(), FRatings.SortDescending());
@@ -186,11 +187,12 @@ void TRatingsList::Sort(int column, bool descending) {
   THost& host = FWorkspace.Host();
   {
     TBusyScope busy(host);
-    host.ShowStatus("Сортировка рейтинга...");
+    host.ShowStatus(TranslateText("numvex", "Сортировка рейтинга..."));
     if (column != FRatings.SortColumn() || descending != FRatings.SortDescending()) {
       FRatings.SetSort(column, descending);
       FWorkspace.LayoutStore().WriteSortType(RatingsListName, column, descending);
-      WithMessage("Ошибка записи параметров программы!\r\r%s", [&] { FWorkspace.Layout().Flush(); });
+      WithMessage(TranslatableText("numvex", "Ошибка записи параметров программы!\r\r%s"),
+                  [&] { FWorkspace.Layout().Flush(); });
     }
     FRatings.Sort(TChanceLine(FRegistry.Config));
     FSelection.Clear();
@@ -206,13 +208,15 @@ void TRatingsList::ClickColumn(int column) {
 bool TRatingsList::Rebuild() {
   THost& host = FWorkspace.Host();
   if (RowCount() > 0 &&
-      !host.AskYesNo("Пересчитать рейтинг только по текущим ставкам?\r\rНакопленные ранее данные по удаленным "
-                     "ставкам будут потеряны.",
-                     false))
+      !host.AskYesNo(
+          TranslateText("numvex",
+                        "Пересчитать рейтинг только по текущим ставкам?\r\rНакопленные ранее данные по удаленным "
+                        "ставкам будут потеряны."),
+          false))
     return false;
   TBusyScope busy(host);
-  host.ShowStatus("Обновление рейтинга...");
-  WithMessage("Ошибка обновления рейтинга!\r\r%s", [&] {
+  host.ShowStatus(TranslateText("numvex", "Обновление рейтинга..."));
+  WithMessage(TranslatableText("numvex", "Ошибка обновления рейтинга!\r\r%s"), [&] {
     FRatings.AssignRebuilt(RatingsOfStakes(FStakes));
     FRatings.Sort(TChanceLine(FRegistry.Config));
     FRatings.Save();
@@ -225,7 +229,7 @@ bool TRatingsList::Rebuild() {
 void TRatingsList::ExportCsv(const std::filesystem::path& file) const {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Экспорт в CSV-файл...");
+  host.ShowStatus(TranslateText("numvex", "Экспорт в CSV-файл..."));
   std::string text;
   for (int column = 0; column < CsvColumns; ++column) {
     if (column > 0) text += ';';

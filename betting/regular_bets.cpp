@@ -13,6 +13,7 @@
 #include "support/host.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
@@ -101,21 +102,21 @@ std::filesystem::path TRegularBets::File() const { return FWorkspace.DataFolder(
 
 const TRegularBetRec& TRegularBets::Item(int index) const {
   if (index < 0 || index >= Count())
-    throw TUserError(Format("Запись со индексом %d в файле данных не найдена!", {index}));
+    throw TUserError(Format(TranslateText("numvex", "Запись со индексом %d в файле данных не найдена!"), {index}));
   return FItems[static_cast<std::size_t>(index)];
 }
 
 void TRegularBets::Load() {
   std::vector<TRegularBetRec> items;
   if (std::filesystem::exists(File())) {
-    TStatusScope status(FWorkspace.Host(), "Загрузка файла регулярных ставок...");
+    TStatusScope status(FWorkspace.Host(), TranslateText("numvex", "Загрузка файла регулярных ставок..."));
     try {
       const std::string bytes = ReadWholeFile(File());
       for (std::size_t at = 0; at + RegularBetRecordSize <= bytes.size(); at += RegularBetRecordSize)
         items.push_back(DecodeRegularBet(std::string_view(bytes).substr(at, RegularBetRecordSize)));
     } catch (const std::exception& error) {
       FChanged.Notify();
-      throw TUserError(Format("Ошибка чтения файла регулярных ставок!\r\r%s", {error.what()}));
+      throw TUserError(Format(TranslateText("numvex", "Ошибка чтения файла регулярных ставок!\r\r%s"), {error.what()}));
     }
   }
   FItems = std::move(items);
@@ -123,14 +124,14 @@ void TRegularBets::Load() {
 }
 
 void TRegularBets::Save() {
-  TStatusScope status(FWorkspace.Host(), "Сохранение файла регулярных ставок...");
+  TStatusScope status(FWorkspace.Host(), TranslateText("numvex", "Сохранение файла регулярных ставок..."));
   std::string bytes;
   for (const TRegularBetRec& rec : FItems) bytes += EncodeRegularBet(rec);
   FChanged.Notify();
   try {
     SafeWriteFile(File(), bytes);
   } catch (const std::exception& error) {
-    throw TUserError(Format("Ошибка записи в файл регулярных ставок!\r\r%s", {error.what()}));
+    throw TUserError(Format(TranslateText("numvex", "Ошибка записи в файл регулярных ставок!\r\r%s"), {error.what()}));
   }
 }
 
@@ -140,15 +141,16 @@ void TRegularBets::Unload() {
 }
 
 std::optional<std::string> TRegularBets::CommentProblem(std::string_view comment) const {
-  if (Trim(comment).empty()) return std::string("Необходимо ввести комментарий!");
+  if (Trim(comment).empty()) return std::string(TranslateText("numvex", "Необходимо ввести комментарий!"));
   for (const TRegularBetRec& rec : FItems)
     if (rec.Comment == comment)
-      return std::string("Запись с таким комментарией уже присутствует в списке!\rВыберите другой комментарий.");
+      return std::string(TranslateText(
+          "numvex", "Запись с таким комментарией уже присутствует в списке!\rВыберите другой комментарий."));
   return std::nullopt;
 }
 
 void TRegularBets::Add(const TRegularBetRec& rec, const std::vector<std::pair<int, TCombRec>>& selected) {
-  TStatusScope status(FWorkspace.Host(), "Создание регулярных ставок...");
+  TStatusScope status(FWorkspace.Host(), TranslateText("numvex", "Создание регулярных ставок..."));
   if (rec.UseLastDraw || selected.size() <= 1) {
     TRegularBetRec one = rec;
     one.CurrentCombination = one.StartCombination;
@@ -169,7 +171,7 @@ void TRegularBets::Add(const TRegularBetRec& rec, const std::vector<std::pair<in
 }
 
 void TRegularBets::Delete(std::vector<int> indexes) {
-  TStatusScope status(FWorkspace.Host(), "Удаление регулярных ставок...");
+  TStatusScope status(FWorkspace.Host(), TranslateText("numvex", "Удаление регулярных ставок..."));
   const std::set<int> unique(indexes.begin(), indexes.end());
   for (auto i = unique.rbegin(); i != unique.rend(); ++i) {
     Item(*i);
@@ -211,7 +213,7 @@ void TRegularBets::StakeOne(int index, int draws) {
 int TRegularBets::Test(const std::vector<int>& indexes, int count) {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  TStatusScope status(host, "Создание ставок по регулярным табличным ставкам...");
+  TStatusScope status(host, TranslateText("numvex", "Создание ставок по регулярным табличным ставкам..."));
   for (int index : indexes) Item(index);
   const int offset = FWorkspace.DrawsOffset();
   int added = 0;
@@ -237,8 +239,10 @@ int TRegularBets::Test(const std::vector<int>& indexes, int count) {
 }
 
 const char* TRegularBets::ColumnHeader(int column) {
-  static const char* const Headers[ColumnCount] = {"Комментарий", "Стартовая комбинация", "Шаг", "Текущая комбинация",
-                                                   "Ставок"};
+  static const char* const Headers[ColumnCount] = {
+      TranslatableText("numvex", "Комментарий"), TranslatableText("numvex", "Стартовая комбинация"),
+      TranslatableText("numvex", "Шаг"), TranslatableText("numvex", "Текущая комбинация"),
+      TranslatableText("numvex", "Ставок")};
   return column >= 0 && column < ColumnCount ? Headers[column] : "";
 }
 

@@ -8,13 +8,14 @@
 #include "betting/chance_line.h"
 #include "betting/stakes_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
-const char* const TooFewDrawsMessage =
-    "Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!";
+const char* const TooFewDrawsMessage = TranslatableText(
+    "numvex", "Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!");
 
-TChartError::TChartError() : std::runtime_error(TooFewDrawsMessage) {}
+TChartError::TChartError() : std::runtime_error(TranslateText("numvex", TooFewDrawsMessage)) {}
 
 namespace {
 
@@ -26,7 +27,8 @@ bool CheckedStake(const TStakeRec& rec) { return rec.Checked != 0 && rec.DrawNum
 
 // The flat line of what one random stake gives, across the x range of the series.
 TGraphSeries ChanceSeries(const std::vector<TGraphSeries>& series, double value) {
-  TGraphSeries line{"Случайная ставка (ожидаемое значение)", NormalSeriesColor, false, true, {}};
+  TGraphSeries line{
+      TranslateText("numvex", "Случайная ставка (ожидаемое значение)"), NormalSeriesColor, false, true, {}};
   double first = 0, last = 0;
   bool any = false;
   for (const TGraphSeries& s : series)
@@ -63,10 +65,11 @@ std::vector<TGraphSeries> ProfitByDrawGraph(const TStakesFile& stakes, const TCh
   long double sum = 0;
   for (const TDraw& draw : draws) sum += draw.Profit;
   const double mean = Amount(sum / static_cast<long double>(draws.size()));
-  TGraphSeries profit{"Суммарный профит ставок по тиражу", ProfitSeriesColor, true, false, {}};
-  TGraphSeries average{"Среднее значение", MeanSeriesColor, false, true, {}};
-  TGraphSeries total{"Накопленное значение", TotalSeriesColor, true, false, {}};
-  TGraphSeries expected{"Накопленное значение случайных ставок (ожидаемое)", NormalSeriesColor, false, true, {}};
+  TGraphSeries profit{TranslateText("numvex", "Суммарный профит ставок по тиражу"), ProfitSeriesColor, true, false, {}};
+  TGraphSeries average{TranslateText("numvex", "Среднее значение"), MeanSeriesColor, false, true, {}};
+  TGraphSeries total{TranslateText("numvex", "Накопленное значение"), TotalSeriesColor, true, false, {}};
+  TGraphSeries expected{
+      TranslateText("numvex", "Накопленное значение случайных ставок (ожидаемое)"), NormalSeriesColor, false, true, {}};
   long double running = 0, runningExpected = 0;
   for (const TDraw& draw : draws) {
     running += draw.Profit;
@@ -126,7 +129,7 @@ std::vector<TGraphSeries> MatchHistogramGraph(const std::vector<TRatingRec>& row
   std::int32_t largest = 0;
   for (const TRatingRec& row : rows) largest = std::max(largest, row.StakeCount);
   std::vector<TGraphSeries> series;
-  TGraphSeries normal{"Нормальные значения", NormalSeriesColor, false, false, {}};
+  TGraphSeries normal{TranslateText("numvex", "Нормальные значения"), NormalSeriesColor, false, false, {}};
   for (int m = 0; m <= DrawSize; ++m) normal.Points.emplace_back(m, static_cast<double>(MatchChance(m) * largest));
   series.push_back(std::move(normal));
   for (const TRatingRec& row : rows) {

@@ -10,6 +10,7 @@
 #include "betting/stakes.h"
 #include "core/draw_helpers.h"
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -60,7 +61,8 @@ bool TStakeLogWriter::OpenLog(TLogFile& log, const std::filesystem::path& path) 
     if (std::remove(path.c_str()) == 0)
       log.Size = 0;
     else
-      FReport(Format("Ошибка удаления файла \"%s\"!\r\r%s", {path.string(), ErrorText(errno)}));
+      FReport(
+          Format(TranslateText("numvex", "Ошибка удаления файла \"%s\"!\r\r%s"), {path.string(), ErrorText(errno)}));
   }
   log.File = std::fopen(path.c_str(), "ab");
   return log.File != nullptr;
@@ -88,7 +90,8 @@ void TStakeLogWriter::Write(const TStakeRec& rec) {
   if (!written) {
     log.Failed = true;
     CloseLog(log);
-    FReport(Format("Ошибка записи в файл \"%s\"!\r\r%s", {path.string(), ErrorText(errno ? errno : EIO)}));
+    FReport(Format(TranslateText("numvex", "Ошибка записи в файл \"%s\"!\r\r%s"),
+                   {path.string(), ErrorText(errno ? errno : EIO)}));
   }
 }
 
@@ -104,13 +107,13 @@ TDeletionReport DeleteStakeLogs(const std::filesystem::path& folder) {
     std::error_code removeError;
     if (std::filesystem::remove(it->path(), removeError)) {
       ++deleted;
-      report.Details += Format("%s: удален\r", {name});
+      report.Details += Format(TranslateText("numvex", "%s: удален\r"), {name});
     } else {
       report.Success = false;
-      report.Details += Format("%s: ошибка удаления (%s)\r", {name, removeError.message()});
+      report.Details += Format(TranslateText("numvex", "%s: ошибка удаления (%s)\r"), {name, removeError.message()});
     }
   }
-  report.Summary = Format("Удалено файлов журналов: %d из %d.", {deleted, report.Found});
+  report.Summary = Format(TranslateText("numvex", "Удалено файлов журналов: %d из %d."), {deleted, report.Found});
   if (!report.Details.empty()) report.Details.pop_back();
   return report;
 }

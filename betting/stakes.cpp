@@ -16,6 +16,7 @@
 #include "stats/framework/NumvexFilters.h"
 #include "support/host.h"
 #include "support/safe_file.h"
+#include "support/translation.h"
 #include "workspace/row_selection.h"
 #include "workspace/workspace.h"
 
@@ -29,8 +30,8 @@ const char* const StakeConditionCaptions[5] = {"Равно [ = ]", "Более [
 
 namespace {
 
-constexpr const char* AppendMessage = "Ошибка добавления записи в файл ставок!\r\r%s";
-constexpr const char* DeleteMessage = "Ошибка удаления записи из файла ставок!\r\r%s";
+constexpr const char* AppendMessage = TranslatableText("numvex", "Ошибка добавления записи в файл ставок!\r\r%s");
+constexpr const char* DeleteMessage = TranslatableText("numvex", "Ошибка удаления записи из файла ставок!\r\r%s");
 constexpr std::size_t RecordBytes = RecordSize<TStakeRec>;
 
 std::uint8_t* RecordIn(std::string& bytes, int i) {
@@ -95,7 +96,7 @@ void TStakeBatch::Push(const TStakeRec& rec) {
 
 void TStakeBatch::Add(const TStakeRec& rec, int draws) {
   if (!FFile.IsOpen()) throw TFileError(StakesFileNotOpenText);
-  if (rec.Checked != 0) throw TFileError("Добавление в конец файла уже проверенной ставки!");
+  if (rec.Checked != 0) throw TFileError(TranslateText("numvex", "Добавление в конец файла уже проверенной ставки!"));
   if (draws < 2) {
     Push(rec);
     ++FStakes;
@@ -140,8 +141,8 @@ void TStakes::Changed(bool moveToEnd) {
 bool TStakes::Load(TExclusiveLock& lock) {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Загрузка файла ставок...");
-  const bool opened = WithMessage("Ошибка чтения файла ставок!\r\r%s", [&] {
+  host.ShowStatus(TranslateText("numvex", "Загрузка файла ставок..."));
+  const bool opened = WithMessage(TranslatableText("numvex", "Ошибка чтения файла ставок!\r\r%s"), [&] {
     if (!FFile.Open(lock)) return false;
     if (FFile.Outdated()) {
       // The records are kept in a copy before the file is emptied.
@@ -159,7 +160,7 @@ bool TStakes::Load(TExclusiveLock& lock) {
 void TStakes::Save() {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Сохранение файла ставок...");
+  host.ShowStatus(TranslateText("numvex", "Сохранение файла ставок..."));
   FFile.Close();
   host.ShowStatus("");
 }
@@ -209,7 +210,7 @@ void TStakes::AddStake(const TStakeRec& rec, int draws) {
   THost& host = FWorkspace.Host();
   {
     TBusyScope busy(host);
-    host.ShowStatus("Создание ставки...");
+    host.ShowStatus(TranslateText("numvex", "Создание ставки..."));
     Append(rec, draws);
     host.ShowStatus("");
   }
@@ -224,7 +225,7 @@ int TStakes::AddCombStakes(const std::function<bool(TCombRec&)>& next, const TSt
   FLastChecked = 0;
   {
     TBusyScope busy(host);
-    host.ShowStatus("Создание ставок...");
+    host.ShowStatus(TranslateText("numvex", "Создание ставок..."));
     WithMessage(AppendMessage, [&] {
       TStakeBatch batch(FFile);
       if (separatorFirst) batch.EnsureSeparator();
@@ -289,7 +290,7 @@ void TStakes::EnsureSeparator() {
 }
 
 bool TStakes::FindStake(int drawNumber, const TNumberSet& numbers) const {
-  return WithMessage("Ошибка поиска записи в файле ставок!\r\r%s", [&] {
+  return WithMessage(TranslatableText("numvex", "Ошибка поиска записи в файле ставок!\r\r%s"), [&] {
     bool found = false;
     if (!FFile.IsOpen()) throw TFileError(StakesFileNotOpenText);
     FFile.Visit(0, [&](int, const TStakeRec& rec) {
@@ -322,8 +323,8 @@ int TStakes::Check() {
   if (!FFile.IsOpen() || FFile.Empty()) return 0;
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Проверка результатов ставок...");
-  const int checked = WithMessage("Ошибка проверки ставок!\r\r%s", [&] {
+  host.ShowStatus(TranslateText("numvex", "Проверка результатов ставок..."));
+  const int checked = WithMessage(TranslatableText("numvex", "Ошибка проверки ставок!\r\r%s"), [&] {
     std::vector<TCheckResult> results;
     const TRatingsArray before = FRatings.Rows();
     try {
@@ -364,7 +365,8 @@ int TStakes::CheckDue(std::vector<TCheckResult>& results) {
     FFile.ReadBytes(first, end - first, bytes);
     for (; index >= 0 && index < end; index = FFile.NextDue(index + 1)) {
       if (++processed % step == 0)
-        host.ShowStatus(Format("Проверка результатов ставок ( завершено %.0f %% )...", {100.0L * processed / total}));
+        host.ShowStatus(Format(TranslateText("numvex", "Проверка результатов ставок ( завершено %.0f %% )..."),
+                               {100.0L * processed / total}));
       DecodeRecord(RecordIn(bytes, index - first), rec);
       const auto [found, added] = drawIndex.try_emplace(rec.DrawNumber, -1);
       if (added) found->second = archive.FindDrawIndex(rec.DrawNumber);
@@ -402,7 +404,7 @@ void TStakes::MarkChecked(const std::vector<TCheckResult>& results) {
 int TStakes::Remove(const std::function<bool(int, const TStakeRec&)>& remove) {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Удаление ставок...");
+  host.ShowStatus(TranslateText("numvex", "Удаление ставок..."));
   const int removed = WithMessage(DeleteMessage, [&] {
     if (!FFile.IsOpen() || FFile.Empty()) throw TFileError(StakesFileNotOpenText);
     return FFile.Keep([&](int index, const TStakeRec& rec) { return !remove(index, rec); });
@@ -426,7 +428,7 @@ int TStakes::DeleteWhere(TStakeCondition condition, int value) {
 void TStakes::Clear() {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
-  host.ShowStatus("Удаление ставок...");
+  host.ShowStatus(TranslateText("numvex", "Удаление ставок..."));
   WithMessage(DeleteMessage, [&] { FFile.Truncate(); });
   host.ShowStatus("");
   Changed(false);

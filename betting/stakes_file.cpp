@@ -15,6 +15,7 @@
 #include "support/exclusive_lock.h"
 #include "support/format.h"
 #include "support/safe_file.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -28,7 +29,8 @@ constexpr std::uint8_t StakeVersion = 2;
 constexpr int CacheRecords = 128;
 
 [[noreturn]] void FailIo(const std::filesystem::path& path, int error) {
-  throw TFileError(Format("Ошибка доступа к файлу \"%s\": %s", {path.string(), std::strerror(error)}));
+  throw TFileError(
+      Format(TranslateText("numvex", "Ошибка доступа к файлу \"%s\": %s"), {path.string(), std::strerror(error)}));
 }
 
 off_t OffsetOf(int index) { return static_cast<off_t>(index) * static_cast<off_t>(RecordBytes); }
@@ -105,8 +107,8 @@ void TStakesFile::CheckOpen() const {
 void TStakesFile::CheckRange(int first, int count) const {
   CheckOpen();
   if (first < 0 || count < 0 || first > FCount - count)
-    throw TFileError(
-        Format("Запись со индексом %d в файле данных не найдена!", {first < 0 ? first : first + count - 1}));
+    throw TFileError(Format(TranslateText("numvex", "Запись со индексом %d в файле данных не найдена!"),
+                            {first < 0 ? first : first + count - 1}));
 }
 
 // Size, version and the due stakes, read once in blocks.
@@ -229,7 +231,8 @@ void TStakesFile::Append(std::span<const TStakeRec> records) {
   CheckOpen();
   if (records.empty()) return;
   if (records.size() > static_cast<std::size_t>(INT32_MAX - FCount))
-    throw TFileError(Format("Ошибка доступа к файлу \"%s\": %s", {FPath.string(), std::strerror(EFBIG)}));
+    throw TFileError(
+        Format(TranslateText("numvex", "Ошибка доступа к файлу \"%s\": %s"), {FPath.string(), std::strerror(EFBIG)}));
   std::string bytes(records.size() * RecordBytes, '\0');
   auto* out = reinterpret_cast<std::uint8_t*>(bytes.data());
   for (const TStakeRec& rec : records) {

@@ -8,6 +8,7 @@
 #include "betting/stakes.h"
 #include "betting/stakes_file.h"
 #include "core/draw_helpers.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -15,8 +16,8 @@ namespace {
 
 // clang-format off
 constexpr const char* Headers[TStakesGridModel::ColumnCount] = {
-    "№ тиража", "Вид ставки", "Моя ставка", "Выборка", "Результаты тиража",
-    "Совпадений", "Совпадения", "Профит", "Комментарий"};
+    TranslatableText("numvex", "№ тиража"), TranslatableText("numvex", "Вид ставки"), TranslatableText("numvex", "Моя ставка"), TranslatableText("numvex", "Выборка"), TranslatableText("numvex", "Результаты тиража"),
+    TranslatableText("numvex", "Совпадений"), TranslatableText("numvex", "Совпадения"), TranslatableText("numvex", "Профит"), TranslatableText("numvex", "Комментарий")};
 constexpr int Widths[TStakesGridModel::ColumnCount] = {60, 60, 120, 60, 120, 60, 60, 60, 1000};
 // clang-format on
 

@@ -14,6 +14,7 @@
 #include "support/format.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -63,7 +64,8 @@ int CountCombinationLines(const std::filesystem::path& file) {
 void SetFileTimes(const std::filesystem::path& file, std::time_t stamp) {
   const timespec times[2] = {{stamp, 0}, {stamp, 0}};
   if (utimensat(AT_FDCWD, file.c_str(), times, 0) != 0)
-    throw TFileError(Format("Не удалось изменить время файла \"%s\": %s", {file.string(), std::strerror(errno)}));
+    throw TFileError(Format(TranslateText("numvex", "Не удалось изменить время файла \"%s\": %s"),
+                            {file.string(), std::strerror(errno)}));
 }
 
 void CheckRange(const char* what, int value, int minimum, int maximum) {
@@ -74,11 +76,14 @@ void CheckRange(const char* what, int value, int minimum, int maximum) {
 }  // namespace
 
 TSystemNotFound::TSystemNotFound(int numbers)
-    : std::runtime_error(
-          Format("Система для %d чисел не найдена или не загружена на компьютер!\r\rПеред системной игрой необходимо "
-                 "предварительно загрузить системы на Ваш компьютер через меню \"Системы\" - \"Загрузить\".",
-                 {numbers})),
-      FShortText(Format("Система для %d чисел не найдена или не загружена на компьютер!", {numbers})) {}
+    : std::runtime_error(Format(
+          TranslateText(
+              "numvex",
+              "Система для %d чисел не найдена или не загружена на компьютер!\r\rПеред системной игрой необходимо "
+              "предварительно загрузить системы на Ваш компьютер через меню \"Системы\" - \"Загрузить\"."),
+          {numbers})),
+      FShortText(Format(TranslateText("numvex", "Система для %d чисел не найдена или не загружена на компьютер!"),
+                        {numbers})) {}
 
 std::string SystemFileName(int numbers, int block, int id) {
   CheckRange("Количество чисел системы", numbers, SystemNumbersMin, SystemNumbersMax);
@@ -99,14 +104,18 @@ bool ReadSystemLine(std::string_view line, int lineNumber, int n, int (&position
   }
   if (fields.empty()) return false;
   if (fields.size() < static_cast<std::size_t>(DrawSize))
-    throw TFileError(Format("Строка %d: меньше шести позиций (\"%s\")", {lineNumber, std::string(line)}));
+    throw TFileError(
+        Format(TranslateText("numvex", "Строка %d: меньше шести позиций (\"%s\")"), {lineNumber, std::string(line)}));
   for (int k = 0; k < DrawSize; ++k) {
     std::int32_t p = 0;
     if (!TryParseInt(fields[static_cast<std::size_t>(k)], p))
-      throw TFileError(Format("Строка %d: \"%s\" не является номером позиции", {lineNumber, fields[k]}));
-    if (p < 1 || p > n) throw TFileError(Format("Строка %d: позиция %d вне диапазона 1..%d", {lineNumber, p, n}));
+      throw TFileError(
+          Format(TranslateText("numvex", "Строка %d: \"%s\" не является номером позиции"), {lineNumber, fields[k]}));
+    if (p < 1 || p > n)
+      throw TFileError(
+          Format(TranslateText("numvex", "Строка %d: позиция %d вне диапазона 1..%d"), {lineNumber, p, n}));
     if (std::find(positions, positions + k, p) != positions + k)
-      throw TFileError(Format("Строка %d: позиция %d повторяется", {lineNumber, p}));
+      throw TFileError(Format(TranslateText("numvex", "Строка %d: позиция %d повторяется"), {lineNumber, p}));
     positions[k] = p;
   }
   return true;
@@ -117,7 +126,9 @@ void TSystemsStore::WriteSystemFile(int numbers, int block, int id, std::time_t 
   const std::filesystem::path file = FFolder / SystemFileName(numbers, block, id);
   std::error_code ec;
   std::filesystem::create_directories(FFolder, ec);
-  if (ec) throw TFileError(Format("Не удалось создать папку \"%s\": %s", {FFolder.string(), ec.message()}));
+  if (ec)
+    throw TFileError(
+        Format(TranslateText("numvex", "Не удалось создать папку \"%s\": %s"), {FFolder.string(), ec.message()}));
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   SafeWriteFile(file, text);
@@ -183,7 +194,8 @@ TCombsArray TSystemsStore::LoadSystemFor(const TByteArray& numbers, std::filesys
       for (int k = 0; k < DrawSize; ++k) comb.Nums[k] = numbers[static_cast<std::size_t>(positions[k] - 1)];
       combs.push_back(comb);
     }
-    if (combs.empty()) throw TFileError(Format("Файл \"%s\" не содержит комбинаций", {file.string()}));
+    if (combs.empty())
+      throw TFileError(Format(TranslateText("numvex", "Файл \"%s\" не содержит комбинаций"), {file.string()}));
     return combs;
   } catch (const TFileError& error) {
     throw TFileError(Format(LoadMessage, {error.what()}));
@@ -205,9 +217,11 @@ TStoredSystem TSystemsStore::Import(const std::filesystem::path& source) {
     }
     lines.push_back(std::move(line));
   }
-  if (lines.empty()) throw TFileError(Format("Файл \"%s\" не содержит комбинаций", {source.string()}));
+  if (lines.empty())
+    throw TFileError(Format(TranslateText("numvex", "Файл \"%s\" не содержит комбинаций"), {source.string()}));
   if (largest < SystemNumbersMin)
-    throw TFileError(Format("Система должна охватывать от %d до %d чисел", {SystemNumbersMin, SystemNumbersMax}));
+    throw TFileError(Format(TranslateText("numvex", "Система должна охватывать от %d до %d чисел"),
+                            {SystemNumbersMin, SystemNumbersMax}));
   WriteSystemFile(largest, 0, 0, std::time(nullptr), lines);
   TStoredSystem stored;
   stored.Numbers = largest;

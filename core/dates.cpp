@@ -8,6 +8,7 @@
 #include "core/draw_helpers.h"
 #include "support/format.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -66,7 +67,7 @@ bool TryDayNumber(TDateTime date, std::int64_t& days) {
 }
 
 [[noreturn]] void RaiseBadDate(std::string_view text) {
-  throw TParseError(Format("Некорректная дата: \"%s\"!", {text}));
+  throw TParseError(Format(TranslateText("numvex", "Некорректная дата: \"%s\"!"), {text}));
 }
 
 // A decimal field of the date text; 0 when it is not a number.

@@ -7,6 +7,7 @@
 #include "core/draw_helpers.h"
 #include "support/format.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -88,7 +89,7 @@ std::string CombToPaddedText(const TCombRec& comb) {
 
 std::string DrawDescription(const TDrawRec& draw) {
   const std::string values = CombNumbersText(draw.Nums, ";") + " e:" + NumberText(draw.Extra);
-  return Format("Тираж № %d от %s, значения: %s", {draw.Number, draw.DateText.Str(), values});
+  return Format(TranslateText("numvex", "Тираж № %d от %s, значения: %s"), {draw.Number, draw.DateText.Str(), values});
 }
 
 std::string StakeNumsToText(const TNumberSet& set, std::string_view separator) {
@@ -98,13 +99,13 @@ std::string StakeNumsToText(const TNumberSet& set, std::string_view separator) {
 std::string StakeSourceName(int kind) {
   switch (kind) {
     case 1:
-      return "Вручную";
+      return TranslateText("numvex", "Вручную");
     case 2:
-      return "Регуляр";
+      return TranslateText("numvex", "Регуляр");
     case 3:
-      return "Сценарий";
+      return TranslateText("numvex", "Сценарий");
     case 4:
-      return "Система";
+      return TranslateText("numvex", "Система");
     default:
       return "";
   }
@@ -135,7 +136,8 @@ std::string DeltaText(std::string_view text, int reference) {
 
 TCombRec ParseComb(std::string_view text) {
   const auto words = SplitWords(text, CombSeparators);
-  if (words.size() != DrawSize) throw TParseError(Format("Некорректная комбинация: \"%s\"!", {text}));
+  if (words.size() != DrawSize)
+    throw TParseError(Format(TranslateText("numvex", "Некорректная комбинация: \"%s\"!"), {text}));
   TCombRec comb;
   for (int i = 0; i < DrawSize; ++i) {
     std::int32_t n = 0;

@@ -5,6 +5,7 @@
 #include "core/draw_helpers.h"
 #include "support/format.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -35,7 +36,8 @@ TMarkerMatch FindBetween(std::string_view text, std::string_view start, std::str
   }
   if (!end.empty() && mode == TMarkerMode::Raise)
     throw TParseError(
-        Format("Не удалось найти пару идентификаторов \"%1:s\" - \"%2:s\" в тексте\r\r[%0:s]!", {text, start, end}));
+        Format(TranslateText("numvex", "Не удалось найти пару идентификаторов \"%1:s\" - \"%2:s\" в тексте\r\r[%0:s]!"),
+               {text, start, end}));
   // Without an end marker nothing later can pair either, so the whole text is consumed.
   match.ValueEnd = end.empty() || mode == TMarkerMode::ToEnd ? text.size() : match.ValueStart;
   match.CutEnd = text.size();

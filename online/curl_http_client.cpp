@@ -10,6 +10,7 @@
 #include "support/format.h"
 #include "support/shared_library.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -153,7 +154,8 @@ void SetProxy(CURL* curl, const std::optional<THttpProxy>& proxy) {
 
 THttpError TransferError(CURLcode code, const char* detail, const TTransfer& transfer) {
   if (transfer.TooLarge)
-    return THttpError(Format("Ответ сервера больше допустимого размера (%d байт)", {transfer.MaxBody}));
+    return THttpError(
+        Format(TranslateText("numvex", "Ответ сервера больше допустимого размера (%d байт)"), {transfer.MaxBody}));
   return THttpError(*detail != 0 ? std::string(detail) : std::string(Curl().EasyStrerror(code)));
 }
 

@@ -14,6 +14,7 @@
 #include "online/page_fetcher.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "workspace/workspace.h"
 
 namespace numvex {
@@ -75,7 +76,7 @@ TDrawDownload::TDrawDownload(TWorkspace& workspace, TPageFetcher& fetcher, TDown
 
 int TDrawDownload::DownloadDrawOfDate(int ymd) {
   const std::string dateText = FormatDateText(YmdToDate(ymd));
-  FWorkspace.Host().ShowStatus(Format("Загрузка тиража %s...", {dateText}));
+  FWorkspace.Host().ShowStatus(Format(TranslateText("numvex", "Загрузка тиража %s..."), {dateText}));
   const std::string body = FFetcher.GetPage(ResultsPageAddress(FOptions.ResultsPageUrl, ymd));
   if (body.empty()) return 0;
   TDrawsArchive& archive = FWorkspace.Archive();
@@ -90,9 +91,11 @@ bool TDrawDownload::RetryAfter(const std::exception& error, TDownloadResult& res
   if (FFetcher.NextProxy()) return true;
   const std::string shown = ShownError(error.what());
   if (FOptions.AskToRetry &&
-      FWorkspace.Host().Message(TMessageKind::ErrorQuestion,
-                                Format("Ошибка загрузки архива тиражей с сайта: \"%s\"\r\rПовторить попытку?", {shown}),
-                                true))
+      FWorkspace.Host().Message(
+          TMessageKind::ErrorQuestion,
+          Format(TranslateText("numvex", "Ошибка загрузки архива тиражей с сайта: \"%s\"\r\rПовторить попытку?"),
+                 {shown}),
+          true))
     return true;
   result.Failure = shown;
   return false;
@@ -137,8 +140,9 @@ TDownloadResult RunDrawsDownload(TWorkspace& workspace, TPageFetcher& fetcher, c
                                  const std::function<void()>& checkStakes) {
   THost& host = workspace.Host();
   TBusyScope busy(host);
-  TWaitScope wait(host, DownloadWaitText);
-  TStatusScope status(host, DownloadWaitText);
+  const std::string waitText = TranslateText("numvex", DownloadWaitText);
+  TWaitScope wait(host, waitText);
+  TStatusScope status(host, waitText);
   TDownloadResult result;
   std::exception_ptr failure;
   try {

@@ -11,6 +11,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -21,7 +22,7 @@ THttpProxy ProxyOfCandidate(const std::string& line) {
   std::int32_t port = 0;
   if (colon == std::string::npos || proxy.Server.empty() ||
       !TryParseInt(Trim(std::string_view(line).substr(colon + 1)), port) || port < 1 || port > 65535)
-    throw std::runtime_error(Format("Некорректный адрес proxy-сервера: \"%s\"", {line}));
+    throw std::runtime_error(Format(TranslateText("numvex", "Некорректный адрес proxy-сервера: \"%s\""), {line}));
   proxy.Port = port;
   return proxy;
 }
@@ -60,10 +61,11 @@ std::optional<THttpProxy> TPageFetcher::ApplyProxy(const std::string& url) {
       break;
   }
   if (proxy.EffectiveMode() != TProxyMode::Off && !proxy.Server.empty()) {
-    const std::string attempt = Format("Попытка %d, proxy %s : %d", {FAttemptNo, proxy.Server, proxy.Port});
-    FHost.SetWaitText(Format("%s\r\r%s", {DownloadWaitText, attempt}));
+    const std::string attempt =
+        Format(TranslateText("numvex", "Попытка %d, proxy %s : %d"), {FAttemptNo, proxy.Server, proxy.Port});
+    FHost.SetWaitText(Format("%s\r\r%s", {TranslateText("numvex", DownloadWaitText), attempt}));
   } else {
-    FHost.SetWaitText(DownloadWaitText);
+    FHost.SetWaitText(TranslateText("numvex", DownloadWaitText));
   }
   return applied;
 }
@@ -87,17 +89,20 @@ void TPageFetcher::SelectAutoProxy(const std::string& url) {
       FCandidates->erase(FCandidates->begin());
     }
   }
-  throw std::runtime_error(Format("Ошибка автоматического выбора proxy сервера!\r\r%s", {lastError}));
+  throw std::runtime_error(
+      Format(TranslateText("numvex", "Ошибка автоматического выбора proxy сервера!\r\r%s"), {lastError}));
 }
 
 void TPageFetcher::SearchProxies(const std::string& url) {
-  FHost.SetWaitText(Format("%s\r\r%s", {DownloadWaitText, "Поиск proxy-серверов"}));
+  FHost.SetWaitText(
+      Format("%s\r\r%s", {TranslateText("numvex", DownloadWaitText), TranslateText("numvex", "Поиск proxy-серверов")}));
   if (!FCandidates) FCandidates.emplace();
   try {
     if (LoadProxyList(FClient, FProxyListUrl, *FCandidates, AutoProxyFilter(IsHttpsUrl(url))) == 0)
-      throw std::runtime_error("Не найдено ни одного proxy-сервера с заданными параметрами");
+      throw std::runtime_error(TranslateText("numvex", "Не найдено ни одного proxy-сервера с заданными параметрами"));
   } catch (const std::exception& error) {
-    throw std::runtime_error(Format("Ошибка получения списка proxy-серверов!\r\r%s", {error.what()}));
+    throw std::runtime_error(
+        Format(TranslateText("numvex", "Ошибка получения списка proxy-серверов!\r\r%s"), {error.what()}));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/http_client.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -18,7 +19,7 @@ class TProxySettings;
 constexpr const char* DefaultProxyListUrl = "http://proxydb.net/";
 
 /// Text of the wait window and the status panel while draws are downloaded.
-constexpr const char* DownloadWaitText = "Загрузка архива тиражей...";
+constexpr const char* DownloadWaitText = TranslatableText("numvex", "Загрузка архива тиражей...");
 
 /// Host and port of a candidate line "host:port" (blanks around either part allowed); throws for a
 /// line that names no host or a port outside 1..65535.

@@ -9,6 +9,7 @@
 #include "support/host.h"
 #include "support/ini_file.h"
 #include "support/secret_store.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -34,7 +35,7 @@ std::string TProxySettings::SecretKey() const { return "ProxyPassword " + FSetti
 
 void TProxySettings::Load() {
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, "Загрузка файла конфигурации...");
+  TStatusScope status(FHost, TranslateText("numvex", "Загрузка файла конфигурации..."));
   TProxy proxy;
   proxy.Server = FSettings.ReadString(ProxySection, "ProxyServer", "");
   // Files written before the mode existed name a server for a manual proxy.
@@ -58,7 +59,8 @@ void TProxySettings::Load() {
   }
   // A keychain that refuses the password leaves the rest of the settings in force.
   FProxy = proxy;
-  if (!failure.empty()) throw std::runtime_error(Format("Ошибка чтения файла конфигурации!\r\r%s", {failure}));
+  if (!failure.empty())
+    throw std::runtime_error(Format(TranslateText("numvex", "Ошибка чтения файла конфигурации!\r\r%s"), {failure}));
 }
 
 void TProxySettings::StorePassword() {
@@ -75,7 +77,7 @@ void TProxySettings::Save(bool showStatus) {
   std::optional<TStatusScope> status;
   if (showStatus) {
     busy.emplace(FHost);
-    status.emplace(FHost, "Сохранение файла конфигурации...");
+    status.emplace(FHost, TranslateText("numvex", "Сохранение файла конфигурации..."));
   }
   try {
     FSettings.WriteInteger(ProxySection, "ProxyMode", FProxy.Mode);
@@ -87,7 +89,8 @@ void TProxySettings::Save(bool showStatus) {
     StorePassword();
     FProxy.Saved = true;
   } catch (const std::exception& error) {
-    throw std::runtime_error(Format("Ошибка записи в файл конфигурации!\r\r%s", {error.what()}));
+    throw std::runtime_error(
+        Format(TranslateText("numvex", "Ошибка записи в файл конфигурации!\r\r%s"), {error.what()}));
   }
 }
 

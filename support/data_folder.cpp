@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "support/safe_file.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -31,7 +32,8 @@ std::filesystem::path UserDataFolder() {
   std::filesystem::path base = EnvironmentFolder("XDG_DATA_HOME");
   if (base.empty() || base.is_relative()) {
     const std::filesystem::path home = EnvironmentFolder("HOME");
-    if (home.empty()) throw TFileError("Не удалось определить папку данных: переменная HOME не задана");
+    if (home.empty())
+      throw TFileError(TranslateText("numvex", "Не удалось определить папку данных: переменная HOME не задана"));
     base = home / ".local" / "share";
   }
   return base / "numvex";
@@ -52,7 +54,7 @@ std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::pat
                                         const std::filesystem::path& executableFolder) {
   if (explicitFolder) {
     // An empty name is most often a shell variable that is not set: never the default folder then.
-    if (explicitFolder->empty()) throw TFileError("Не задана папка данных: пустое имя папки");
+    if (explicitFolder->empty()) throw TFileError(TranslateText("numvex", "Не задана папка данных: пустое имя папки"));
     return CreatedFolder(*explicitFolder);
   }
   if (auto fromEnvironment = EnvironmentFolder("NUMVEX_DATA_DIR"); !fromEnvironment.empty())

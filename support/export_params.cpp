@@ -11,6 +11,7 @@
 #include "support/ini_file.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -205,7 +206,8 @@ void RestoreExportParams(const TIniFile& ini, std::string_view section, TParamsS
     try {
       ApplyItem(params.Columns, i, value);
     } catch (const std::exception&) {
-      itemErrors.push_back(Format("Ошибка загрузки параметров экспортируемого поля ID=\"%d\"!", {static_cast<int>(i)}));
+      itemErrors.push_back(Format(TranslateText("numvex", "Ошибка загрузки параметров экспортируемого поля ID=\"%d\"!"),
+                                  {static_cast<int>(i)}));
     }
   }
   KeepCheckedFirst(params.Columns);
@@ -226,7 +228,8 @@ void SaveExportParams(TIniFile& ini, std::string_view section, TParamsStore stor
 
 void LoadExportParamsFile(const std::filesystem::path& file, std::string_view section, TExportParams& params,
                           std::vector<std::string>& itemErrors) {
-  const std::string failure = Format("Ошибка загрузки параметров экспорта из файла \"%s\"!", {file.string()});
+  const std::string failure =
+      Format(TranslateText("numvex", "Ошибка загрузки параметров экспорта из файла \"%s\"!"), {file.string()});
   TIniFile ini;
   try {
     ini.LoadFromText(ReadWholeFile(file));
@@ -243,7 +246,8 @@ void SaveExportParamsFile(const std::filesystem::path& file, std::string_view se
   try {
     SafeWriteFile(file, ini.ToText());
   } catch (const std::exception&) {
-    throw std::runtime_error(Format("Ошибка сохранения параметров экспорта в файле \"%s\"!", {file.string()}));
+    throw std::runtime_error(
+        Format(TranslateText("numvex", "Ошибка сохранения параметров экспорта в файле \"%s\"!"), {file.string()}));
   }
 }
 

@@ -44,9 +44,10 @@ void THost::EndBusy() {
 }
 
 bool THost::ConfirmDelete(int count) {
-  const std::string text = count <= 1
-                               ? std::string("Удалить выделенную запись?")
-                               : Format("Удалить все выделенные записи (всего будет удалено %d записи(ей))?", {count});
+  const std::string text =
+      count <= 1 ? std::string(TranslateText("numvex", "Удалить выделенную запись?"))
+                 : Format(TranslateText("numvex", "Удалить все выделенные записи (всего будет удалено %d записи(ей))?"),
+                          {count});
   return Message(TMessageKind::DeleteQuestion, text, false);
 }
 

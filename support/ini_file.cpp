@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include "support/format.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -133,10 +135,12 @@ std::string TIniFile::ToText() const {
 }
 
 void TIniFile::Flush() const {
-  if (FPath.empty()) throw TFileError("Не задано имя файла настроек");
+  if (FPath.empty()) throw TFileError(TranslateText("numvex", "Не задано имя файла настроек"));
   if (ReadFailed())
-    throw TFileError("Файл \"" + FPath.string() +
-                     "\" не был прочитан при запуске программы; запись отменена, чтобы не потерять его содержимое.");
+    throw TFileError(Format(TranslateText("numvex",
+                                          "Файл \"%s\" не был прочитан при запуске программы; запись отменена, "
+                                          "чтобы не потерять его содержимое."),
+                            {FPath.string()}));
   SafeWriteFile(FPath, ToText());
 }
 

@@ -13,6 +13,9 @@
 #include <memory>
 #include <streambuf>
 
+#include "support/format.h"
+#include "support/translation.h"
+
 namespace numvex {
 
 namespace {
@@ -24,8 +27,13 @@ constexpr int MaxLinkHops = 40;
 // Temporary files younger than this process may belong to a write that runs right now.
 const std::filesystem::file_time_type ProcessStart = std::filesystem::file_time_type::clock::now();
 
-[[noreturn]] void Fail(const char* action, const std::filesystem::path& path, int error) {
-  throw TFileError(std::string("Не удалось ") + action + " файл \"" + path.string() + "\": " + std::strerror(error));
+/// The failed action is one of the two messages below, so that each translates as a whole.
+enum class TFileAction { Read, Write };
+
+[[noreturn]] void Fail(TFileAction action, const std::filesystem::path& path, int error) {
+  const char* message = action == TFileAction::Read ? TranslatableText("numvex", "Не удалось прочитать файл \"%s\": %s")
+                                                    : TranslatableText("numvex", "Не удалось записать файл \"%s\": %s");
+  throw TFileError(Format(TranslateText("numvex", message), {path.string(), std::strerror(error)}));
 }
 
 // A stream buffer over an open file that keeps the reason of the first failed write.
@@ -81,7 +89,7 @@ void WriteThrough(int fd, const std::filesystem::path& target, const std::functi
   std::ostream out(&buffer);
   writer(out);
   out.flush();
-  if (!out) Fail("записать", target, buffer.Error() ? buffer.Error() : EIO);
+  if (!out) Fail(TFileAction::Write, target, buffer.Error() ? buffer.Error() : EIO);
 }
 
 // The file a rewrite replaces: symbolic links followed, also to a target that does not exist yet.
@@ -94,7 +102,7 @@ std::filesystem::path LinkTarget(const std::filesystem::path& path) {
     if (ec) return current;
     current = link.is_absolute() ? link : current.parent_path() / link;
   }
-  Fail("записать", path, ELOOP);
+  Fail(TFileAction::Write, path, ELOOP);
 }
 
 // Mode of the new file: the old file's, else what a plain create would give (0666 less the umask).
@@ -121,10 +129,10 @@ class TTempFile {
     name += TemporarySuffix;
     std::string pattern = (target.parent_path() / name).string();
     FHandle = mkostemp(pattern.data(), O_CLOEXEC);
-    if (FHandle < 0) Fail("записать", target, errno);
+    if (FHandle < 0) Fail(TFileAction::Write, target, errno);
     FPath = pattern;
     flock(FHandle, LOCK_EX | LOCK_NB);
-    if (fchmod(FHandle, NewFileMode(target)) != 0) Fail("записать", target, errno);
+    if (fchmod(FHandle, NewFileMode(target)) != 0) Fail(TFileAction::Write, target, errno);
   }
   ~TTempFile() {
     if (!FPath.empty()) unlink(FPath.c_str());
@@ -138,8 +146,8 @@ class TTempFile {
 
   // Forces the content to disk, then puts it in place of the target in one step.
   void Commit() {
-    if (fsync(FHandle) != 0) Fail("записать", FTarget, errno);
-    if (rename(FPath.c_str(), FTarget.c_str()) != 0) Fail("записать", FTarget, errno);
+    if (fsync(FHandle) != 0) Fail(TFileAction::Write, FTarget, errno);
+    if (rename(FPath.c_str(), FTarget.c_str()) != 0) Fail(TFileAction::Write, FTarget, errno);
     FPath.clear();
     SyncFolder();
   }
@@ -176,7 +184,7 @@ void RewriteRegularFile(const std::filesystem::path& path, const std::function<v
 // A FIFO or a device cannot be replaced by a file: its reader or driver gets the bytes in order.
 void WriteDirectly(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer) {
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) Fail("записать", path, errno);
+  if (fd < 0) Fail(TFileAction::Write, path, errno);
   try {
     WriteThrough(fd, path, writer);
   } catch (...) {
@@ -205,12 +213,12 @@ bool IsStale(const std::filesystem::directory_entry& entry) {
 void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
-    if (errno != ENOENT) Fail("записать", path, errno);
+    if (errno != ENOENT) Fail(TFileAction::Write, path, errno);
     RewriteRegularFile(path, writer);  // a new file, maybe behind a link
   } else if (S_ISREG(info.st_mode)) {
     RewriteRegularFile(path, writer);
   } else if (S_ISDIR(info.st_mode)) {
-    Fail("записать", path, EISDIR);
+    Fail(TFileAction::Write, path, EISDIR);
   } else {
     WriteDirectly(path, writer);
   }
@@ -240,7 +248,7 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 
 TFileReader::TFileReader(const std::filesystem::path& path) : FPath(path) {
   FHandle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (FHandle < 0) Fail("прочитать", path, errno);
+  if (FHandle < 0) Fail(TFileAction::Read, path, errno);
   struct stat info {};
   if (fstat(FHandle, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
     FSize = static_cast<std::uint64_t>(info.st_size);
@@ -256,7 +264,7 @@ std::size_t TFileReader::Read(char* out, std::size_t size) {
   while (total < size) {
     const ssize_t n = read(FHandle, out + total, size - total);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Fail("прочитать", FPath, errno);
+    if (n < 0) Fail(TFileAction::Read, FPath, errno);
     if (n == 0) break;
     total += static_cast<std::size_t>(n);
   }

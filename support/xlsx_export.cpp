@@ -13,6 +13,7 @@
 
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "support/xlsx_writer.h"
 
 namespace numvex {
@@ -32,8 +33,8 @@ class TTemporaryFile {
     std::string pattern = (folder / ".numvex-export-XXXXXX").string();
     const int handle = mkstemp(pattern.data());
     if (handle < 0)
-      throw std::runtime_error(
-          Format("Не удалось создать файл в папке \"%s\": %s", {folder.string(), std::strerror(errno)}));
+      throw std::runtime_error(Format(TranslateText("numvex", "Не удалось создать файл в папке \"%s\": %s"),
+                                      {folder.string(), std::strerror(errno)}));
     // The finished file is the user's document: readable by others as a file they save themselves.
     fchmod(handle, 0644);
     close(handle);
@@ -93,14 +94,15 @@ std::filesystem::path PublishFile(const std::filesystem::path& temporary, const 
       return target;
     }
     if (errno != EEXIST)
-      throw std::runtime_error(Format("Не удалось создать файл \"%s\": %s", {target.string(), std::strerror(errno)}));
+      throw std::runtime_error(Format(TranslateText("numvex", "Не удалось создать файл \"%s\": %s"),
+                                      {target.string(), std::strerror(errno)}));
   }
 }
 
 // The export proper; false when cancelled.
 bool WriteRows(THost& host, TXlsxWriter& writer, const TExportTable& table, const TExportParams& params,
                std::int64_t rows) {
-  host.ProgressSetText("Подготовка данных для экспорта...");
+  host.ProgressSetText(TranslateText("numvex", "Подготовка данных для экспорта..."));
   std::vector<int> sources;
   for (const TExportColumn& column : params.Columns)
     if (column.Checked) sources.push_back(column.SourceIndex);
@@ -122,20 +124,21 @@ bool WriteRows(THost& host, TXlsxWriter& writer, const TExportTable& table, cons
 std::filesystem::path RunExport(THost& host, const TExportTable& table, const TExportParams& params,
                                 const std::filesystem::path& folder) {
   const TXlsxLayout layout = LayoutOf(params);
-  if (layout.Columns.empty()) throw std::runtime_error("Не выбран ни один столбец для экспорта.");
+  if (layout.Columns.empty())
+    throw std::runtime_error(TranslateText("numvex", "Не выбран ни один столбец для экспорта."));
   const std::int64_t rows = RowsToSend(table, params.SelectedOnly);
   if (const std::string refusal = SheetSizeRefusal(rows, layout.HeadingRow()); !refusal.empty())
     throw std::runtime_error(refusal);
   const int columnRows = static_cast<int>(params.Columns.size());
-  TProgressScope progress(host, "Вызов Microsoft Excel...", 2 * columnRows + ProgressPercentSteps + FixedProgressSteps,
-                          true);
+  TProgressScope progress(host, TranslateText("numvex", "Вызов Microsoft Excel..."),
+                          2 * columnRows + ProgressPercentSteps + FixedProgressSteps, true);
   std::filesystem::create_directories(folder);
   TTemporaryFile temporary(folder);
-  host.ProgressSetText("Создание рабочей книги...");
+  host.ProgressSetText(TranslateText("numvex", "Создание рабочей книги..."));
   TXlsxWriter writer(temporary.Path(), layout);
   for (int step = 0; step < 2 * columnRows + 3; ++step) host.ProgressStep();
   if (!WriteRows(host, writer, table, params, rows)) return {};
-  host.ProgressSetText("Передача данных в Microsoft Excel...");
+  host.ProgressSetText(TranslateText("numvex", "Передача данных в Microsoft Excel..."));
   writer.Close();
   host.ProgressStep();
   const std::string base = SheetNameClean(params.SheetName.empty() ? params.Title : params.SheetName);
@@ -150,8 +153,10 @@ std::string SheetSizeRefusal(std::int64_t rows, int headingRow) {
   const std::int64_t limit = SheetDataRowLimit(headingRow);
   if (rows <= limit) return {};
   return Format(
-      "Список из %s строк не помещается на лист Microsoft Excel: лист вмещает не более %s строк данных.\r"
-      "Сохраните такой список в файле комбинаций (\"Комбинации\" - \"Сохранить\") или уменьшите его фильтрами.",
+      TranslateText(
+          "numvex",
+          "Список из %s строк не помещается на лист Microsoft Excel: лист вмещает не более %s строк данных.\r"
+          "Сохраните такой список в файле комбинаций (\"Комбинации\" - \"Сохранить\") или уменьшите его фильтрами."),
       {Format("%.0n", {static_cast<long double>(rows)}), Format("%.0n", {static_cast<long double>(limit)})});
 }
 
@@ -170,7 +175,7 @@ std::string CreatedLineNow() {
   localtime_r(&now, &local);
   char text[32];
   std::strftime(text, sizeof text, "%d.%m.%Y %H:%M:%S", &local);
-  return Format("Отчет построен: %s.", {text});
+  return Format(TranslateText("numvex", "Отчет построен: %s."), {text});
 }
 
 std::filesystem::path ExportTableToXlsx(THost& host, const TExportTable& table, const TExportParams& params,

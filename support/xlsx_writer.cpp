@@ -12,6 +12,7 @@
 #include "support/format.h"
 #include "support/shared_library.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -261,10 +262,12 @@ TXlsxWriter::TXlsxWriter(const std::filesystem::path& file, const TXlsxLayout& l
   options.constant_memory = LXW_TRUE;
   options.use_zip64 = LXW_TRUE;
   s.Workbook = Xlsx().WorkbookNewOpt(file.c_str(), &options);
-  if (s.Workbook == nullptr) throw TXlsxError(Format("Не удалось создать рабочую книгу \"%s\".", {file.string()}));
+  if (s.Workbook == nullptr)
+    throw TXlsxError(Format(TranslateText("numvex", "Не удалось создать рабочую книгу \"%s\"."), {file.string()}));
   const std::string sheetName = SheetNameClean(layout.SheetName);
   s.Sheet = Xlsx().WorkbookAddWorksheet(s.Workbook, sheetName.empty() ? nullptr : sheetName.c_str());
-  if (s.Sheet == nullptr) throw TXlsxError(Format("Не удалось создать лист \"%s\".", {sheetName}));
+  if (s.Sheet == nullptr)
+    throw TXlsxError(Format(TranslateText("numvex", "Не удалось создать лист \"%s\"."), {sheetName}));
   if (layout.Orientation == TPageOrientation::Portrait) Xlsx().WorksheetSetPortrait(s.Sheet);
   if (layout.Orientation == TPageOrientation::Landscape) Xlsx().WorksheetSetLandscape(s.Sheet);
   s.SetUpColumns();
@@ -284,7 +287,8 @@ TXlsxWriter::~TXlsxWriter() {
 void TXlsxWriter::AddRow(const std::vector<std::string>& cells) {
   TState& s = *FState;
   if (s.NextRow >= static_cast<lxw_row_t>(SheetRowLimit))
-    throw TXlsxError(Format("Лист вмещает не более %d строк.", {static_cast<long long>(SheetRowLimit)}));
+    throw TXlsxError(
+        Format(TranslateText("numvex", "Лист вмещает не более %d строк."), {static_cast<long long>(SheetRowLimit)}));
   for (std::size_t c = 0; c < s.Columns.size(); ++c) {
     const auto column = static_cast<lxw_col_t>(c);
     const std::string_view text = c < cells.size() ? std::string_view(cells[c]) : std::string_view();
@@ -307,7 +311,8 @@ void TXlsxWriter::Close() {
   FState->Workbook = nullptr;
   const lxw_error error = Xlsx().WorkbookClose(workbook);
   if (error != LXW_NO_ERROR)
-    throw TXlsxError(Format("Не удалось записать файл \"%s\": %s", {FState->File.string(), Xlsx().LxwStrerror(error)}));
+    throw TXlsxError(Format(TranslateText("numvex", "Не удалось записать файл \"%s\": %s"),
+                            {FState->File.string(), Xlsx().LxwStrerror(error)}));
 }
 
 }  // namespace numvex

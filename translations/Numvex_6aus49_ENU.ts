@@ -946,6 +946,10 @@
         <source>Сценарий</source>
         <translation>Scenario</translation>
     </message>
+    <message>
+        <source>Новый</source>
+        <translation>New</translation>
+    </message>
 </context>
 <context>
     <name>numvex::TLanguageMenu</name>
@@ -1328,6 +1332,838 @@
         <source>Языковый модуль &quot;%s&quot; не найден!</source>
         <translation>Language module &quot;%s&quot; not found!</translation>
     </message>
+    <message>
+        <source>Файл рейтинга не удалось прочитать при запуске программы: он не перезаписывается, чтобы не потерять накопленные данные. Пересчитайте рейтинг или перезапустите программу.</source>
+        <translation>The ratings file could not be read at start-up: it is not overwritten, so that the accumulated data are not lost. Recalculate the ratings or restart the program.</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Ставок</source>
+        <translation>Stakes</translation>
+    </message>
+    <message>
+        <source>Угадано</source>
+        <translation>Matched</translation>
+    </message>
+    <message>
+        <source>Среднее</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Профит</source>
+        <translation>Profit</translation>
+    </message>
+    <message>
+        <source>Ср. профит</source>
+        <translation>Avg. profit</translation>
+    </message>
+    <message>
+        <source>Случ. выигрыш</source>
+        <translation>Random prize</translation>
+    </message>
+    <message>
+        <source>Случ. профит</source>
+        <translation>Random profit</translation>
+    </message>
+    <message>
+        <source>Сохранение файла рейтинга...</source>
+        <translation>Saving the ratings file...</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл рейтинга!&#xd;&#xd;%s</source>
+        <translation>Error writing the ratings file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Загрузка файла рейтинга...</source>
+        <translation>Loading the ratings file...</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла рейтинга!&#xd;&#xd;%s</source>
+        <translation>Error reading the ratings file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Сортировка рейтинга...</source>
+        <translation>Sorting the ratings...</translation>
+    </message>
+    <message>
+        <source>Пересчитать рейтинг только по текущим ставкам?&#xd;&#xd;Накопленные ранее данные по удаленным ставкам будут потеряны.</source>
+        <translation>Recalculate the ratings from the current stakes only?&#xd;&#xd;The data accumulated earlier from deleted stakes will be lost.</translation>
+    </message>
+    <message>
+        <source>Обновление рейтинга...</source>
+        <translation>Updating the ratings...</translation>
+    </message>
+    <message>
+        <source>Ошибка обновления рейтинга!&#xd;&#xd;%s</source>
+        <translation>Error updating the ratings!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV-файл...</source>
+        <translation>Exporting to a CSV file...</translation>
+    </message>
+    <message>
+        <source>Загрузка файла регулярных ставок...</source>
+        <translation>Loading the regular bets file...</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла регулярных ставок!&#xd;&#xd;%s</source>
+        <translation>Error reading the regular bets file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Сохранение файла регулярных ставок...</source>
+        <translation>Saving the regular bets file...</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл регулярных ставок!&#xd;&#xd;%s</source>
+        <translation>Error writing the regular bets file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Необходимо ввести комментарий!</source>
+        <translation>Please enter a comment!</translation>
+    </message>
+    <message>
+        <source>Запись с таким комментарией уже присутствует в списке!&#xd;Выберите другой комментарий.</source>
+        <translation>An entry with this comment is already in the list!&#xd;Choose another comment.</translation>
+    </message>
+    <message>
+        <source>Создание регулярных ставок...</source>
+        <translation>Creating regular bets...</translation>
+    </message>
+    <message>
+        <source>Удаление регулярных ставок...</source>
+        <translation>Deleting regular bets...</translation>
+    </message>
+    <message>
+        <source>Создание ставок по регулярным табличным ставкам...</source>
+        <translation>Placing stakes from the regular bets...</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; не является целым числом!</source>
+        <translation>&quot;%s&quot; is not a whole number!</translation>
+    </message>
+    <message>
+        <source>Строк: %d</source>
+        <translation>Lines: %d</translation>
+    </message>
+    <message>
+        <source>Некорректное описание фильтра: %s!</source>
+        <translation>Invalid filter description: %s!</translation>
+    </message>
+    <message>
+        <source>Выполнение сценария...</source>
+        <translation>Running the scenario...</translation>
+    </message>
+    <message>
+        <source>Сценарий завершен!</source>
+        <translation>Scenario finished!</translation>
+    </message>
+    <message>
+        <source>Создание всех вариантов фильтров...</source>
+        <translation>Creating all filter variants...</translation>
+    </message>
+    <message>
+        <source>Фильтр %d из %d: %s</source>
+        <translation>Filter %d of %d: %s</translation>
+    </message>
+    <message>
+        <source>Выполнение сценария прервано, т.к. после применения всех фильтров в списке комбинаций их осталось более одной: %d!&#xd;&#xd;Фильтры: %s</source>
+        <translation>The scenario was stopped: after all filters more than one combination is left in the list: %d!&#xd;&#xd;Filters: %s</translation>
+    </message>
+    <message>
+        <source>В списке %d комбинаций. Сделать ставку на каждую из них?</source>
+        <translation>The list holds %d combinations. Place a stake on each of them?</translation>
+    </message>
+    <message>
+        <source>Ошибка записи журнала: %s!</source>
+        <translation>Error writing the log: %s!</translation>
+    </message>
+    <message>
+        <source>Для построения графиков необходимо, чтобы в выделенном диапазоне данных было более одного тиража!</source>
+        <translation>A chart needs more than one draw in the selected range!</translation>
+    </message>
+    <message>
+        <source>Ошибка удаления файла &quot;%s&quot;!&#xd;&#xd;%s</source>
+        <translation>Error deleting the file &quot;%s&quot;!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>%s: удален&#xd;</source>
+        <translation>%s: deleted&#xd;</translation>
+    </message>
+    <message>
+        <source>%s: ошибка удаления (%s)&#xd;</source>
+        <translation>%s: not deleted (%s)&#xd;</translation>
+    </message>
+    <message>
+        <source>Удалено файлов журналов: %d из %d.</source>
+        <translation>Log files deleted: %d of %d.</translation>
+    </message>
+    <message>
+        <source>Ошибка добавления записи в файл ставок!&#xd;&#xd;%s</source>
+        <translation>Error adding an entry to the stakes file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Ошибка удаления записи из файла ставок!&#xd;&#xd;%s</source>
+        <translation>Error deleting an entry from the stakes file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Добавление в конец файла уже проверенной ставки!</source>
+        <translation>A stake that has already been checked cannot be appended to the file!</translation>
+    </message>
+    <message>
+        <source>Загрузка файла ставок...</source>
+        <translation>Loading the stakes file...</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения файла ставок!&#xd;&#xd;%s</source>
+        <translation>Error reading the stakes file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Сохранение файла ставок...</source>
+        <translation>Saving the stakes file...</translation>
+    </message>
+    <message>
+        <source>Создание ставки...</source>
+        <translation>Placing the stake...</translation>
+    </message>
+    <message>
+        <source>Создание ставок...</source>
+        <translation>Placing stakes...</translation>
+    </message>
+    <message>
+        <source>Ошибка поиска записи в файле ставок!&#xd;&#xd;%s</source>
+        <translation>Error searching the stakes file!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Проверка результатов ставок...</source>
+        <translation>Checking the stake results...</translation>
+    </message>
+    <message>
+        <source>Ошибка проверки ставок!&#xd;&#xd;%s</source>
+        <translation>Error checking the stakes!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Проверка результатов ставок ( завершено %.0f %% )...</source>
+        <translation>Checking the stake results ( %.0f %% done )...</translation>
+    </message>
+    <message>
+        <source>Удаление ставок...</source>
+        <translation>Deleting stakes...</translation>
+    </message>
+    <message>
+        <source>Ошибка доступа к файлу &quot;%s&quot;: %s</source>
+        <translation>Cannot access the file &quot;%s&quot;: %s</translation>
+    </message>
+    <message>
+        <source>№ тиража</source>
+        <translation>Draw no.</translation>
+    </message>
+    <message>
+        <source>Вид ставки</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Моя ставка</source>
+        <translation>My stake</translation>
+    </message>
+    <message>
+        <source>Выборка</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Результаты тиража</source>
+        <translation>Draw results</translation>
+    </message>
+    <message>
+        <source>Совпадений</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Совпадения</source>
+        <translation>Matched</translation>
+    </message>
+    <message>
+        <source>Не удалось изменить время файла &quot;%s&quot;: %s</source>
+        <translation>Could not change the time of the file &quot;%s&quot;: %s</translation>
+    </message>
+    <message>
+        <source>Система для %d чисел не найдена или не загружена на компьютер!&#xd;&#xd;Перед системной игрой необходимо предварительно загрузить системы на Ваш компьютер через меню &quot;Системы&quot; - &quot;Загрузить&quot;.</source>
+        <translation>The system for %d numbers was not found or has not been loaded onto this computer!&#xd;&#xd;Before system play, load the systems onto your computer with the menu &quot;Systems&quot; - &quot;Load&quot;.</translation>
+    </message>
+    <message>
+        <source>Система для %d чисел не найдена или не загружена на компьютер!</source>
+        <translation>The system for %d numbers was not found or has not been loaded onto this computer!</translation>
+    </message>
+    <message>
+        <source>Строка %d: меньше шести позиций (&quot;%s&quot;)</source>
+        <translation>Line %d: fewer than six positions (&quot;%s&quot;)</translation>
+    </message>
+    <message>
+        <source>Строка %d: &quot;%s&quot; не является номером позиции</source>
+        <translation>Line %d: &quot;%s&quot; is not a position number</translation>
+    </message>
+    <message>
+        <source>Строка %d: позиция %d вне диапазона 1..%d</source>
+        <translation>Line %d: position %d is outside 1..%d</translation>
+    </message>
+    <message>
+        <source>Строка %d: позиция %d повторяется</source>
+        <translation>Line %d: position %d is repeated</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%s&quot;: %s</source>
+        <translation>Could not create the folder &quot;%s&quot;: %s</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%s&quot; не содержит комбинаций</source>
+        <translation>The file &quot;%s&quot; holds no combinations</translation>
+    </message>
+    <message>
+        <source>Система должна охватывать от %d до %d чисел</source>
+        <translation>A system must cover %d to %d numbers</translation>
+    </message>
+    <message>
+        <source>Генерация новых строк в сценарии...</source>
+        <translation>Generating new scenario lines...</translation>
+    </message>
+    <message>
+        <source>Строку&#xd;&#xd;%s&#xd;&#xd;невозможно добавить в сценарий!</source>
+        <translation>The line&#xd;&#xd;%s&#xd;&#xd;cannot be added to the scenario!</translation>
+    </message>
+    <message>
+        <source>Файлы журналов не найдены!</source>
+        <translation>No log files found!</translation>
+    </message>
+    <message>
+        <source>Поиск файлов журналов...</source>
+        <translation>Searching for log files...</translation>
+    </message>
+    <message>
+        <source>Удаление строк...</source>
+        <translation>Deleting lines...</translation>
+    </message>
+    <message>
+        <source>Остановить выполнение сценария?</source>
+        <translation>Stop the scenario?</translation>
+    </message>
+    <message>
+        <source>Система для %d чисел (%d комбинаций) сохранена в файле &quot;%s&quot;.</source>
+        <translation>The system for %d numbers (%d combinations) was saved in the file &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Некорректная дата: &quot;%s&quot;!</source>
+        <translation>Invalid date: &quot;%s&quot;!</translation>
+    </message>
+    <message>
+        <source>Тираж № %d от %s, значения: %s</source>
+        <translation>Draw no. %d on %s, numbers: %s</translation>
+    </message>
+    <message>
+        <source>Вручную</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Регуляр</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Сценарий</source>
+        <translation>Scenario</translation>
+    </message>
+    <message>
+        <source>Система</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Некорректная комбинация: &quot;%s&quot;!</source>
+        <translation>Invalid combination: &quot;%s&quot;!</translation>
+    </message>
+    <message>
+        <source>Не удалось найти пару идентификаторов &quot;%1:s&quot; - &quot;%2:s&quot; в тексте&#xd;&#xd;[%0:s]!</source>
+        <translation>Could not find the pair of markers &quot;%1:s&quot; - &quot;%2:s&quot; in the text&#xd;&#xd;[%0:s]!</translation>
+    </message>
+    <message>
+        <source>Ответ сервера больше допустимого размера (%d байт)</source>
+        <translation>The server&apos;s answer is larger than allowed (%d bytes)</translation>
+    </message>
+    <message>
+        <source>Загрузка тиража %s...</source>
+        <translation>Downloading the draw of %s...</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки архива тиражей с сайта: &quot;%s&quot;&#xd;&#xd;Повторить попытку?</source>
+        <translation>Error downloading the draw archive from the site: &quot;%s&quot;&#xd;&#xd;Try again?</translation>
+    </message>
+    <message>
+        <source>Некорректный адрес proxy-сервера: &quot;%s&quot;</source>
+        <translation>Invalid proxy server address: &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>Попытка %d, proxy %s : %d</source>
+        <translation>Attempt %d, proxy %s : %d</translation>
+    </message>
+    <message>
+        <source>Ошибка автоматического выбора proxy сервера!&#xd;&#xd;%s</source>
+        <translation>Error choosing a proxy server automatically!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Поиск proxy-серверов</source>
+        <translation>Searching for proxy servers</translation>
+    </message>
+    <message>
+        <source>Не найдено ни одного proxy-сервера с заданными параметрами</source>
+        <translation>No proxy server with the given parameters was found</translation>
+    </message>
+    <message>
+        <source>Ошибка получения списка proxy-серверов!&#xd;&#xd;%s</source>
+        <translation>Error fetching the list of proxy servers!&#xd;&#xd;%s</translation>
+    </message>
+    <message>
+        <source>Загрузка архива тиражей...</source>
+        <translation>Downloading the draw archive...</translation>
+    </message>
+    <message>
+        <source>хранилище паролей не ответило</source>
+        <translation>the password store did not answer</translation>
+    </message>
+    <message>
+        <source>Создание файлов для полного набора комбинаций...</source>
+        <translation>Creating the files for the full set of combinations...</translation>
+    </message>
+    <message>
+        <source>справочный файл не найден</source>
+        <translation>help file not found</translation>
+    </message>
+    <message>
+        <source>Не удалось определить папку данных: переменная HOME не задана</source>
+        <translation>Could not determine the data folder: the HOME variable is not set</translation>
+    </message>
+    <message>
+        <source>Не задана папка данных: пустое имя папки</source>
+        <translation>No data folder given: the folder name is empty</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки параметров экспортируемого поля ID=&quot;%d&quot;!</source>
+        <translation>Error loading the parameters of the exported field ID=&quot;%d&quot;!</translation>
+    </message>
+    <message>
+        <source>Ошибка загрузки параметров экспорта из файла &quot;%s&quot;!</source>
+        <translation>Error loading the export parameters from the file &quot;%s&quot;!</translation>
+    </message>
+    <message>
+        <source>Ошибка сохранения параметров экспорта в файле &quot;%s&quot;!</source>
+        <translation>Error saving the export parameters in the file &quot;%s&quot;!</translation>
+    </message>
+    <message>
+        <source>Удалить выделенную запись?</source>
+        <translation>Delete the selected entry?</translation>
+    </message>
+    <message>
+        <source>Удалить все выделенные записи (всего будет удалено %d записи(ей))?</source>
+        <translation>Delete all selected entries (%d entries will be deleted)?</translation>
+    </message>
+    <message>
+        <source>Не задано имя файла настроек</source>
+        <translation>No settings file name given</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%s&quot;: %s</source>
+        <translation>Could not read the file &quot;%s&quot;: %s</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%s&quot;: %s</source>
+        <translation>Could not write the file &quot;%s&quot;: %s</translation>
+    </message>
+    <message>
+        <source>Файл отчета сохранен:&#xd;%s&#xd;&#xd;Программа для открытия файлов Microsoft Excel (.xlsx) не найдена.</source>
+        <translation>The report file was saved:&#xd;%s&#xd;&#xd;No program to open Microsoft Excel files (.xlsx) was found.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл в папке &quot;%s&quot;: %s</source>
+        <translation>Could not create a file in the folder &quot;%s&quot;: %s</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл &quot;%s&quot;: %s</source>
+        <translation>Could not create the file &quot;%s&quot;: %s</translation>
+    </message>
+    <message>
+        <source>Подготовка данных для экспорта...</source>
+        <translation>Preparing the data for export...</translation>
+    </message>
+    <message>
+        <source>Не выбран ни один столбец для экспорта.</source>
+        <translation>No column is selected for export.</translation>
+    </message>
+    <message>
+        <source>Вызов Microsoft Excel...</source>
+        <translation>Calling Microsoft Excel...</translation>
+    </message>
+    <message>
+        <source>Создание рабочей книги...</source>
+        <translation>Creating the workbook...</translation>
+    </message>
+    <message>
+        <source>Передача данных в Microsoft Excel...</source>
+        <translation>Sending the data to Microsoft Excel...</translation>
+    </message>
+    <message>
+        <source>Список из %s строк не помещается на лист Microsoft Excel: лист вмещает не более %s строк данных.&#xd;Сохраните такой список в файле комбинаций (&quot;Комбинации&quot; - &quot;Сохранить&quot;) или уменьшите его фильтрами.</source>
+        <translation>A list of %s rows does not fit on a Microsoft Excel sheet: a sheet holds at most %s data rows.&#xd;Save such a list in a combination file (&quot;Combinations&quot; - &quot;Save&quot;) or make it smaller with filters.</translation>
+    </message>
+    <message>
+        <source>Отчет построен: %s.</source>
+        <translation>Report created: %s.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать рабочую книгу &quot;%s&quot;.</source>
+        <translation>Could not create the workbook &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать лист &quot;%s&quot;.</source>
+        <translation>Could not create the sheet &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>Лист вмещает не более %d строк.</source>
+        <translation>A sheet holds at most %d rows.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл %s</source>
+        <translation>Could not open the file %s</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %s</source>
+        <translation>Could not read the file %s</translation>
+    </message>
+    <message>
+        <source>Полный список (все возможные для данного лото варианты)</source>
+        <translation>Full list (every combination this lottery allows)</translation>
+    </message>
+    <message>
+        <source>Мои числа - должно присутствовать любое из указанных</source>
+        <translation>My numbers - any of the given numbers must be present</translation>
+    </message>
+    <message>
+        <source>Мои числа - комбинации только из списка указанных</source>
+        <translation>My numbers - combinations of the given numbers only</translation>
+    </message>
+    <message>
+        <source>Мои числа - исключить комбинации с любым из указанных</source>
+        <translation>My numbers - exclude combinations with any of the given numbers</translation>
+    </message>
+    <message>
+        <source>Загрузить список из заранее подготовленного CSV-файла</source>
+        <translation>Load the list from a prepared CSV file</translation>
+    </message>
+    <message>
+        <source>Генерация возможных комбинаций...</source>
+        <translation>Generating the possible combinations...</translation>
+    </message>
+    <message>
+        <source>Выделенная комбинация не найдена архиве тиражей!</source>
+        <translation>The selected combination was not found in the draw archive!</translation>
+    </message>
+    <message>
+        <source>Выделенная комбинация найдена в следующих тиражах:&#xd;</source>
+        <translation>The selected combination was found in these draws:&#xd;</translation>
+    </message>
+    <message>
+        <source>Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.</source>
+        <translation>The draws file was not read at loading; writing was cancelled so that its data are not lost.</translation>
+    </message>
+    <message>
+        <source>Не удалось перезапустить программу!</source>
+        <translation>Could not restart the program!</translation>
+    </message>
+    <message>
+        <source>Стартовая комбинация</source>
+        <translation>Starting combination</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Текущая комбинация</source>
+        <translation>Current combination</translation>
+    </message>
+    <message>
+        <source>Комментарии</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Фильтр 1</source>
+        <translation>Filter 1</translation>
+    </message>
+    <message>
+        <source>Фильтр 2</source>
+        <translation>Filter 2</translation>
+    </message>
+    <message>
+        <source>Фильтр 3</source>
+        <translation>Filter 3</translation>
+    </message>
+    <message>
+        <source>Фильтр 4</source>
+        <translation>Filter 4</translation>
+    </message>
+    <message>
+        <source>Фильтр 5</source>
+        <translation>Filter 5</translation>
+    </message>
+    <message>
+        <source>Фильтр 6</source>
+        <translation>Filter 6</translation>
+    </message>
+    <message>
+        <source>Фильтр 7</source>
+        <translation>Filter 7</translation>
+    </message>
+    <message>
+        <source>Исходный список (рекомендуется для тестов)</source>
+        <translation>Initial list (recommended for tests)</translation>
+    </message>
+    <message>
+        <source>Удалить N последних тиражей (для прогнозов)</source>
+        <translation>Remove the N latest draws (for forecasts)</translation>
+    </message>
+    <message>
+        <source>Текущий список (для последовательного выполнения)</source>
+        <translation>Current list (for running in sequence)</translation>
+    </message>
+    <message>
+        <source>Выбрать одну случайную комбинацию</source>
+        <translation>Pick one random combination</translation>
+    </message>
+    <message>
+        <source>Выбрать первую комбинацию в списке</source>
+        <translation>Pick the first combination of the list</translation>
+    </message>
+    <message>
+        <source>Выбрать последнюю комбинацию в списке</source>
+        <translation>Pick the last combination of the list</translation>
+    </message>
+    <message>
+        <source>Выбрать все комбинации (не рекомендуется)</source>
+        <translation>Pick all combinations (not recommended)</translation>
+    </message>
+    <message>
+        <source>Системная игра [вся система]</source>
+        <translation>System play [whole system]</translation>
+    </message>
+    <message>
+        <source>Системная игра [система * комбинации]</source>
+        <translation>System play [system * combinations]</translation>
+    </message>
+    <message>
+        <source>Остановить выполнение сценария</source>
+        <translation>Stop the scenario</translation>
+    </message>
+    <message>
+        <source>Пропустить (игнорировать) эту ставку</source>
+        <translation>Skip (ignore) this stake</translation>
+    </message>
+    <message>
+        <source>Не делать ставок (для последовательного выполнения)</source>
+        <translation>Place no stakes (for running in sequence)</translation>
+    </message>
+    <message>
+        <source>Весь список (без условий)</source>
+        <translation>Whole list (no condition)</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не менее заданного значения</source>
+        <translation>&quot;Depth&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не менее заданного процента</source>
+        <translation>&quot;Depth&quot;: at least the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не более заданного значения</source>
+        <translation>&quot;Depth&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: не более заданного процента</source>
+        <translation>&quot;Depth&quot;: at most the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: из заданного списка значений</source>
+        <translation>&quot;Depth&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Глубина&quot;: из заданного списка процентов</source>
+        <translation>&quot;Depth&quot;: from the given list of percentages</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не менее заданного значения</source>
+        <translation>&quot;Deviation&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не менее заданного процента</source>
+        <translation>&quot;Deviation&quot;: at least the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не более заданного значения</source>
+        <translation>&quot;Deviation&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: не более заданного процента</source>
+        <translation>&quot;Deviation&quot;: at most the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: из заданного списка значений</source>
+        <translation>&quot;Deviation&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Отклонение&quot;: из заданного списка процентов</source>
+        <translation>&quot;Deviation&quot;: from the given list of percentages</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не менее заданного значения</source>
+        <translation>&quot;Count&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не менее заданного процента</source>
+        <translation>&quot;Count&quot;: at least the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не более заданного значения</source>
+        <translation>&quot;Count&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: не более заданного процента</source>
+        <translation>&quot;Count&quot;: at most the given percentage</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: из заданного списка значений</source>
+        <translation>&quot;Count&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Количество&quot;: из заданного списка процентов</source>
+        <translation>&quot;Count&quot;: from the given list of percentages</translation>
+    </message>
+    <message>
+        <source>&quot;Вес&quot;: не менее заданного значения</source>
+        <translation>&quot;Weight&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Вес&quot;: не более заданного значения</source>
+        <translation>&quot;Weight&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Вес&quot;: из заданного списка значений</source>
+        <translation>&quot;Weight&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Период min&quot;: не менее заданного значения</source>
+        <translation>&quot;Period min&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период min&quot;: не более заданного значения</source>
+        <translation>&quot;Period min&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период min&quot;: из заданного списка значений</source>
+        <translation>&quot;Period min&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Период&quot;: не менее заданного значения</source>
+        <translation>&quot;Period&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период&quot;: не более заданного значения</source>
+        <translation>&quot;Period&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период&quot;: из заданного списка значений</source>
+        <translation>&quot;Period&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Период max&quot;: не менее заданного значения</source>
+        <translation>&quot;Period max&quot;: at least the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период max&quot;: не более заданного значения</source>
+        <translation>&quot;Period max&quot;: at most the given value</translation>
+    </message>
+    <message>
+        <source>&quot;Период max&quot;: из заданного списка значений</source>
+        <translation>&quot;Period max&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>&quot;Значения&quot;: из заданного списка значений</source>
+        <translation>&quot;Values&quot;: from the given list of values</translation>
+    </message>
+    <message>
+        <source>Обработать все записи</source>
+        <translation>Process all rows</translation>
+    </message>
+    <message>
+        <source>Количеству оставшихся комбинаций</source>
+        <translation>Number of combinations left</translation>
+    </message>
+    <message>
+        <source>Пока список не будет пуст и откатить на шаг</source>
+        <translation>Until the list is empty, then one step back</translation>
+    </message>
+    <message>
+        <source>Количеству шагов</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <source>Значению в списке статистики</source>
+        <translation>Value in the statistics list</translation>
+    </message>
+    <message>
+        <source>Процентному соотношению в списке статистики</source>
+        <translation>Percentage in the statistics list</translation>
+    </message>
+    <message>
+        <source>Метод расчета статистики &quot;%s&quot; на найден!&#xd;%s&#xd;&#xd;Возможно, Вы отключили данных метод расчета либо использовали сценарий от другой модификации программы.</source>
+        <translation>The statistics method &quot;%s&quot; was not found!&#xd;%s&#xd;&#xd;You may have switched this method off, or the scenario comes from another edition of the program.</translation>
+    </message>
+    <message>
+        <source>Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!&#xd;Пожалуйста, уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем повторите попытку.&#xd;&#xd;Вариантов: %d, допустимо не более %d.</source>
+        <translation>You have set too many filter variants - the program cannot process them all!&#xd;Please reduce the number of sample length and depth variants in each filter and try again.&#xd;&#xd;Variants: %d, at most %d allowed.</translation>
+    </message>
+    <message>
+        <source>Текст не может содержать символы &quot;|&quot; и &quot;@&quot;: они разделяют части строки сценария и комментария ставки!</source>
+        <translation>The text cannot contain the characters &quot;|&quot; and &quot;@&quot;: they separate the parts of a scenario line and of a stake comment!</translation>
+    </message>
+    <message>
+        <source>Случайная ставка (ожидаемое значение)</source>
+        <translation>Random stake (expected value)</translation>
+    </message>
+    <message>
+        <source>Суммарный профит ставок по тиражу</source>
+        <translation>Total profit of the stakes per draw</translation>
+    </message>
+    <message>
+        <source>Среднее значение</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Накопленное значение</source>
+        <translation>Accumulated value</translation>
+    </message>
+    <message>
+        <source>Накопленное значение случайных ставок (ожидаемое)</source>
+        <translation>Accumulated value of random stakes (expected)</translation>
+    </message>
+    <message>
+        <source>Нормальные значения</source>
+        <translation>Normal values</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%s&quot; не был прочитан при запуске программы; запись отменена, чтобы не потерять его содержимое.</source>
+        <translation>The file &quot;%s&quot; was not read at start-up; writing was cancelled so that its contents are not lost.</translation>
+    </message>
 </context>
 <context>
     <name>numvex::TCombsTab</name>
@@ -1520,6 +2356,1369 @@ p1, p2, p3, ..., pX - numbers of the previous draw</translation>
     <message>
         <source>Описание методики расчета</source>
         <translation>Description of the calculation method</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormExpExcel</name>
+    <message>
+        <source>Файлы параметров экспорта (*.exp);;Все файлы (*)</source>
+        <translation>Export parameter files (*.exp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>по левому краю</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>по правому краю</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>по центру</source>
+        <translation>centre</translation>
+    </message>
+    <message>
+        <source>Экспорт в Microsoft Excel</source>
+        <translation>Export to Microsoft Excel</translation>
+    </message>
+    <message>
+        <source>Параметры листа</source>
+        <translation>Sheet</translation>
+    </message>
+    <message>
+        <source>Столбцы таблицы</source>
+        <translation>Table columns</translation>
+    </message>
+    <message>
+        <source>Сохранить параметры экспорта в файле конфигурации</source>
+        <translation>Save the export parameters in the configuration file</translation>
+    </message>
+    <message>
+        <source>Вверх</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Переместить на одну строку вверх</source>
+        <translation>Move one row up</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Переместить на одну строку вниз</source>
+        <translation>Move one row down</translation>
+    </message>
+    <message>
+        <source>Свойства</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Изменить свойства экспортируемого поля</source>
+        <translation>Change the properties of the exported field</translation>
+    </message>
+    <message>
+        <source>Загрузить из файла</source>
+        <translation>Load from a file</translation>
+    </message>
+    <message>
+        <source>Сохранить в файле</source>
+        <translation>Save to a file</translation>
+    </message>
+    <message>
+        <source>Добавить строку с датой и временем формирования отчета (экспорта).</source>
+        <translation>Add a line with the date and time the report (export) was made.</translation>
+    </message>
+    <message>
+        <source>Не устанавливать</source>
+        <translation>Do not set</translation>
+    </message>
+    <message>
+        <source>Книжная</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Альбомная</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Ориентация:</source>
+        <translation>Orientation:</translation>
+    </message>
+    <message>
+        <source>Базовый размер шрифта:</source>
+        <translation>Base font size:</translation>
+    </message>
+    <message>
+        <source>Наименование листа:</source>
+        <translation>Sheet name:</translation>
+    </message>
+    <message>
+        <source>Экспортировать все отображенные записи</source>
+        <translation>Export all shown rows</translation>
+    </message>
+    <message>
+        <source>Экспортировать выделенные записи</source>
+        <translation>Export the selected rows</translation>
+    </message>
+    <message>
+        <source>Число строк:</source>
+        <translation>Rows:</translation>
+    </message>
+    <message>
+        <source>Выбрать папку для файлов отчетов</source>
+        <translation>Choose the folder for report files</translation>
+    </message>
+    <message>
+        <source>Наименование отчета:</source>
+        <translation>Report title:</translation>
+    </message>
+    <message>
+        <source>Дополнительные сведения:</source>
+        <translation>Notes:</translation>
+    </message>
+    <message>
+        <source> Параметры листа Microsoft Excel </source>
+        <translation> Microsoft Excel sheet </translation>
+    </message>
+    <message>
+        <source> Режим передачи данных </source>
+        <translation> Data transfer </translation>
+    </message>
+    <message>
+        <source>Папка для файлов отчетов:</source>
+        <translation>Folder for report files:</translation>
+    </message>
+    <message>
+        <source>Наименование столбца</source>
+        <translation>Column name</translation>
+    </message>
+    <message>
+        <source>Выравнивание</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Ширина</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Физическое поле</source>
+        <translation>Source field</translation>
+    </message>
+    <message>
+        <source>Перечень экспортируемых полей:</source>
+        <translation>Exported fields:</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Сохранение параметров экспорта в файле</source>
+        <translation>Save or load the export parameters in a file</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Начать экспорт</source>
+        <translation>Start the export</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрыть окно</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Папка для файлов отчетов</source>
+        <translation>Folder for report files</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormExpExcelParam</name>
+    <message>
+        <source>Параметры поля</source>
+        <translation>Field properties</translation>
+    </message>
+    <message>
+        <source>Заголовок столбца:</source>
+        <translation>Column caption:</translation>
+    </message>
+    <message>
+        <source>Выравнивание данных:</source>
+        <translation>Data alignment:</translation>
+    </message>
+    <message>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormFilter</name>
+    <message>
+        <source>&#xd;
+&#xd;
+Допустимые форматы:&#xd;
+1 - одно значение&#xd;
+1, 2, 3 - список значений через запятую&#xd;
+1-10;2 - нижняя и верхняя граница диапазона; шаг изменения</source>
+        <translation>&#xd;
+&#xd;
+Accepted forms:&#xd;
+1 - one value&#xd;
+1, 2, 3 - a list of values separated by commas&#xd;
+1-10;2 - lower and upper bound of a range; step</translation>
+    </message>
+    <message>
+        <source>Фильтр</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Тип фильтра:</source>
+        <translation>Filter type:</translation>
+    </message>
+    <message>
+        <source>Количество тиражей для расчета статистики</source>
+        <translation>Number of draws the statistics are computed over</translation>
+    </message>
+    <message>
+        <source>Количество тиражей:</source>
+        <translation>Number of draws:</translation>
+    </message>
+    <message>
+        <source>Сортировать по столбцу:</source>
+        <translation>Sort by column:</translation>
+    </message>
+    <message>
+        <source>Сверху-вниз</source>
+        <translation>Top down</translation>
+    </message>
+    <message>
+        <source>Снизу-вверх</source>
+        <translation>Bottom up</translation>
+    </message>
+    <message>
+        <source>Направление:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>Удалить выделенные</source>
+        <translation>Delete selected</translation>
+    </message>
+    <message>
+        <source>Оставить выделенные</source>
+        <translation>Keep selected</translation>
+    </message>
+    <message>
+        <source>Режим фильтра:</source>
+        <translation>Filter mode:</translation>
+    </message>
+    <message>
+        <source>Использовать режим одновременного выделения нескольких значений в списке</source>
+        <translation>Select several values of the list at once</translation>
+    </message>
+    <message>
+        <source>Режим выделения значений в списке статистики:</source>
+        <translation>How values are selected in the statistics list:</translation>
+    </message>
+    <message>
+        <source>Учитываемые значения глубины</source>
+        <translation>Depth values taken into account</translation>
+    </message>
+    <message>
+        <source>Значения:</source>
+        <translation>Values:</translation>
+    </message>
+    <message>
+        <source> Коэффициенты для расчета значений &quot;Вес&quot; </source>
+        <translation> Coefficients of the &quot;Weight&quot; values </translation>
+    </message>
+    <message>
+        <source>Использовать приведенные ниже коэффициенты для расчета значений &quot;Вес&quot;</source>
+        <translation>Use the coefficients below for the &quot;Weight&quot; values</translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>Отклонение:</source>
+        <translation>Deviation:</translation>
+    </message>
+    <message>
+        <source>Глубина:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Использовать значения в %</source>
+        <translation>Use the values in %</translation>
+    </message>
+    <message>
+        <source>Использовать абсолютные значения</source>
+        <translation>Use absolute values</translation>
+    </message>
+    <message>
+        <source>Остановка по:</source>
+        <translation>Stop by:</translation>
+    </message>
+    <message>
+        <source>Значение:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Введен некорректный диапазон значений!</source>
+        <translation>The range of values is invalid!</translation>
+    </message>
+    <message>
+        <source>Для данного вида статистики не доступен режим выделения по списку значений!</source>
+        <translation>This kind of statistics cannot be selected by a list of values!</translation>
+    </message>
+    <message>
+        <source>В режиме мультивыделения остановка сценария по количеству комбинаций или чисел не может быть выполнена!&#xd;Выберите другой способ останова.</source>
+        <translation>With several values selected at once, the scenario cannot stop by the number of combinations or numbers!&#xd;Choose another way to stop.</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormGraph</name>
+    <message>
+        <source>Отображать метки на графиках</source>
+        <translation>Show marks on the charts</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormMulti</name>
+    <message>
+        <source>Добавление мультиставки</source>
+        <translation>Add a multi-stake</translation>
+    </message>
+    <message>
+        <source>Номер тиража:</source>
+        <translation>Draw number:</translation>
+    </message>
+    <message>
+        <source>Количество тиражей:</source>
+        <translation>Number of draws:</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormProgress</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Прервать операцию</source>
+        <translation>Cancel the operation</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormProxy</name>
+    <message>
+        <source>Параметры proxy-сервера</source>
+        <translation>Proxy server settings</translation>
+    </message>
+    <message>
+        <source>Не использовать proxy-сервер</source>
+        <translation>Do not use a proxy server</translation>
+    </message>
+    <message>
+        <source>Автоматический поиск сервера (возможны задержки)</source>
+        <translation>Find a server automatically (may be slow)</translation>
+    </message>
+    <message>
+        <source>Ручной выбор proxy-сервера:</source>
+        <translation>Use this proxy server:</translation>
+    </message>
+    <message>
+        <source>Имя или адрес сервера</source>
+        <translation>Server name or address</translation>
+    </message>
+    <message>
+        <source>Имя пользователя (не обязательно)</source>
+        <translation>User name (optional)</translation>
+    </message>
+    <message>
+        <source>Пароль (не обязательно)</source>
+        <translation>Password (optional)</translation>
+    </message>
+    <message>
+        <source>Хранилище паролей системы недоступно: пароль будет действовать только до завершения работы программы.</source>
+        <translation>The system password store is not available: the password is kept only until the program ends.</translation>
+    </message>
+    <message>
+        <source>Имя или адрес сервера:</source>
+        <translation>Server name or address:</translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Имя пользователя:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormScript</name>
+    <message>
+        <source> Опции </source>
+        <translation> Options </translation>
+    </message>
+    <message>
+        <source>Комментарии (можно оставить пустым)</source>
+        <translation>Comment (may be left empty)</translation>
+    </message>
+    <message>
+        <source>Комментарии:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Начальный список комбинаций:</source>
+        <translation>Initial combination list:</translation>
+    </message>
+    <message>
+        <source>Исключить указанное количество тиражей из списка комбинаций перед применением фильтров</source>
+        <translation>Remove this number of latest draws from the combination list before the filters</translation>
+    </message>
+    <message>
+        <source>Кол-во тиражей:</source>
+        <translation>Draws:</translation>
+    </message>
+    <message>
+        <source>В случае неоднозначного результата после применения фильтров выполнить действие</source>
+        <translation>What to do when the filters leave more than one combination</translation>
+    </message>
+    <message>
+        <source>В случае неоднозначного результата после применения фильтров:</source>
+        <translation>When the filters leave more than one combination:</translation>
+    </message>
+    <message>
+        <source>Удалить все ставки перед выполнением (накопление только рейтинга)</source>
+        <translation>Delete all stakes before running (accumulate the ratings only)</translation>
+    </message>
+    <message>
+        <source>Только новые ставки (пропускать те ставки, которые уже есть в списке)</source>
+        <translation>New stakes only (skip stakes already in the list)</translation>
+    </message>
+    <message>
+        <source> Фильтры </source>
+        <translation> Filters </translation>
+    </message>
+    <message>
+        <source>Редактировать фильтр</source>
+        <translation>Edit the filter</translation>
+    </message>
+    <message>
+        <source>Фильтр %1:</source>
+        <translation>Filter %1:</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormStake</name>
+    <message>
+        <source>Добавление ставки</source>
+        <translation>Add a stake</translation>
+    </message>
+    <message>
+        <source>Номер первого тиража:</source>
+        <translation>First draw number:</translation>
+    </message>
+    <message>
+        <source>Количество тиражей:</source>
+        <translation>Number of draws:</translation>
+    </message>
+    <message>
+        <source>Числа ставки (через &quot;;&quot; или &quot;,&quot;):</source>
+        <translation>Numbers of the stake (separated by &quot;;&quot; or &quot;,&quot;):</translation>
+    </message>
+    <message>
+        <source>Сумма:</source>
+        <translation>Amount:</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormStakeFilter</name>
+    <message>
+        <source>Удаление по условию</source>
+        <translation>Delete by condition</translation>
+    </message>
+    <message>
+        <source>Условие (количество совпадений):</source>
+        <translation>Condition (number of matches):</translation>
+    </message>
+    <message>
+        <source>Значение:</source>
+        <translation>Value:</translation>
+    </message>
+    <message>
+        <source>Удалить ставки</source>
+        <translation>Delete stakes</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormTable</name>
+    <message>
+        <source>{...Выделенные комбинации...}</source>
+        <translation>{...Selected combinations...}</translation>
+    </message>
+    <message>
+        <source>Добавление регулярной ставки</source>
+        <translation>Add a regular bet</translation>
+    </message>
+    <message>
+        <source>Комментарий:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Использовать постоянную стартовую комбинацию:</source>
+        <translation>Use a fixed starting combination:</translation>
+    </message>
+    <message>
+        <source>Использовать данные предыдущего тиража</source>
+        <translation>Use the previous draw</translation>
+    </message>
+    <message>
+        <source>Шаг изменения элементов комбинации</source>
+        <translation>Step of change of the combination numbers</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Введена некорректная комбинация!</source>
+        <translation>The combination is invalid!</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TRatingsTab</name>
+    <message>
+        <source>Экспорт рейтинга</source>
+        <translation>Export ratings</translation>
+    </message>
+    <message>
+        <source>CSV-файлы (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Пересчитать рейтинг по текущим данным</source>
+        <translation>Recalculate the ratings from the current data</translation>
+    </message>
+    <message>
+        <source>Экспорт в CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>Рейтинг</source>
+        <translation>Ratings</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TRegularsTab</name>
+    <message>
+        <source>Количество тестов</source>
+        <translation>Number of tests</translation>
+    </message>
+    <message>
+        <source>Укажите количество тестов:</source>
+        <translation>Enter the number of tests:</translation>
+    </message>
+    <message>
+        <source>Регулярная ставка</source>
+        <translation>Regular bet</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TScenarioTab</name>
+    <message>
+        <source>Файлы сценариев (*.lsc)</source>
+        <translation>Scenario files (*.lsc)</translation>
+    </message>
+    <message>
+        <source>Количество тестов</source>
+        <translation>Number of tests</translation>
+    </message>
+    <message>
+        <source>Укажите количество тестов:</source>
+        <translation>Enter the number of tests:</translation>
+    </message>
+    <message>
+        <source>Создание новой строки</source>
+        <translation>New line</translation>
+    </message>
+    <message>
+        <source>Редактирование строки</source>
+        <translation>Edit line</translation>
+    </message>
+    <message>
+        <source>Ставок сделано: %1</source>
+        <translation>Stakes placed: %1</translation>
+    </message>
+    <message>
+        <source>Цикл: %1</source>
+        <translation>Cycle: %1</translation>
+    </message>
+    <message>
+        <source>Строка: %1</source>
+        <translation>Line: %1</translation>
+    </message>
+    <message>
+        <source>Ставок: %1</source>
+        <translation>Stakes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TStakeDialog</name>
+    <message>
+        <source>Комментарий:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TStakesTab</name>
+    <message>
+        <source>Ставка</source>
+        <translation>Stake</translation>
+    </message>
+    <message>
+        <source>Случайная</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Выделенные</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>По условию</source>
+        <translation>By condition</translation>
+    </message>
+    <message>
+        <source>Профит по тиражам</source>
+        <translation>Profit by draw</translation>
+    </message>
+    <message>
+        <source>Ставки</source>
+        <translation>Stakes</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TStatClass</name>
+    <message>
+        <source>Переходы чисел между 2 тиражами без учета позиции</source>
+        <translation>Transitions of numbers between 2 draws, position ignored</translation>
+    </message>
+    <message>
+        <source>Переходы чисел между 2 тиражами с учетом позиции</source>
+        <translation>Transitions of numbers between 2 draws, by position</translation>
+    </message>
+    <message>
+        <source>Переходы чисел между 2 тиражами в %d позиции</source>
+        <translation>Transitions of numbers between 2 draws at position %d</translation>
+    </message>
+    <message>
+        <source>Переходы чисел между 3 тиражами с учетом позиции</source>
+        <translation>Transitions of numbers between 3 draws, by position</translation>
+    </message>
+    <message>
+        <source>Переходы чисел между 3 тиражами в %d позиции</source>
+        <translation>Transitions of numbers between 3 draws at position %d</translation>
+    </message>
+    <message>
+        <source>Переходы каналов между 2 тиражами без учета позиции</source>
+        <translation>Transitions of channels between 2 draws, position ignored</translation>
+    </message>
+    <message>
+        <source>Переходы каналов между 2 тиражами с учетом позиции</source>
+        <translation>Transitions of channels between 2 draws, by position</translation>
+    </message>
+    <message>
+        <source>Переходы каналов между 2 тиражами в %d позиции</source>
+        <translation>Transitions of channels between 2 draws at position %d</translation>
+    </message>
+    <message>
+        <source>Переходы каналов между 3 тиражами с учетом позиции</source>
+        <translation>Transitions of channels between 3 draws, by position</translation>
+    </message>
+    <message>
+        <source>Переходы каналов между 3 тиражами в %d позиции</source>
+        <translation>Transitions of channels between 3 draws at position %d</translation>
+    </message>
+    <message>
+        <source>Переходы кол-ва чисел в %d канале между 2 тиражами</source>
+        <translation>Transitions of the count of numbers in channel %d between 2 draws</translation>
+    </message>
+    <message>
+        <source>Переходы кол-ва чисел в %d канале между 3 тиражами</source>
+        <translation>Transitions of the count of numbers in channel %d between 3 draws</translation>
+    </message>
+    <message>
+        <source>Переходы чисел в пределах каналов (все)</source>
+        <translation>Transitions of numbers within channels (all)</translation>
+    </message>
+    <message>
+        <source>Переходы чисел в пределах каналов (N-M, удачные)</source>
+        <translation>Transitions of numbers within channels (N-M, successful)</translation>
+    </message>
+    <message>
+        <source>Переходы чисел в пределах каналов (N-0, не удачные)</source>
+        <translation>Transitions of numbers within channels (N-0, unsuccessful)</translation>
+    </message>
+    <message>
+        <source>Переходы чисел в пределах каналов (количество)</source>
+        <translation>Transitions of numbers within channels (count)</translation>
+    </message>
+    <message>
+        <source>Переходы сегментов между 2 тиражами без учета позиции</source>
+        <translation>Transitions of segments between 2 draws, position ignored</translation>
+    </message>
+    <message>
+        <source>Переходы сегментов между 2 тиражами с учетом позиции</source>
+        <translation>Transitions of segments between 2 draws, by position</translation>
+    </message>
+    <message>
+        <source>Переходы сегментов между 2 тиражами в %d позиции</source>
+        <translation>Transitions of segments between 2 draws at position %d</translation>
+    </message>
+    <message>
+        <source>Переходы сегментов между 3 тиражами с учетом позиции</source>
+        <translation>Transitions of segments between 3 draws, by position</translation>
+    </message>
+    <message>
+        <source>Переходы сегментов между 3 тиражами в %d позиции</source>
+        <translation>Transitions of segments between 3 draws at position %d</translation>
+    </message>
+    <message>
+        <source>Переходы кол-ва чисел в %d сегменте между 2 тиражами</source>
+        <translation>Transitions of the count of numbers in segment %d between 2 draws</translation>
+    </message>
+    <message>
+        <source>Переходы кол-ва чисел в %d сегменте между 3 тиражами</source>
+        <translation>Transitions of the count of numbers in segment %d between 3 draws</translation>
+    </message>
+    <message>
+        <source>Каналы</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>Количество чисел в канале</source>
+        <translation>Count of numbers in a channel</translation>
+    </message>
+    <message>
+        <source>Количество каналов в тираже</source>
+        <translation>Count of channels in a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 каналов по всем числам тиража</source>
+        <translation>Combinations of 2 channels over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 каналов по всем числам тиража</source>
+        <translation>Combinations of 3 channels over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 каналов по всем числам тиража</source>
+        <translation>Combinations of 4 channels over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 каналов по соседним числам</source>
+        <translation>Combinations of 2 channels over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 каналов по соседним числам</source>
+        <translation>Combinations of 3 channels over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 каналов по соседним числам</source>
+        <translation>Combinations of 4 channels over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Количество чисел в %0:d канале</source>
+        <translation>Count of numbers in channel %0:d</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 чисел по всем числам тиража</source>
+        <translation>Combinations of 2 numbers over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 чисел по всем числам тиража</source>
+        <translation>Combinations of 3 numbers over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 чисел по всем числам тиража</source>
+        <translation>Combinations of 4 numbers over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 соседних чисел тиража</source>
+        <translation>Combinations of 2 adjacent numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 соседних чисел тиража</source>
+        <translation>Combinations of 3 adjacent numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 соседних чисел тиража</source>
+        <translation>Combinations of 4 adjacent numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2-х чисел тиража начиная с %0:d позиции</source>
+        <translation>Combinations of 2 numbers of a draw from position %0:d</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3-х чисел тиража начиная с %0:d позиции</source>
+        <translation>Combinations of 3 numbers of a draw from position %0:d</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4-х чисел тиража начиная с %0:d позиции</source>
+        <translation>Combinations of 4 numbers of a draw from position %0:d</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 чисел тиража по возрастанию</source>
+        <translation>Combinations of 2 numbers of a draw in ascending order</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 чисел тиража по возрастанию</source>
+        <translation>Combinations of 3 numbers of a draw in ascending order</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 чисел тиража по возрастанию</source>
+        <translation>Combinations of 4 numbers of a draw in ascending order</translation>
+    </message>
+    <message>
+        <source>Все разности между соседними позициями</source>
+        <translation>All differences between adjacent positions</translation>
+    </message>
+    <message>
+        <source>Максимальная разность между соседними позициями</source>
+        <translation>Largest difference between adjacent positions</translation>
+    </message>
+    <message>
+        <source>Разность между минимальным и максимальным числом</source>
+        <translation>Difference between the smallest and the largest number</translation>
+    </message>
+    <message>
+        <source>Одинаковые разности между соседними позициями</source>
+        <translation>Equal differences between adjacent positions</translation>
+    </message>
+    <message>
+        <source>Количество одинаковых разностей между соседними позициями</source>
+        <translation>Count of equal differences between adjacent positions</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 разностей между числами</source>
+        <translation>Combinations of 2 differences between numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 разностей между числами</source>
+        <translation>Combinations of 3 differences between numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 разностей между числами</source>
+        <translation>Combinations of 4 differences between numbers</translation>
+    </message>
+    <message>
+        <source>Число Халвара 1 (только разность)</source>
+        <translation>Halvar number 1 (difference only)</translation>
+    </message>
+    <message>
+        <source>Число Халвара 2 (разность + сложение, если {0,1})</source>
+        <translation>Halvar number 2 (difference + addition if {0,1})</translation>
+    </message>
+    <message>
+        <source>Числа Халвара 3 (динамический, только фильтр)</source>
+        <translation>Halvar numbers 3 (dynamic, filter only)</translation>
+    </message>
+    <message>
+        <source>Столбцы матрицы (не пустые)</source>
+        <translation>Matrix columns (not empty)</translation>
+    </message>
+    <message>
+        <source>Строки матрицы (не пустые)</source>
+        <translation>Matrix rows (not empty)</translation>
+    </message>
+    <message>
+        <source>Количество чисел в столбце матрицы</source>
+        <translation>Count of numbers in a matrix column</translation>
+    </message>
+    <message>
+        <source>Количество чисел в строке матрицы</source>
+        <translation>Count of numbers in a matrix row</translation>
+    </message>
+    <message>
+        <source>Количество не пустых столбцов в матрице</source>
+        <translation>Count of non-empty matrix columns</translation>
+    </message>
+    <message>
+        <source>Количество не пустых строк в матрице</source>
+        <translation>Count of non-empty matrix rows</translation>
+    </message>
+    <message>
+        <source>Сочетания столбцов матрицы</source>
+        <translation>Combinations of matrix columns</translation>
+    </message>
+    <message>
+        <source>Сочетания строк матрицы</source>
+        <translation>Combinations of matrix rows</translation>
+    </message>
+    <message>
+        <source>Столбцы матрицы со смежными числами</source>
+        <translation>Matrix columns with neighbouring numbers</translation>
+    </message>
+    <message>
+        <source>Строки матрицы со смежными числами</source>
+        <translation>Matrix rows with neighbouring numbers</translation>
+    </message>
+    <message>
+        <source>Количество столбцов матрицы со смежными числами</source>
+        <translation>Count of matrix columns with neighbouring numbers</translation>
+    </message>
+    <message>
+        <source>Количество строк матрицы со смежными числами</source>
+        <translation>Count of matrix rows with neighbouring numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 столбцов по всем числам тиража</source>
+        <translation>Combinations of 2 columns over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 столбцов по всем числам тиража</source>
+        <translation>Combinations of 3 columns over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 столбцов по всем числам тиража</source>
+        <translation>Combinations of 4 columns over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 столбцов по соседним числам</source>
+        <translation>Combinations of 2 columns over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 столбцов по соседним числам</source>
+        <translation>Combinations of 3 columns over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 столбцов по соседним числам</source>
+        <translation>Combinations of 4 columns over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 строк по всем числам тиража</source>
+        <translation>Combinations of 2 rows over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 строк по всем числам тиража</source>
+        <translation>Combinations of 3 rows over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 строк по всем числам тиража</source>
+        <translation>Combinations of 4 rows over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 строк по соседним числам</source>
+        <translation>Combinations of 2 rows over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 строк по соседним числам</source>
+        <translation>Combinations of 3 rows over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 строк по соседним числам</source>
+        <translation>Combinations of 4 rows over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Количество чисел в %0:d столбце матрицы</source>
+        <translation>Count of numbers in matrix column %0:d</translation>
+    </message>
+    <message>
+        <source>Количество чисел в %0:d строке матрицы</source>
+        <translation>Count of numbers in matrix row %0:d</translation>
+    </message>
+    <message>
+        <source>Числа тиража</source>
+        <translation>Draw numbers</translation>
+    </message>
+    <message>
+        <source>Цифры тиража</source>
+        <translation>Draw digits</translation>
+    </message>
+    <message>
+        <source>Количество четных чисел в тираже (Ч:Н)</source>
+        <translation>Count of even numbers in a draw (E:O)</translation>
+    </message>
+    <message>
+        <source>Четные и нечетные числа в тираже (Чн..нЧ)</source>
+        <translation>Even and odd numbers in a draw (Eo..oE)</translation>
+    </message>
+    <message>
+        <source>Количество чисел из первой половины диапазона (1П:2П)</source>
+        <translation>Count of numbers from the first half of the range (1H:2H)</translation>
+    </message>
+    <message>
+        <source>Числа из первой половины диапазона (12..12)</source>
+        <translation>Numbers from the first half of the range (12..12)</translation>
+    </message>
+    <message>
+        <source>Количество простых чисел (П:С)</source>
+        <translation>Count of prime numbers (P:C)</translation>
+    </message>
+    <message>
+        <source>Простые и составные числа (ПС..СП)</source>
+        <translation>Prime and composite numbers (PC..CP)</translation>
+    </message>
+    <message>
+        <source>Число в %0:d позиции тиража</source>
+        <translation>Number at position %0:d of a draw</translation>
+    </message>
+    <message>
+        <source>Extra (Bonus, Star...) - число (!без фильтра!)</source>
+        <translation>Extra (Bonus, Star...) number (no filter!)</translation>
+    </message>
+    <message>
+        <source>Периоды повторения чисел</source>
+        <translation>Repeat periods of numbers</translation>
+    </message>
+    <message>
+        <source>Периоды повторения каналов</source>
+        <translation>Repeat periods of channels</translation>
+    </message>
+    <message>
+        <source>Периоды повторения сегментов</source>
+        <translation>Repeat periods of segments</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся числа в 2-х тиражах подряд</source>
+        <translation>Numbers repeated in 2 draws in a row</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся числа в 3-х тиражах подряд</source>
+        <translation>Numbers repeated in 3 draws in a row</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся числа не более чем в 2-х тиражах</source>
+        <translation>Numbers repeated in no more than 2 draws</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся числа в 2-х тиражах через 1 тираж(а)</source>
+        <translation>Numbers repeated in 2 draws 1 draw apart</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся числа в 2-х тиражах через 2 тираж(а)</source>
+        <translation>Numbers repeated in 2 draws 2 draws apart</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся числа в 2-х тиражах через 3 тираж(а)</source>
+        <translation>Numbers repeated in 2 draws 3 draws apart</translation>
+    </message>
+    <message>
+        <source>Данные предыдущего тиража + 1</source>
+        <translation>Previous draw + 1</translation>
+    </message>
+    <message>
+        <source>Данные предыдущего тиража - 1</source>
+        <translation>Previous draw - 1</translation>
+    </message>
+    <message>
+        <source>Данные предыдущего тиража + 2</source>
+        <translation>Previous draw + 2</translation>
+    </message>
+    <message>
+        <source>Данные предыдущего тиража - 2</source>
+        <translation>Previous draw - 2</translation>
+    </message>
+    <message>
+        <source>Количество повторов в 2-х тиражах подряд</source>
+        <translation>Count of repeats in 2 draws in a row</translation>
+    </message>
+    <message>
+        <source>Количество повторов в 3-х тиражах подряд</source>
+        <translation>Count of repeats in 3 draws in a row</translation>
+    </message>
+    <message>
+        <source>Количество повторов не более чем в 2-х тиражах</source>
+        <translation>Count of repeats in no more than 2 draws</translation>
+    </message>
+    <message>
+        <source>Количество повторов в 2-х тиражах через 1 тираж(а)</source>
+        <translation>Count of repeats in 2 draws 1 draw apart</translation>
+    </message>
+    <message>
+        <source>Количество повторов в 2-х тиражах через 2 тираж(а)</source>
+        <translation>Count of repeats in 2 draws 2 draws apart</translation>
+    </message>
+    <message>
+        <source>Количество повторов в 2-х тиражах через 3 тираж(а)</source>
+        <translation>Count of repeats in 2 draws 3 draws apart</translation>
+    </message>
+    <message>
+        <source>Количество совпадений &quot;значений + 1&quot;</source>
+        <translation>Count of matches of &quot;values + 1&quot;</translation>
+    </message>
+    <message>
+        <source>Количество совпадений &quot;значений - 1&quot;</source>
+        <translation>Count of matches of &quot;values - 1&quot;</translation>
+    </message>
+    <message>
+        <source>Количество совпадений &quot;значений + 2&quot;</source>
+        <translation>Count of matches of &quot;values + 2&quot;</translation>
+    </message>
+    <message>
+        <source>Количество совпадений &quot;значений - 2&quot;</source>
+        <translation>Count of matches of &quot;values - 2&quot;</translation>
+    </message>
+    <message>
+        <source>Сегменты матрицы</source>
+        <translation>Matrix segments</translation>
+    </message>
+    <message>
+        <source>Количество чисел в сегменте матрицы</source>
+        <translation>Count of numbers in a matrix segment</translation>
+    </message>
+    <message>
+        <source>Количество не пустых сегментов в матрице</source>
+        <translation>Count of non-empty matrix segments</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 сегментов по всем числам тиража</source>
+        <translation>Combinations of 2 segments over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 сегментов по всем числам тиража</source>
+        <translation>Combinations of 3 segments over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 сегментов по всем числам тиража</source>
+        <translation>Combinations of 4 segments over all numbers of a draw</translation>
+    </message>
+    <message>
+        <source>Сочетания из 2 сегментов по соседним числам</source>
+        <translation>Combinations of 2 segments over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 3 сегментов по соседним числам</source>
+        <translation>Combinations of 3 segments over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Сочетания из 4 сегментов по соседним числам</source>
+        <translation>Combinations of 4 segments over adjacent numbers</translation>
+    </message>
+    <message>
+        <source>Количество чисел в %0:d сегменте матрицы</source>
+        <translation>Count of numbers in matrix segment %0:d</translation>
+    </message>
+    <message>
+        <source>Длина последовательности в тираже</source>
+        <translation>Length of a run in a draw</translation>
+    </message>
+    <message>
+        <source>Количество последовательностей в тираже</source>
+        <translation>Count of runs in a draw</translation>
+    </message>
+    <message>
+        <source>Макс. длина последовательности в тираже</source>
+        <translation>Longest run in a draw</translation>
+    </message>
+    <message>
+        <source>Повторы чисел в нескольких тиражах подряд</source>
+        <translation>Numbers repeated over several draws in a row</translation>
+    </message>
+    <message>
+        <source>Интервалы между повторениями чисел</source>
+        <translation>Intervals between repeats of numbers</translation>
+    </message>
+    <message>
+        <source>Повторы каналов в нескольких тиражах подряд</source>
+        <translation>Channels repeated over several draws in a row</translation>
+    </message>
+    <message>
+        <source>Интервалы между повторениями каналов</source>
+        <translation>Intervals between repeats of channels</translation>
+    </message>
+    <message>
+        <source>Повторы сегментов в нескольких тиражах подряд</source>
+        <translation>Segments repeated over several draws in a row</translation>
+    </message>
+    <message>
+        <source>Интервалы между повторениями сегментов</source>
+        <translation>Intervals between repeats of segments</translation>
+    </message>
+    <message>
+        <source>Метод шинковки %0:d: %%s</source>
+        <translation>Shredding method %0:d: %%s</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: все значения</source>
+        <translation>Draw sum: all values</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: диапазон %d (1/3)</source>
+        <translation>Draw sum: range %d (1/3)</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: диапазон %d (1/2)</source>
+        <translation>Draw sum: range %d (1/2)</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: диапазон %d (2/3)</source>
+        <translation>Draw sum: range %d (2/3)</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: изменения (точно)</source>
+        <translation>Draw sum: changes (exact)</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: изменения (диапазон)</source>
+        <translation>Draw sum: changes (range)</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: направление изменения</source>
+        <translation>Draw sum: direction of change</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: только четные</source>
+        <translation>Draw sum: even numbers only</translation>
+    </message>
+    <message>
+        <source>Сумма тиража: только простые</source>
+        <translation>Draw sum: prime numbers only</translation>
+    </message>
+    <message>
+        <source>Сумма двух чисел тиража равна третьему числу</source>
+        <translation>The sum of two numbers of a draw equals a third</translation>
+    </message>
+    <message>
+        <source>Сумма чисел тиража</source>
+        <translation>Sum of the draw numbers</translation>
+    </message>
+    <message>
+        <source>Разности между числами тиража</source>
+        <translation>Differences between the draw numbers</translation>
+    </message>
+    <message>
+        <source>Каналы (группы чисел)</source>
+        <translation>Channels (groups of numbers)</translation>
+    </message>
+    <message>
+        <source>Матрица тиража</source>
+        <translation>Draw matrix</translation>
+    </message>
+    <message>
+        <source>Сегменты матрицы тиража</source>
+        <translation>Segments of the draw matrix</translation>
+    </message>
+    <message>
+        <source>Последовательности чисел в одном тираже</source>
+        <translation>Runs of numbers within one draw</translation>
+    </message>
+    <message>
+        <source>Повторяющиеся числа в нескольких тиражах</source>
+        <translation>Numbers repeated over several draws</translation>
+    </message>
+    <message>
+        <source>Серии (цепочки) значений</source>
+        <translation>Series (chains) of values</translation>
+    </message>
+    <message>
+        <source>Периоды повторения значений</source>
+        <translation>Repeat periods of values</translation>
+    </message>
+    <message>
+        <source>Переходы (изменения) значений между тиражами</source>
+        <translation>Transitions (changes) of values between draws</translation>
+    </message>
+    <message>
+        <source>Характеристическое число Халвара</source>
+        <translation>Halvar characteristic number</translation>
+    </message>
+    <message>
+        <source>Методы шинковки</source>
+        <translation>Shredding methods</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TSystemsItemModel</name>
+    <message>
+        <source>Числа</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Блок</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Номер</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Комбинаций</source>
+        <translation>Combinations</translation>
+    </message>
+    <message>
+        <source>Дата создания</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TSystemsTab</name>
+    <message>
+        <source>Добавление системы</source>
+        <translation>Add a system</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt *.dat);;Все файлы (*)</source>
+        <translation>Text files (*.txt *.dat);;All files (*)</translation>
     </message>
 </context>
 </TS>

@@ -59,14 +59,14 @@ bool TCombBuffer::ReadCombBuffer(TCombList& combs, int a, int b) {
   try {
     std::ifstream in(FFile, std::ios::binary);
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(FFile));
-    if (!in) throw TFileError("Не удалось открыть файл " + FFile.string());
+    if (!in) throw TFileError(Format(TranslateText("numvex", "Не удалось открыть файл %s"), {FFile.string()}));
     combs.SetCombCount(size / CombRecordSize);
-    InPercentSteps(host, combs.CombCount(),
-                   TranslateText("numvex", "Загрузка буфера комбинаций ( завершено %.0f %% )..."),
-                   [&](std::int64_t first, std::int64_t n) {
-                     if (!in.read(reinterpret_cast<char*>(combs.Data() + first), n * CombRecordSize))
-                       throw TFileError("Не удалось прочитать файл " + FFile.string());
-                   });
+    InPercentSteps(
+        host, combs.CombCount(), TranslateText("numvex", "Загрузка буфера комбинаций ( завершено %.0f %% )..."),
+        [&](std::int64_t first, std::int64_t n) {
+          if (!in.read(reinterpret_cast<char*>(combs.Data() + first), n * CombRecordSize))
+            throw TFileError(Format(TranslateText("numvex", "Не удалось прочитать файл %s"), {FFile.string()}));
+        });
   } catch (const std::exception& e) {
     // Never leave a half-read list: an empty one is honest.
     combs.SetCombCount(0);

@@ -23,7 +23,7 @@ namespace numvex {
 
 namespace {
 
-constexpr std::string_view PleaseWait = "Подождите пожалуйста...";
+constexpr const char* PleaseWait = TranslatableText("numvex", "Подождите пожалуйста...");
 
 bool IsCombSeparator(char c) { return c == ',' || c == ';'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
@@ -201,7 +201,7 @@ void SaveCombFile(const TCombList& combs, const std::filesystem::path& file) {
 
 std::string CombsClipboardText(const TCombList& combs, const TRowSelection& selection) {
   TBusyScope busy(combs.Host());
-  TStatusScope status(combs.Host(), PleaseWait);
+  TStatusScope status(combs.Host(), TranslateText("numvex", PleaseWait));
   std::string text;
   for (std::int64_t row = selection.First(); row >= 0 && row < combs.CombCount(); row = selection.Next(row))
     text += CombToPaddedText(combs[row]) + '\n';
@@ -223,7 +223,7 @@ std::vector<std::string_view> ClipboardLines(std::string_view text) {
 void PasteCombs(TCombList& combs, std::string_view text) {
   THost& host = combs.Host();
   TBusyScope busy(host);
-  TStatusScope status(host, PleaseWait);
+  TStatusScope status(host, TranslateText("numvex", PleaseWait));
   const std::vector<std::string_view> lines = ClipboardLines(text);
   if (lines.empty()) return;
   combs.MoveToUndo(false);

@@ -20,9 +20,11 @@
 namespace numvex {
 
 const std::array<std::string_view, 5> GenModeTexts = {
-    "Полный список (все возможные для данного лото варианты)", "Мои числа - должно присутствовать любое из указанных",
-    "Мои числа - комбинации только из списка указанных",       "Мои числа - исключить комбинации с любым из указанных",
-    "Загрузить список из заранее подготовленного CSV-файла",
+    TranslatableText("numvex", "Полный список (все возможные для данного лото варианты)"),
+    TranslatableText("numvex", "Мои числа - должно присутствовать любое из указанных"),
+    TranslatableText("numvex", "Мои числа - комбинации только из списка указанных"),
+    TranslatableText("numvex", "Мои числа - исключить комбинации с любым из указанных"),
+    TranslatableText("numvex", "Загрузить список из заранее подготовленного CSV-файла"),
 };
 
 namespace {
@@ -114,7 +116,7 @@ void GenerateCombs(TCombList& combs, bool showStatus, int mode, std::string_view
   std::optional<TStatusScope> status;
   if (showStatus) {
     busy.emplace(host);
-    status.emplace(host, "Генерация возможных комбинаций...");
+    status.emplace(host, TranslateText("numvex", "Генерация возможных комбинаций..."));
   }
   std::string failure;
   try {

@@ -71,8 +71,8 @@ std::vector<std::string> FindCombInDraws(const TDrawsArray& draws, const TCombRe
 }
 
 std::string FindInDrawsMessage(const std::vector<std::string>& lines) {
-  if (lines.empty()) return "Выделенная комбинация не найдена архиве тиражей!";
-  std::string text = "Выделенная комбинация найдена в следующих тиражах:\r";
+  if (lines.empty()) return TranslateText("numvex", "Выделенная комбинация не найдена архиве тиражей!");
+  std::string text = TranslateText("numvex", "Выделенная комбинация найдена в следующих тиражах:\r");
   for (const std::string& line : lines) text += "\r" + line;
   return text;
 }

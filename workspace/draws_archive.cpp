@@ -56,8 +56,8 @@ void TDrawsArchive::Save() {
   std::string failure;
   try {
     if (FReadFailed)
-      throw std::runtime_error(
-          "Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные.");
+      throw std::runtime_error(TranslateText(
+          "numvex", "Файл тиражей не был прочитан при загрузке; запись отменена, чтобы не потерять его данные."));
     SafeWriteFile(FFile, EncodeRecords(FDraws));
   } catch (const std::exception& e) {
     failure = Format(TranslateText("numvex", "Ошибка записи в файл тиражей!\r\r%s"), {e.what()});

@@ -10,6 +10,7 @@
 #include "support/errors.h"
 #include "support/format.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -36,7 +37,7 @@ std::optional<long double> ReadNumber(const std::string& text, bool isFloat) {
 
 long long RuleValue(const std::string& text) {
   const std::optional<long double> value = ReadNumber(text, false);
-  if (!value) throw TUserError(Format("\"%s\" не является целым числом!", {text}));
+  if (!value) throw TUserError(Format(TranslateText("numvex", "\"%s\" не является целым числом!"), {text}));
   return static_cast<long long>(*value);
 }
 

@@ -9,6 +9,7 @@
 #include "support/format.h"
 #include "support/safe_file.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -41,7 +42,7 @@ void WriteScenarioLines(const std::filesystem::path& file, const std::vector<std
 
 const std::string& TScenario::Line(int index) const {
   if (index < 0 || index >= Count())
-    throw TUserError(Format("Запись со индексом %d в файле данных не найдена!", {index}));
+    throw TUserError(Format(TranslateText("numvex", "Запись со индексом %d в файле данных не найдена!"), {index}));
   return FLines[static_cast<std::size_t>(index)];
 }
 
@@ -118,8 +119,12 @@ void TScenario::SetLines(std::vector<std::string> lines) {
 }
 
 const char* TScenario::ColumnHeader(int column) {
-  static const char* const Headers[ColumnCount] = {"Комментарии", "Опции",    "Фильтр 1", "Фильтр 2", "Фильтр 3",
-                                                   "Фильтр 4",    "Фильтр 5", "Фильтр 6", "Фильтр 7"};
+  static const char* const Headers[ColumnCount] = {
+      TranslatableText("numvex", "Комментарии"), TranslatableText("numvex", "Опции"),
+      TranslatableText("numvex", "Фильтр 1"),    TranslatableText("numvex", "Фильтр 2"),
+      TranslatableText("numvex", "Фильтр 3"),    TranslatableText("numvex", "Фильтр 4"),
+      TranslatableText("numvex", "Фильтр 5"),    TranslatableText("numvex", "Фильтр 6"),
+      TranslatableText("numvex", "Фильтр 7")};
   return column >= 0 && column < ColumnCount ? Headers[column] : "";
 }
 
@@ -132,7 +137,7 @@ std::string TScenario::CellText(int row, int column, const TStatList& registry) 
   return FormatFilterItem(ParseFilterItem(LineField(line, FirstFilterField + column - 2), registry));
 }
 
-std::string TScenario::CountText() const { return Format("Строк: %d", {Count()}); }
+std::string TScenario::CountText() const { return Format(TranslateText("numvex", "Строк: %d"), {Count()}); }
 
 void TScenario::Changed() {
   FChanged.Notify();

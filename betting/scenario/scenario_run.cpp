@@ -20,6 +20,7 @@
 #include "support/errors.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "workspace/comb_generation.h"
 #include "workspace/comb_steps.h"
 #include "workspace/workspace.h"
@@ -28,13 +29,15 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* MissingMethodMessage =
+constexpr const char* MissingMethodMessage = TranslatableText(
+    "numvex",
     "Метод расчета статистики \"%s\" на найден!\r%s\r\rВозможно, Вы отключили данных метод расчета либо "
-    "использовали сценарий от другой модификации программы.";
+    "использовали сценарий от другой модификации программы.");
 constexpr const char* TooManyVariantsMessage =
-    "Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!\rПожалуйста, "
-    "уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем повторите "
-    "попытку.\r\rВариантов: %d, допустимо не более %d.";
+    TranslatableText("numvex",
+                     "Вы задали слишком много вариантов фильтров - программа не сможет обработать их все!\rПожалуйста, "
+                     "уменьшите в каждом из фильтров количество вариантов длины выборки и глубины, а затем повторите "
+                     "попытку.\r\rВариантов: %d, допустимо не более %d.");
 constexpr const char* RowLineFormat =
     "< [%s] кол-во: %s (%s %%), отклонение: %s (%s %%), глубина: %s (%s %%), вес: %s >";
 
@@ -62,14 +65,14 @@ constexpr std::uint64_t PackBytes(std::uint64_t bytes) { return (bytes * 0x01020
 TFilterVariants::TFilterVariants(const std::vector<TFilterItem>& items, const TStatList& registry) {
   for (const TFilterItem& item : items) {
     if (item.MethodCode.empty() || registry.Find(item.MethodCode) == nullptr)
-      throw TUserError(Format(MissingMethodMessage, {item.CodeText, ""}));
+      throw TUserError(Format(TranslateText("numvex", MissingMethodMessage), {item.CodeText, ""}));
     TElement element{&item, ParseValueList(item.DrawsText), {}};
     const TIntArray values = ParseValueList(item.ValuesText);
     const bool badValues = item.SelectMode != 0 && values.empty();
     const bool badLengths = element.Lengths.empty() ||
                             std::any_of(element.Lengths.begin(), element.Lengths.end(), [](int n) { return n < 1; });
     if (badLengths || badValues || item.SortColumn < 0 || item.SortColumn >= StatColumnCount)
-      throw TUserError(Format("Некорректное описание фильтра: %s!", {FormatFilterItem(item)}));
+      throw TUserError(Format(TranslateText("numvex", "Некорректное описание фильтра: %s!"), {FormatFilterItem(item)}));
     if (IsThresholdRule(item.SelectMode)) {
       for (int v : values) element.Tests.push_back(std::to_string(v));
     } else {
@@ -80,7 +83,8 @@ TFilterVariants::TFilterVariants(const std::vector<TFilterItem>& items, const TS
     FCount = FCount > (std::int64_t{1} << 40) / factor ? (std::int64_t{1} << 40) : FCount * factor;
     FElements.push_back(std::move(element));
   }
-  if (FCount > MaxFilterVariants) throw TUserError(Format(TooManyVariantsMessage, {FCount, MaxFilterVariants}));
+  if (FCount > MaxFilterVariants)
+    throw TUserError(Format(TranslateText("numvex", TooManyVariantsMessage), {FCount, MaxFilterVariants}));
   FIndex.assign(FElements.size() * 2, 0);
   FDone = FElements.empty();
 }
@@ -142,7 +146,7 @@ struct TScenarioRunner::TRunScope {
   TRunScope(TScenarioRunner& runner)
       : Runner(runner),
         Busy(runner.FHost),
-        Status(runner.FHost, "Выполнение сценария..."),
+        Status(runner.FHost, TranslateText("numvex", "Выполнение сценария...")),
         SortColumn(runner.FStats.Lines().SortColumn()),
         SortAscending(runner.FStats.Lines().SortAscending()),
         FirstRecord(runner.FBetting.Stakes().Count()) {
@@ -175,7 +179,7 @@ struct TScenarioRunner::TRunScope {
     Runner.FListIsStartSet = false;
     Runner.FUseClasses = false;
     Runner.FUseBits = false;
-    Runner.SetStatus(0, Runner.FError.empty() && !Stopped ? "Сценарий завершен!" : "");
+    Runner.SetStatus(0, Runner.FError.empty() && !Stopped ? TranslateText("numvex", "Сценарий завершен!") : "");
   }
   TRunScope(const TRunScope&) = delete;
   TRunScope& operator=(const TRunScope&) = delete;
@@ -220,7 +224,7 @@ TRunSummary TScenarioRunner::RunForecast(const std::vector<std::string>& lines) 
   {
     TRunScope scope(*this);
     FStatus.Cycle = 1;
-    SetStatus(0, "Выполнение сценария...");
+    SetStatus(0, TranslateText("numvex", "Выполнение сценария..."));
     FLog.Write(EqualsLine);
     FLog.Write(Format("=== Выполнение сценария для смещения %.6d ==================================================",
                       {FWorkspace.DrawsOffset()}));
@@ -244,7 +248,7 @@ TRunSummary TScenarioRunner::RunTest(const std::vector<std::string>& lines, int 
     const int offset = FWorkspace.DrawsOffset();
     for (int i = 0; i < count; ++i) {
       FStatus.Cycle = i + 1;
-      SetStatus(0, "Выполнение сценария...");
+      SetStatus(0, TranslateText("numvex", "Выполнение сценария..."));
       if (CheckStop()) break;
       FWorkspace.SetDrawsOffset(count - i);
       if (CheckStop()) break;
@@ -332,8 +336,8 @@ void TScenarioRunner::RunLine(int index, const std::string& text) {
     if (FBetting.Stakes().CheckOnLine()) CheckStakes();
     return;
   }
-  FLog.Write("Создание всех вариантов фильтров...");
-  SetStatus(lineNumber, "Создание всех вариантов фильтров...");
+  FLog.Write(TranslateText("numvex", "Создание всех вариантов фильтров..."));
+  SetStatus(lineNumber, TranslateText("numvex", "Создание всех вариантов фильтров..."));
   TFilterVariants variants(line.Filters, FStats.Registry());
   FLog.Write(Format("Создано %d вариантов фильтров.", {variants.Count()}));
   TFilterRec parts;
@@ -347,7 +351,7 @@ void TScenarioRunner::RunVariant(int lineNumber, int variant, std::int64_t count
   FLog.Write(DashLine);
   FLog.Write(Format("Применение набора фильтров %.3d: \"%s\"", {variant, described}));
   FLog.Write(DashLine);
-  SetStatus(lineNumber, Format("Фильтр %d из %d: %s", {variant, count, described}));
+  SetStatus(lineNumber, Format(TranslateText("numvex", "Фильтр %d из %d: %s"), {variant, count, described}));
   FLog.Write("Создание начального списка комбинаций...");
   PrepareStartList(line.Options);
   FLog.Write(Format("Количество комбинаций в списке: %d", {ListCount()}));
@@ -366,7 +370,7 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
     FMask = TMask{};
     const bool exclude = options.StartList == TStartList::Excl && options.DrawsToExclude > 0;
     if (exclude && FExclOffset == FWorkspace.DrawsOffset() && FExclCount == options.DrawsToExclude) {
-      TStatusScope status(FHost, "Загрузка буфера комбинаций...");
+      TStatusScope status(FHost, TranslateText("numvex", "Загрузка буфера комбинаций..."));
       RestoreList(FExclBuffer);
       FListIsStartSet = false;
     } else {
@@ -385,7 +389,7 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
       if (exclude && !CheckStop()) {
         FListIsStartSet = false;
         ExcludeLastDraws(combs, FWorkspace.Archive(), options.DrawsToExclude);
-        TStatusScope status(FHost, "Создание буфера комбинаций...");
+        TStatusScope status(FHost, TranslateText("numvex", "Создание буфера комбинаций..."));
         FExclBuffer.assign(combs.Data(), combs.Data() + combs.CombCount());
         FExclOffset = FWorkspace.DrawsOffset();
         FExclCount = options.DrawsToExclude;
@@ -416,8 +420,8 @@ void TScenarioRunner::ApplyFilterPart(const TFilterPart& part) {
   const TStatMethod* method = index < 0 ? nullptr : &registry.Item(index);
   if (method == nullptr || !registry.IsAvailable(index) || !registry.IsListed(index) ||
       !FStats.Preferences().IsFavorite(*method))
-    throw TUserError(
-        Format(MissingMethodMessage, {part.MethodCode, method ? FStats.Preferences().DisplayName(*method, true) : ""}));
+    throw TUserError(Format(TranslateText("numvex", MissingMethodMessage),
+                            {part.MethodCode, method ? FStats.Preferences().DisplayName(*method, true) : ""}));
   FLog.Write(Format("Анализ тиражей и расчет статистики \"%s\" для выборки в %d тиражей...",
                     {FStats.Preferences().DisplayName(*method, true), part.DrawsCount}));
   FStats.Refresh(true, method->Code(), part.DrawsCount, part.OverrideWeights ? &part.Weights : nullptr);
@@ -478,7 +482,7 @@ void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
   const TStatisticsList& table = FStats.Lines();
   if (table.SelectedCount() == 0) return;
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, "Фильтрация комбинаций...");
+  TStatusScope status(FHost, TranslateText("numvex", "Фильтрация комбинаций..."));
   const std::unique_ptr<TCustomStat> stat = method.CreateStat(FStats.Registry());
   const TStatDrawArray selected = table.SelectedRows();
   std::string values;
@@ -677,8 +681,10 @@ void TScenarioRunner::MakeStakes(const TScriptLine& line, int lineNumber, int va
     FStopFlag = true;
     FLog.Write("{!} Сценарий остановлен!");
     FStopWarning = Format(
-        "Выполнение сценария прервано, т.к. после применения всех фильтров в списке комбинаций их осталось более "
-        "одной: %d!\r\rФильтры: %s",
+        TranslateText(
+            "numvex",
+            "Выполнение сценария прервано, т.к. после применения всех фильтров в списке комбинаций их осталось более "
+            "одной: %d!\r\rФильтры: %s"),
         {count, comment});
     return;
   }
@@ -696,7 +702,9 @@ void TScenarioRunner::MakeStakes(const TScriptLine& line, int lineNumber, int va
       return AddStake(ListItem(count - 1), line, comment);
     case TScriptAction::All:
       if (count > AllStakesQuestionLimit &&
-          !FHost.AskYesNo(Format("В списке %d комбинаций. Сделать ставку на каждую из них?", {count}), false)) {
+          !FHost.AskYesNo(
+              Format(TranslateText("numvex", "В списке %d комбинаций. Сделать ставку на каждую из них?"), {count}),
+              false)) {
         FLog.Write("{-} Ставка игнорирована!");
         return;
       }

@@ -10,6 +10,7 @@
 
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -44,7 +45,8 @@ void TScriptLog::Write(std::string_view text, bool stamp) {
   out.close();
   if (!out) {
     FFailed = true;
-    FHost.ShowError(Format("Ошибка записи журнала: %s!", {FFile.string() + ": " + std::strerror(errno)}));
+    FHost.ShowError(
+        Format(TranslateText("numvex", "Ошибка записи журнала: %s!"), {FFile.string() + ": " + std::strerror(errno)}));
   }
 }
 

@@ -10,72 +10,73 @@
 #include "stats/framework/NumvexFilters.h"
 #include "support/format.h"
 #include "support/text_encoding.h"
+#include "support/translation.h"
 
 namespace numvex {
 
 // clang-format off
 const std::array<TScriptKeyword, StartListCount> StartListKeywords = {{
-    {"FULL", "Исходный список", "Исходный список (рекомендуется для тестов)"},
-    {"EXCL", "Исключить %d тиражей", "Удалить N последних тиражей (для прогнозов)"},
-    {"CURR", "Текущий список", "Текущий список (для последовательного выполнения)"},
+    {"FULL", "Исходный список", TranslatableText("numvex", "Исходный список (рекомендуется для тестов)")},
+    {"EXCL", "Исключить %d тиражей", TranslatableText("numvex", "Удалить N последних тиражей (для прогнозов)")},
+    {"CURR", "Текущий список", TranslatableText("numvex", "Текущий список (для последовательного выполнения)")},
 }};
 
 const std::array<TScriptKeyword, ScriptActionCount> ScriptActionKeywords = {{
-    {"RAND", "Случайно", "Выбрать одну случайную комбинацию"},
-    {"FIRST", "Первая", "Выбрать первую комбинацию в списке"},
-    {"LAST", "Последняя", "Выбрать последнюю комбинацию в списке"},
-    {"ALL", "Все", "Выбрать все комбинации (не рекомендуется)"},
-    {"SYSA", "Система [все]", "Системная игра [вся система]"},
-    {"SYSC", "Система [комб]", "Системная игра [система * комбинации]"},
-    {"STOP", "Остановить", "Остановить выполнение сценария"},
-    {"SKIP", "Пропустить", "Пропустить (игнорировать) эту ставку"},
-    {"NONE", "Не делать ставок", "Не делать ставок (для последовательного выполнения)"},
+    {"RAND", "Случайно", TranslatableText("numvex", "Выбрать одну случайную комбинацию")},
+    {"FIRST", "Первая", TranslatableText("numvex", "Выбрать первую комбинацию в списке")},
+    {"LAST", "Последняя", TranslatableText("numvex", "Выбрать последнюю комбинацию в списке")},
+    {"ALL", "Все", TranslatableText("numvex", "Выбрать все комбинации (не рекомендуется)")},
+    {"SYSA", "Система [все]", TranslatableText("numvex", "Системная игра [вся система]")},
+    {"SYSC", "Система [комб]", TranslatableText("numvex", "Системная игра [система * комбинации]")},
+    {"STOP", "Остановить", TranslatableText("numvex", "Остановить выполнение сценария")},
+    {"SKIP", "Пропустить", TranslatableText("numvex", "Пропустить (игнорировать) эту ставку")},
+    {"NONE", "Не делать ставок", TranslatableText("numvex", "Не делать ставок (для последовательного выполнения)")},
 }};
 
 // Columns of TStatValues: 2 Количество, 3 %, 4 Отклонение, 5 %, 6 Глубина, 7 %, 8 Вес, 9 Период min,
 // 10 Период, 11 Период max.
 const std::array<TSelectRule, SelectModeCount> SelectRules = {{
-    {"LNO", "Весь список (без условий)", TRuleKind::Every, 0, false},
-    {"LMV", "\"Глубина\": не менее заданного значения", TRuleKind::AtLeast, 6, false},
-    {"LMP", "\"Глубина\": не менее заданного процента", TRuleKind::AtLeast, 7, true},
-    {"LLV", "\"Глубина\": не более заданного значения", TRuleKind::AtMost, 6, false},
-    {"LLP", "\"Глубина\": не более заданного процента", TRuleKind::AtMost, 7, true},
-    {"LDV", "\"Глубина\": из заданного списка значений", TRuleKind::List, 6, false},
-    {"LDP", "\"Глубина\": из заданного списка процентов", TRuleKind::List, 7, true},
-    {"DMV", "\"Отклонение\": не менее заданного значения", TRuleKind::AtLeast, 4, false},
-    {"DMP", "\"Отклонение\": не менее заданного процента", TRuleKind::AtLeast, 5, true},
-    {"DLV", "\"Отклонение\": не более заданного значения", TRuleKind::AtMost, 4, false},
-    {"DLP", "\"Отклонение\": не более заданного процента", TRuleKind::AtMost, 5, true},
-    {"DDV", "\"Отклонение\": из заданного списка значений", TRuleKind::List, 4, false},
-    {"DDP", "\"Отклонение\": из заданного списка процентов", TRuleKind::List, 5, true},
-    {"CMV", "\"Количество\": не менее заданного значения", TRuleKind::AtLeast, 2, false},
-    {"CMP", "\"Количество\": не менее заданного процента", TRuleKind::AtLeast, 3, true},
-    {"CLV", "\"Количество\": не более заданного значения", TRuleKind::AtMost, 2, false},
-    {"CLP", "\"Количество\": не более заданного процента", TRuleKind::AtMost, 3, true},
-    {"CDV", "\"Количество\": из заданного списка значений", TRuleKind::List, 2, false},
-    {"CDP", "\"Количество\": из заданного списка процентов", TRuleKind::List, 3, true},
-    {"WMV", "\"Вес\": не менее заданного значения", TRuleKind::AtLeast, 8, true},
-    {"WLV", "\"Вес\": не более заданного значения", TRuleKind::AtMost, 8, true},
-    {"WDV", "\"Вес\": из заданного списка значений", TRuleKind::List, 8, true},
-    {"PIM", "\"Период min\": не менее заданного значения", TRuleKind::AtLeast, 9, false},
-    {"PIL", "\"Период min\": не более заданного значения", TRuleKind::AtMost, 9, false},
-    {"PIR", "\"Период min\": из заданного списка значений", TRuleKind::List, 9, false},
-    {"PAM", "\"Период\": не менее заданного значения", TRuleKind::AtLeast, 10, true},
-    {"PAL", "\"Период\": не более заданного значения", TRuleKind::AtMost, 10, true},
-    {"PAR", "\"Период\": из заданного списка значений", TRuleKind::List, 10, true},
-    {"PXM", "\"Период max\": не менее заданного значения", TRuleKind::AtLeast, 11, false},
-    {"PXL", "\"Период max\": не более заданного значения", TRuleKind::AtMost, 11, false},
-    {"PXR", "\"Период max\": из заданного списка значений", TRuleKind::List, 11, false},
-    {"LVA", "\"Значения\": из заданного списка значений", TRuleKind::List, 0, false},
+    {"LNO", TranslatableText("numvex", "Весь список (без условий)"), TRuleKind::Every, 0, false},
+    {"LMV", TranslatableText("numvex", "\"Глубина\": не менее заданного значения"), TRuleKind::AtLeast, 6, false},
+    {"LMP", TranslatableText("numvex", "\"Глубина\": не менее заданного процента"), TRuleKind::AtLeast, 7, true},
+    {"LLV", TranslatableText("numvex", "\"Глубина\": не более заданного значения"), TRuleKind::AtMost, 6, false},
+    {"LLP", TranslatableText("numvex", "\"Глубина\": не более заданного процента"), TRuleKind::AtMost, 7, true},
+    {"LDV", TranslatableText("numvex", "\"Глубина\": из заданного списка значений"), TRuleKind::List, 6, false},
+    {"LDP", TranslatableText("numvex", "\"Глубина\": из заданного списка процентов"), TRuleKind::List, 7, true},
+    {"DMV", TranslatableText("numvex", "\"Отклонение\": не менее заданного значения"), TRuleKind::AtLeast, 4, false},
+    {"DMP", TranslatableText("numvex", "\"Отклонение\": не менее заданного процента"), TRuleKind::AtLeast, 5, true},
+    {"DLV", TranslatableText("numvex", "\"Отклонение\": не более заданного значения"), TRuleKind::AtMost, 4, false},
+    {"DLP", TranslatableText("numvex", "\"Отклонение\": не более заданного процента"), TRuleKind::AtMost, 5, true},
+    {"DDV", TranslatableText("numvex", "\"Отклонение\": из заданного списка значений"), TRuleKind::List, 4, false},
+    {"DDP", TranslatableText("numvex", "\"Отклонение\": из заданного списка процентов"), TRuleKind::List, 5, true},
+    {"CMV", TranslatableText("numvex", "\"Количество\": не менее заданного значения"), TRuleKind::AtLeast, 2, false},
+    {"CMP", TranslatableText("numvex", "\"Количество\": не менее заданного процента"), TRuleKind::AtLeast, 3, true},
+    {"CLV", TranslatableText("numvex", "\"Количество\": не более заданного значения"), TRuleKind::AtMost, 2, false},
+    {"CLP", TranslatableText("numvex", "\"Количество\": не более заданного процента"), TRuleKind::AtMost, 3, true},
+    {"CDV", TranslatableText("numvex", "\"Количество\": из заданного списка значений"), TRuleKind::List, 2, false},
+    {"CDP", TranslatableText("numvex", "\"Количество\": из заданного списка процентов"), TRuleKind::List, 3, true},
+    {"WMV", TranslatableText("numvex", "\"Вес\": не менее заданного значения"), TRuleKind::AtLeast, 8, true},
+    {"WLV", TranslatableText("numvex", "\"Вес\": не более заданного значения"), TRuleKind::AtMost, 8, true},
+    {"WDV", TranslatableText("numvex", "\"Вес\": из заданного списка значений"), TRuleKind::List, 8, true},
+    {"PIM", TranslatableText("numvex", "\"Период min\": не менее заданного значения"), TRuleKind::AtLeast, 9, false},
+    {"PIL", TranslatableText("numvex", "\"Период min\": не более заданного значения"), TRuleKind::AtMost, 9, false},
+    {"PIR", TranslatableText("numvex", "\"Период min\": из заданного списка значений"), TRuleKind::List, 9, false},
+    {"PAM", TranslatableText("numvex", "\"Период\": не менее заданного значения"), TRuleKind::AtLeast, 10, true},
+    {"PAL", TranslatableText("numvex", "\"Период\": не более заданного значения"), TRuleKind::AtMost, 10, true},
+    {"PAR", TranslatableText("numvex", "\"Период\": из заданного списка значений"), TRuleKind::List, 10, true},
+    {"PXM", TranslatableText("numvex", "\"Период max\": не менее заданного значения"), TRuleKind::AtLeast, 11, false},
+    {"PXL", TranslatableText("numvex", "\"Период max\": не более заданного значения"), TRuleKind::AtMost, 11, false},
+    {"PXR", TranslatableText("numvex", "\"Период max\": из заданного списка значений"), TRuleKind::List, 11, false},
+    {"LVA", TranslatableText("numvex", "\"Значения\": из заданного списка значений"), TRuleKind::List, 0, false},
 }};
 
 const std::array<TStopRule, StopModeCount> StopRules = {{
-    {"SF", "Обработать все записи"},
-    {"SC", "Количеству оставшихся комбинаций"},
-    {"SZ", "Пока список не будет пуст и откатить на шаг"},
-    {"ST", "Количеству шагов"},
-    {"SV", "Значению в списке статистики"},
-    {"SP", "Процентному соотношению в списке статистики"},
+    {"SF", TranslatableText("numvex", "Обработать все записи")},
+    {"SC", TranslatableText("numvex", "Количеству оставшихся комбинаций")},
+    {"SZ", TranslatableText("numvex", "Пока список не будет пуст и откатить на шаг")},
+    {"ST", TranslatableText("numvex", "Количеству шагов")},
+    {"SV", TranslatableText("numvex", "Значению в списке статистики")},
+    {"SP", TranslatableText("numvex", "Процентному соотношению в списке статистики")},
 }};
 // clang-format on
 
@@ -303,7 +304,9 @@ std::string MakeStakeComment(int lineNumber, int variant, std::string_view comme
 
 std::optional<std::string> LineTextProblem(std::string_view text) {
   if (text.find_first_of("|@") == std::string_view::npos) return std::nullopt;
-  return "Текст не может содержать символы \"|\" и \"@\": они разделяют части строки сценария и комментария ставки!";
+  return TranslateText(
+      "numvex",
+      "Текст не может содержать символы \"|\" и \"@\": они разделяют части строки сценария и комментария ставки!");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "betting/ratings_list.h"
 #include "betting/stakes_grid_model.h"
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
@@ -30,7 +31,7 @@ bool ValidIndex(const QModelIndex& index, int rows, int columns) {
 }
 
 // clang-format off
-constexpr const char* SystemHeaders[] = {"Числа", "Блок", "Номер", "Комбинаций", "Дата создания", "Файл"};
+constexpr const char* SystemHeaders[] = {QT_TRANSLATE_NOOP("numvex::TSystemsItemModel", "Числа"), QT_TRANSLATE_NOOP("numvex::TSystemsItemModel", "Блок"), QT_TRANSLATE_NOOP("numvex::TSystemsItemModel", "Номер"), QT_TRANSLATE_NOOP("numvex::TSystemsItemModel", "Комбинаций"), QT_TRANSLATE_NOOP("numvex::TSystemsItemModel", "Дата создания"), QT_TRANSLATE_NOOP("numvex::TSystemsItemModel", "Файл")};
 // clang-format on
 
 }  // namespace
@@ -60,7 +61,7 @@ QVariant TStakesItemModel::data(const QModelIndex& index, int role) const {
 
 QVariant TStakesItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return ToQt(TStakesGridModel::ColumnHeader(section));
+  return ToQt(TranslateText("numvex", TStakesGridModel::ColumnHeader(section)));
 }
 
 void TStakesGrid::PaintCell(QPainter& painter, const QModelIndex& index, const QRect& cell, bool selected) {
@@ -118,7 +119,7 @@ QVariant TRatingsItemModel::data(const QModelIndex& index, int role) const {
 
 QVariant TRatingsItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return ToQt(TRatingsList::ColumnHeader(section));
+  return ToQt(TranslateText("numvex", TRatingsList::ColumnHeader(section)));
 }
 
 void TSystemsItemModel::Reload(const TSystemsStore& store) {
@@ -156,7 +157,7 @@ QVariant TSystemsItemModel::data(const QModelIndex& index, int role) const {
 
 QVariant TSystemsItemModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnTotal()) return {};
-  return QString::fromUtf8(SystemHeaders[section]);
+  return tr(SystemHeaders[section]);
 }
 
 }  // namespace numvex

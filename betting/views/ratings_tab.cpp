@@ -77,8 +77,7 @@ TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
   };
   FChooseFile = [this] {
     return ChooseFileOfKind(this, FBetting.Workspace(),
-                            {"ratings", true, QStringLiteral("Экспорт рейтинга"), QStringLiteral("CSV-файлы (*.csv)"),
-                             QStringLiteral("csv")});
+                            {"ratings", true, tr("Экспорт рейтинга"), tr("CSV-файлы (*.csv)"), QStringLiteral("csv")});
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -88,9 +87,8 @@ TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
                                                            UpdateActions();
                                                          });
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(
-      new TActionButton(Action("RatingsRefresh"), QStringLiteral("Пересчитать рейтинг по текущим данным"), this));
-  buttons->addWidget(new TActionButton(Action("RatingsExport"), QStringLiteral("Экспорт в CSV"), this));
+  buttons->addWidget(new TActionButton(Action("RatingsRefresh"), tr("Пересчитать рейтинг по текущим данным"), this));
+  buttons->addWidget(new TActionButton(Action("RatingsExport"), tr("Экспорт в CSV"), this));
   buttons->addWidget(new TActionButton(Action("RatingsGraphOverlap"), Action("RatingsGraphOverlap")->text(), this));
   buttons->addStretch();
   layout->addLayout(buttons);
@@ -184,7 +182,7 @@ void TRatingsTab::Export(const TLine&) {
 void TRatingsTab::XlsExport(const TLine&) {
   TWorkspace& workspace = FBetting.Workspace();
   ExportTableToExcel({this, FHost, workspace.Settings(), workspace.DataFolder().Path()}, FBetting.RatingsList(),
-                     QStringLiteral("Рейтинг"), HeaderWidths(FList->horizontalHeader()));
+                     tr("Рейтинг"), HeaderWidths(FList->horizontalHeader()));
 }
 
 void TRatingsTab::SetMode(const TLine& line) {
@@ -199,7 +197,7 @@ void TRatingsTab::CommentsGraph(const TLine& line) {
   std::vector<TGraphSeries> series;
   {
     TBusyScope busy(FHost);
-    FHost.ShowStatus("Создание графиков...");
+    FHost.ShowStatus(TranslateText("numvex", "Создание графиков..."));
     series = numvex::CommentsGraph(FBetting.Stakes().File(), FBetting.RatingsList().SelectedComments(), line.Tag == 1,
                                    TChanceLine(FBetting.Registry().Config));
     FHost.ShowStatus("");

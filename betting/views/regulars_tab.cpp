@@ -19,6 +19,7 @@
 #include "betting/views/report_list.h"
 #include "betting/views/stake_dialogs.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/views/list_item_models.h"
@@ -39,7 +40,7 @@ class TRegularsItemModel : public TEngineTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return QString::fromUtf8(TRegularBets::ColumnHeader(section));
+    return ToQt(TranslateText("numvex", TRegularBets::ColumnHeader(section)));
   }
 
  protected:
@@ -51,7 +52,7 @@ class TRegularsItemModel : public TEngineTableModel {
 
 namespace {
 
-constexpr const char* MultipleSelection = "{...Выделенные комбинации...}";
+constexpr const char* MultipleSelection = QT_TRANSLATE_NOOP("numvex::TFormTable", "{...Выделенные комбинации...}");
 
 }  // namespace
 
@@ -60,24 +61,24 @@ constexpr const char* MultipleSelection = "{...Выделенные комбин
 TFormTable::TFormTable(const TRegularBets& regulars, const TRegularBetRec& rec, int selected, QWidget* parent)
     : QDialog(parent), FRegulars(regulars), FRec(rec), FSelected(selected) {
   setObjectName("TFormTable");
-  setWindowTitle(QStringLiteral("Добавление регулярной ставки"));
+  setWindowTitle(tr("Добавление регулярной ставки"));
   auto* form = new QFormLayout;
   FComment = new QLineEdit(ToQt(rec.Comment), this);
   FComment->setMaxLength(64);
-  form->addRow(QStringLiteral("Комментарий:"), FComment);
-  FMine = new QRadioButton(QStringLiteral("Использовать постоянную стартовую комбинацию:"), this);
-  FLastDraw = new QRadioButton(QStringLiteral("Использовать данные предыдущего тиража"), this);
+  form->addRow(tr("Комментарий:"), FComment);
+  FMine = new QRadioButton(tr("Использовать постоянную стартовую комбинацию:"), this);
+  FLastDraw = new QRadioButton(tr("Использовать данные предыдущего тиража"), this);
   (rec.UseLastDraw ? FLastDraw : FMine)->setChecked(true);
   form->addRow(FMine);
   FComb = new QLineEdit(this);
-  FComb->setText(selected == 1 ? ToQt(RegularCombText(rec.StartCombination)) : QString::fromUtf8(MultipleSelection));
+  FComb->setText(selected == 1 ? ToQt(RegularCombText(rec.StartCombination)) : tr(MultipleSelection));
   form->addRow(FComb);
   form->addRow(FLastDraw);
   FStep = new QSpinBox(this);
   FStep->setRange(-49, 49);
   FStep->setValue(rec.Step);
-  FStep->setToolTip(QStringLiteral("Шаг изменения элементов комбинации"));
-  form->addRow(QStringLiteral("Шаг"), FStep);
+  FStep->setToolTip(tr("Шаг изменения элементов комбинации"));
+  form->addRow(tr("Шаг"), FStep);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -92,14 +93,14 @@ void TFormTable::UpdateCombination() { FComb->setEnabled(FMine->isChecked() && F
 
 std::optional<QString> TFormTable::Problem() const {
   if (FMine->isChecked() && FSelected == 1 && !ParseRegularComb(FromQt(FComb->text())))
-    return QStringLiteral("Введена некорректная комбинация!");
+    return tr("Введена некорректная комбинация!");
   if (const auto problem = FRegulars.CommentProblem(FromQt(FComment->text()))) return ToQt(*problem);
   return std::nullopt;
 }
 
 void TFormTable::accept() {
   if (const auto problem = Problem()) {
-    if (isVisible()) QMessageBox::warning(this, QStringLiteral("Внимание!"), *problem);
+    if (isVisible()) QMessageBox::warning(this, tr("Внимание!"), *problem);
     return;
   }
   QDialog::accept();
@@ -148,9 +149,8 @@ TRegularsTab::TRegularsTab(THost& host, TWorkspace& workspace, TRegularBets& reg
   };
   FPrompts.TestCount = [this](int maximum) {
     bool ok = false;
-    const int count =
-        QInputDialog::getInt(this, QStringLiteral("Количество тестов"), QStringLiteral("Укажите количество тестов:"),
-                             std::min(10, maximum), 1, maximum, 1, &ok);
+    const int count = QInputDialog::getInt(this, tr("Количество тестов"), tr("Укажите количество тестов:"),
+                                           std::min(10, maximum), 1, maximum, 1, &ok);
     return ok ? count : 0;
   };
   auto* layout = new QVBoxLayout(this);
@@ -219,7 +219,7 @@ void TRegularsTab::Refresh() {
 void TRegularsTab::Add(const TLine&) {
   const std::vector<std::pair<int, TCombRec>> selection = FSelection();
   TRegularBetRec rec;
-  rec.Comment = "Регулярная ставка";
+  rec.Comment = FromQt(tr("Регулярная ставка"));
   rec.Step = 1;
   if (selection.size() == 1) {
     std::copy(selection[0].second.Nums, selection[0].second.Nums + DrawSize, rec.StartCombination.begin());

@@ -19,15 +19,17 @@
 #include <algorithm>
 
 #include "core/draw_helpers.h"
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
 
 namespace {
 
-const char* const ListHint =
+const char* const ListHint = QT_TRANSLATE_NOOP(
+    "numvex::TFormFilter",
     "\r\n\r\nДопустимые форматы:\r\n1 - одно значение\r\n1, 2, 3 - список значений через запятую\r\n1-10;2 - "
-    "нижняя и верхняя граница диапазона; шаг изменения";
+    "нижняя и верхняя граница диапазона; шаг изменения");
 
 QDialogButtonBox* OkCancel(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
@@ -49,59 +51,58 @@ bool IsWeightRule(int rule) { return rule >= 19 && rule <= 21; }
 
 TFormFilter::TFormFilter(const TFilterChoices& choices, QWidget* parent) : QDialog(parent), FChoices(choices) {
   setObjectName("TFormFilter");
-  setWindowTitle(QStringLiteral("Фильтр"));
+  setWindowTitle(tr("Фильтр"));
   auto* form = new QFormLayout;
   FMethods = new QComboBox(this);
   for (const TMethodEntry& entry : choices.Methods) FMethods->addItem(ToQt(entry.Name), ToQt(entry.Code));
-  form->addRow(QStringLiteral("Тип фильтра:"), FMethods);
+  form->addRow(tr("Тип фильтра:"), FMethods);
   FDraws = new QLineEdit(this);
   ListField(FDraws);
-  FDraws->setToolTip(QStringLiteral("Количество тиражей для расчета статистики") + QString::fromUtf8(ListHint));
-  form->addRow(QStringLiteral("Количество тиражей:"), FDraws);
+  FDraws->setToolTip(tr("Количество тиражей для расчета статистики") + tr(ListHint));
+  form->addRow(tr("Количество тиражей:"), FDraws);
   FSortColumn = new QComboBox(this);
-  for (const char* caption : TStatisticsList::ColumnCaptions()) FSortColumn->addItem(QString::fromUtf8(caption));
-  form->addRow(QStringLiteral("Сортировать по столбцу:"), FSortColumn);
+  for (const char* caption : TStatisticsList::ColumnCaptions())
+    FSortColumn->addItem(ToQt(TranslateText("numvex", caption)));
+  form->addRow(tr("Сортировать по столбцу:"), FSortColumn);
   FDirection = new QComboBox(this);
-  FDirection->addItems({QStringLiteral("Сверху-вниз"), QStringLiteral("Снизу-вверх")});
-  form->addRow(QStringLiteral("Направление:"), FDirection);
+  FDirection->addItems({tr("Сверху-вниз"), tr("Снизу-вверх")});
+  form->addRow(tr("Направление:"), FDirection);
   FMode = new QComboBox(this);
-  FMode->addItems({QStringLiteral("Удалить выделенные"), QStringLiteral("Оставить выделенные")});
-  form->addRow(QStringLiteral("Режим фильтра:"), FMode);
-  FMulti =
-      new QCheckBox(QStringLiteral("Использовать режим одновременного выделения нескольких значений в списке"), this);
+  FMode->addItems({tr("Удалить выделенные"), tr("Оставить выделенные")});
+  form->addRow(tr("Режим фильтра:"), FMode);
+  FMulti = new QCheckBox(tr("Использовать режим одновременного выделения нескольких значений в списке"), this);
   form->addRow(FMulti);
   FRule = new QComboBox(this);
-  for (const TSelectRule& rule : SelectRules) FRule->addItem(QString::fromUtf8(rule.Caption));
-  form->addRow(QStringLiteral("Режим выделения значений в списке статистики:"), FRule);
+  for (const TSelectRule& rule : SelectRules) FRule->addItem(ToQt(TranslateText("numvex", rule.Caption)));
+  form->addRow(tr("Режим выделения значений в списке статистики:"), FRule);
   FValues = new QLineEdit(this);
   ListField(FValues);
-  FValues->setToolTip(QStringLiteral("Учитываемые значения глубины") + QString::fromUtf8(ListHint));
-  form->addRow(QStringLiteral("Значения:"), FValues);
+  FValues->setToolTip(tr("Учитываемые значения глубины") + tr(ListHint));
+  form->addRow(tr("Значения:"), FValues);
 
-  auto* weights = new QGroupBox(QStringLiteral(" Коэффициенты для расчета значений \"Вес\" "), this);
+  auto* weights = new QGroupBox(tr(" Коэффициенты для расчета значений \"Вес\" "), this);
   auto* weightForm = new QFormLayout(weights);
-  FOverride =
-      new QCheckBox(QStringLiteral("Использовать приведенные ниже коэффициенты для расчета значений \"Вес\""), this);
+  FOverride = new QCheckBox(tr("Использовать приведенные ниже коэффициенты для расчета значений \"Вес\""), this);
   weightForm->addRow(FOverride);
-  const char* const labels[] = {"Количество:", "Отклонение:", "Глубина:"};
+  const char* const labels[] = {QT_TR_NOOP("Количество:"), QT_TR_NOOP("Отклонение:"), QT_TR_NOOP("Глубина:")};
   for (std::size_t i = 0; i < FCoefficients.size(); ++i) {
     FCoefficients[i] = new QDoubleSpinBox(weights);
     FCoefficients[i]->setDecimals(3);
     FCoefficients[i]->setRange(-1e9, 1e9);
-    weightForm->addRow(QString::fromUtf8(labels[i]), FCoefficients[i]);
+    weightForm->addRow(tr(labels[i]), FCoefficients[i]);
   }
-  FPercents = new QCheckBox(QStringLiteral("Использовать значения в %"), weights);
-  FAbsolute = new QCheckBox(QStringLiteral("Использовать абсолютные значения"), weights);
+  FPercents = new QCheckBox(tr("Использовать значения в %"), weights);
+  FAbsolute = new QCheckBox(tr("Использовать абсолютные значения"), weights);
   weightForm->addRow(FPercents);
   weightForm->addRow(FAbsolute);
 
   auto* stop = new QFormLayout;
   FStopMode = new QComboBox(this);
-  for (const TStopRule& rule : StopRules) FStopMode->addItem(QString::fromUtf8(rule.Caption));
-  stop->addRow(QStringLiteral("Остановка по:"), FStopMode);
+  for (const TStopRule& rule : StopRules) FStopMode->addItem(ToQt(TranslateText("numvex", rule.Caption)));
+  stop->addRow(tr("Остановка по:"), FStopMode);
   FStopValue = new QSpinBox(this);
   FStopValue->setRange(1, 2147483647);
-  stop->addRow(QStringLiteral("Значение:"), FStopValue);
+  stop->addRow(tr("Значение:"), FStopValue);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -159,7 +160,7 @@ void TFormFilter::UpdateWeights() {
 
 void TFormFilter::Refuse(const QString& text, QWidget* focus) {
   FLastMessage = text;
-  if (isVisible()) QMessageBox::warning(this, QStringLiteral("Внимание!"), text);
+  if (isVisible()) QMessageBox::warning(this, tr("Внимание!"), text);
   focus->setFocus();
 }
 
@@ -167,7 +168,7 @@ bool TFormFilter::Check() {
   FLastMessage.clear();
   const TIntArray lengths = ParseValueList(FromQt(FDraws->text()));
   if (lengths.empty() || (lengths.size() == 1 && lengths[0] == 0)) {
-    Refuse(QStringLiteral("Введен некорректный диапазон значений!"), FDraws);
+    Refuse(tr("Введен некорректный диапазон значений!"), FDraws);
     return false;
   }
   const int rule = FRule->currentIndex();
@@ -175,17 +176,17 @@ bool TFormFilter::Check() {
     const std::string code = FromQt(FMethods->currentData().toString());
     if (rule == ValueSelectMode &&
         std::find(FChoices.IntegerCodes.begin(), FChoices.IntegerCodes.end(), code) == FChoices.IntegerCodes.end()) {
-      Refuse(QStringLiteral("Для данного вида статистики не доступен режим выделения по списку значений!"), FRule);
+      Refuse(tr("Для данного вида статистики не доступен режим выделения по списку значений!"), FRule);
       return false;
     }
     if (ParseValueList(FromQt(FValues->text())).empty()) {
-      Refuse(QStringLiteral("Введен некорректный диапазон значений!"), FValues);
+      Refuse(tr("Введен некорректный диапазон значений!"), FValues);
       return false;
     }
   }
   if (FMulti->isChecked() && FStopMode->currentIndex() == static_cast<int>(TStopMode::CombCount)) {
-    Refuse(QStringLiteral("В режиме мультивыделения остановка сценария по количеству комбинаций или чисел не может "
-                          "быть выполнена!\rВыберите другой способ останова."),
+    Refuse(tr("В режиме мультивыделения остановка сценария по количеству комбинаций или чисел не может "
+              "быть выполнена!\rВыберите другой способ останова."),
            FStopMode);
     return false;
   }
@@ -223,45 +224,43 @@ TFormScript::TFormScript(const QString& title, int defaultExclude, const TFilter
   setObjectName("TFormScript");
   setWindowTitle(title);
   RunFilterDialog = [](TFormFilter& dialog) { return dialog.exec() == QDialog::Accepted; };
-  auto* options = new QGroupBox(QStringLiteral(" Опции "), this);
+  auto* options = new QGroupBox(tr(" Опции "), this);
   auto* optionForm = new QFormLayout(options);
   FComment = new QLineEdit(this);
-  FComment->setToolTip(QStringLiteral("Комментарии (можно оставить пустым)"));
-  optionForm->addRow(QStringLiteral("Комментарии:"), FComment);
+  FComment->setToolTip(tr("Комментарии (можно оставить пустым)"));
+  optionForm->addRow(tr("Комментарии:"), FComment);
   FStart = new QComboBox(this);
-  for (const TScriptKeyword& keyword : StartListKeywords) FStart->addItem(QString::fromUtf8(keyword.Long));
-  optionForm->addRow(QStringLiteral("Начальный список комбинаций:"), FStart);
+  for (const TScriptKeyword& keyword : StartListKeywords) FStart->addItem(ToQt(TranslateText("numvex", keyword.Long)));
+  optionForm->addRow(tr("Начальный список комбинаций:"), FStart);
   FExclude = new QSpinBox(this);
   FExclude->setRange(0, 2147483647);
   FExclude->setValue(std::max(0, defaultExclude));
-  FExclude->setToolTip(
-      QStringLiteral("Исключить указанное количество тиражей из списка комбинаций перед применением фильтров"));
-  optionForm->addRow(QStringLiteral("Кол-во тиражей:"), FExclude);
+  FExclude->setToolTip(tr("Исключить указанное количество тиражей из списка комбинаций перед применением фильтров"));
+  optionForm->addRow(tr("Кол-во тиражей:"), FExclude);
   FAction = new QComboBox(this);
-  for (const TScriptKeyword& keyword : ScriptActionKeywords) FAction->addItem(QString::fromUtf8(keyword.Long));
-  FAction->setToolTip(
-      QStringLiteral("В случае неоднозначного результата после применения фильтров выполнить действие"));
-  optionForm->addRow(QStringLiteral("В случае неоднозначного результата после применения фильтров:"), FAction);
-  FClear = new QCheckBox(QStringLiteral("Удалить все ставки перед выполнением (накопление только рейтинга)"), this);
-  FNewOnly =
-      new QCheckBox(QStringLiteral("Только новые ставки (пропускать те ставки, которые уже есть в списке)"), this);
+  for (const TScriptKeyword& keyword : ScriptActionKeywords)
+    FAction->addItem(ToQt(TranslateText("numvex", keyword.Long)));
+  FAction->setToolTip(tr("В случае неоднозначного результата после применения фильтров выполнить действие"));
+  optionForm->addRow(tr("В случае неоднозначного результата после применения фильтров:"), FAction);
+  FClear = new QCheckBox(tr("Удалить все ставки перед выполнением (накопление только рейтинга)"), this);
+  FNewOnly = new QCheckBox(tr("Только новые ставки (пропускать те ставки, которые уже есть в списке)"), this);
   optionForm->addRow(FClear);
   optionForm->addRow(FNewOnly);
 
-  auto* filters = new QGroupBox(QStringLiteral(" Фильтры "), this);
+  auto* filters = new QGroupBox(tr(" Фильтры "), this);
   auto* filterForm = new QFormLayout(filters);
   for (int i = 0; i < FiltersPerLine; ++i) {
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("edFilter%1").arg(i + 1));
     auto* button = new QPushButton(QStringLiteral("..."), this);
-    button->setToolTip(QStringLiteral("Редактировать фильтр"));
+    button->setToolTip(tr("Редактировать фильтр"));
     button->setFixedWidth(32);
     connect(button, &QPushButton::clicked, this, [this, i] { EditFilter(i); });
     edit->installEventFilter(this);
     row->addWidget(edit, 1);
     row->addWidget(button);
-    filterForm->addRow(QStringLiteral("Фильтр %1:").arg(i + 1), row);
+    filterForm->addRow(tr("Фильтр %1:").arg(i + 1), row);
     FFilters[static_cast<std::size_t>(i)] = edit;
   }
   auto* layout = new QVBoxLayout(this);
@@ -317,7 +316,7 @@ void TFormScript::accept() {
   edits.insert(edits.begin(), FComment);
   for (QLineEdit* edit : edits) {
     if (const auto problem = LineTextProblem(FromQt(edit->text()))) {
-      if (isVisible()) QMessageBox::warning(this, QStringLiteral("Внимание!"), ToQt(*problem));
+      if (isVisible()) QMessageBox::warning(this, tr("Внимание!"), ToQt(*problem));
       edit->setFocus();
       return;
     }

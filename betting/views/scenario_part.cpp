@@ -17,6 +17,7 @@
 #include "stats/views/stats_tab.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "workspace/views/list_tabs.h"
 #include "workspace/views/template_main.h"
 #include "workspace/workspace.h"
@@ -118,12 +119,13 @@ void TScenarioPart::LockTabs(bool running) {
 }
 
 void TScenarioPart::RatingsToScript() {
-  TStatusScope status(FWindow.Host(), "Генерация новых строк в сценарии...");
+  TStatusScope status(FWindow.Host(), TranslateText("numvex", "Генерация новых строк в сценарии..."));
   int added = 0;
   for (const std::string& comment : FBetting.RatingsList().SelectedComments()) {
     const auto line = LineFromStakeComment(comment, FWindow.Statistics().Registry());
     if (!line) {
-      FWindow.Host().ShowError(Format("Строку\r\r%s\r\rневозможно добавить в сценарий!", {comment}));
+      FWindow.Host().ShowError(
+          Format(TranslateText("numvex", "Строку\r\r%s\r\rневозможно добавить в сценарий!"), {comment}));
       continue;
     }
     FScenario.Append(*line);

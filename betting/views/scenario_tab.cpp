@@ -21,6 +21,7 @@
 #include "support/errors.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/views/list_item_models.h"
@@ -40,7 +41,7 @@ class TScenarioItemModel : public TEngineTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return QString::fromUtf8(TScenario::ColumnHeader(section));
+    return ToQt(TranslateText("numvex", TScenario::ColumnHeader(section)));
   }
 
  protected:
@@ -136,7 +137,7 @@ TScenarioTab::TScenarioTab(THost& host, TWorkspace& workspace, TStatisticsSessio
                            TScenarioRunner& runner, QWidget* parent)
     : QWidget(parent), FHost(host), FWorkspace(workspace), FStats(stats), FScenario(scenario), FRunner(runner) {
   setObjectName("tsScript");
-  const auto filter = QStringLiteral("Файлы сценариев (*.lsc)");
+  const auto filter = tr("Файлы сценариев (*.lsc)");
   FPrompts.OpenFile = [this, filter] { return QFileDialog::getOpenFileName(this, {}, {}, filter); };
   FPrompts.SaveFile = [this, filter] {
     QString file = QFileDialog::getSaveFileName(this, {}, {}, filter);
@@ -149,9 +150,8 @@ TScenarioTab::TScenarioTab(THost& host, TWorkspace& workspace, TStatisticsSessio
   };
   FPrompts.TestCount = [this](int maximum) {
     bool ok = false;
-    const int count =
-        QInputDialog::getInt(this, QStringLiteral("Количество тестов"), QStringLiteral("Укажите количество тестов:"),
-                             std::min(10, maximum), 1, maximum, 1, &ok);
+    const int count = QInputDialog::getInt(this, tr("Количество тестов"), tr("Укажите количество тестов:"),
+                                           std::min(10, maximum), 1, maximum, 1, &ok);
     return ok ? count : 0;
   };
   FPrompts.OpenJournal = [](const QString& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
@@ -239,8 +239,8 @@ void TScenarioTab::ToggleLog(const TLine&) {
 
 void TScenarioTab::DeleteLogs(const TLine&) {
   const auto files = TScriptLog::FindJournals(FWorkspace.DataFolder().Path());
-  if (files.empty()) return FHost.ShowInformation("Файлы журналов не найдены!");
-  TStatusScope status(FHost, "Поиск файлов журналов...");
+  if (files.empty()) return FHost.ShowInformation(TranslateText("numvex", "Файлы журналов не найдены!"));
+  TStatusScope status(FHost, TranslateText("numvex", "Поиск файлов журналов..."));
   int deleted = 0;
   std::string failed;
   for (const auto& file : files) {
@@ -250,7 +250,8 @@ void TScenarioTab::DeleteLogs(const TLine&) {
     else
       failed.append(file.filename().string()).append(": ").append(error.message()).append("\r");
   }
-  const std::string summary = Format("Удалено файлов журналов: %d из %d.", {deleted, static_cast<int>(files.size())});
+  const std::string summary =
+      Format(TranslateText("numvex", "Удалено файлов журналов: %d из %d."), {deleted, static_cast<int>(files.size())});
   if (failed.empty())
     FHost.ShowInformation(summary);
   else
@@ -325,14 +326,14 @@ std::optional<std::string> TScenarioTab::EditLine(const QString& title, const st
 }
 
 void TScenarioTab::AddLine(const TLine&) {
-  if (const auto line = EditLine(QStringLiteral("Создание новой строки"), "")) {
+  if (const auto line = EditLine(tr("Создание новой строки"), "")) {
     FScenario.Append(*line);
     SelectRow(FScenario.Count() - 1);
   }
 }
 
 void TScenarioTab::CloneLine(const TLine&) {
-  if (const auto line = EditLine(QStringLiteral("Создание новой строки"), FScenario.Line(SelectedRows().front()))) {
+  if (const auto line = EditLine(tr("Создание новой строки"), FScenario.Line(SelectedRows().front()))) {
     FScenario.Append(*line);
     SelectRow(FScenario.Count() - 1);
   }
@@ -341,7 +342,7 @@ void TScenarioTab::CloneLine(const TLine&) {
 void TScenarioTab::EditSelected(const TLine& action) {
   if (!FirstSelectedIsLine(action)) return;
   const int row = SelectedRows().front();
-  if (const auto line = EditLine(QStringLiteral("Редактирование строки"), FScenario.Line(row))) {
+  if (const auto line = EditLine(tr("Редактирование строки"), FScenario.Line(row))) {
     FScenario.Replace(row, *line);
     SelectRow(row);
   }
@@ -350,13 +351,13 @@ void TScenarioTab::EditSelected(const TLine& action) {
 void TScenarioTab::DeleteSelected(const TLine&) {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty() || !FHost.ConfirmDelete(static_cast<int>(rows.size()))) return;
-  TStatusScope status(FHost, "Удаление строк...");
+  TStatusScope status(FHost, TranslateText("numvex", "Удаление строк..."));
   FScenario.Delete(rows);
 }
 
 void TScenarioTab::ClearAll(const TLine&) {
   if (!FHost.ConfirmDelete(FScenario.Count())) return;
-  TStatusScope status(FHost, "Удаление строк...");
+  TStatusScope status(FHost, TranslateText("numvex", "Удаление строк..."));
   FScenario.Clear();
 }
 
@@ -387,7 +388,7 @@ void TScenarioTab::Run(const TLine& action) {
   }
   FList->setEnabled(true);
   emit RunningChanged(false);
-  QString result = QStringLiteral("Ставок сделано: %1").arg(summary.StakesAdded);
+  QString result = tr("Ставок сделано: %1").arg(summary.StakesAdded);
   if (summary.StakesChecked > 0)
     for (const std::string& line : summary.Lines()) result += QStringLiteral("\n") + ToQt(line);
   FResult->setText(result);
@@ -397,7 +398,7 @@ void TScenarioTab::Run(const TLine& action) {
 }
 
 void TScenarioTab::Stop(const TLine&) {
-  if (FHost.AskYesNo("Остановить выполнение сценария?", false)) FRunner.RequestStop();
+  if (FHost.AskYesNo(TranslateText("numvex", "Остановить выполнение сценария?"), false)) FRunner.RequestStop();
   UpdateActions();
 }
 
@@ -407,9 +408,8 @@ QString TScenarioTab::ResultText() const { return FResult->text(); }
 
 QStringList TScenarioTab::StatusTexts() const {
   const TScriptStatus& status = FRunner.Status();
-  return {ToQt(FScenario.CountText()), QStringLiteral("Цикл: %1").arg(status.Cycle),
-          QStringLiteral("Строка: %1").arg(status.Line), QStringLiteral("Ставок: %1").arg(status.StakesAdded),
-          ToQt(status.Filter)};
+  return {ToQt(FScenario.CountText()), tr("Цикл: %1").arg(status.Cycle), tr("Строка: %1").arg(status.Line),
+          tr("Ставок: %1").arg(status.StakesAdded), ToQt(status.Filter)};
 }
 
 void TScenarioTab::ShowStatus() {

@@ -42,7 +42,7 @@ QLineEdit* TStakeDialog::AddCommentField(const std::string& comment) {
   field->setObjectName("edComment");
   field->setMaxLength(StakeCommentMaxLength);
   field->setText(ToQt(comment));
-  FForm->addRow(QStringLiteral("Комментарий:"), field);
+  FForm->addRow(tr("Комментарий:"), field);
   return field;
 }
 
@@ -55,7 +55,7 @@ bool TStakeDialog::CheckComment(QLineEdit* field) {
 
 void TStakeDialog::AddButtons(const QString& okHint) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
   buttons->button(QDialogButtonBox::Ok)->setToolTip(okHint);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -63,16 +63,16 @@ void TStakeDialog::AddButtons(const QString& okHint) {
 }
 
 TFormStake::TFormStake(QWidget* parent, THost& host, const TStakeRec& stake, int draws)
-    : TStakeDialog(parent, host, "TFormStake", QStringLiteral("Добавление ставки")), FStake(stake) {
-  FDraw = AddNumberField("edDrawNumber", QStringLiteral("Номер первого тиража:"), 1, INT_MAX, stake.DrawNumber);
-  FDraws = AddNumberField("edDrawsCount", QStringLiteral("Количество тиражей:"), 1, 65535, draws);
+    : TStakeDialog(parent, host, "TFormStake", tr("Добавление ставки")), FStake(stake) {
+  FDraw = AddNumberField("edDrawNumber", tr("Номер первого тиража:"), 1, INT_MAX, stake.DrawNumber);
+  FDraws = AddNumberField("edDrawsCount", tr("Количество тиражей:"), 1, 65535, draws);
   FNumbers = new QLineEdit(ToQt(StakeNumsToText(stake.Numbers, ";")), this);
   FNumbers->setObjectName("edStakeData");
-  FForm->addRow(QStringLiteral("Числа ставки (через \";\" или \",\"):"), FNumbers);
+  FForm->addRow(tr("Числа ставки (через \";\" или \",\"):"), FNumbers);
   FSum = new QLineEdit(this);
   FSum->setObjectName("edStakeSum");
   FSum->setReadOnly(true);
-  FForm->addRow(QStringLiteral("Сумма:"), FSum);
+  FForm->addRow(tr("Сумма:"), FSum);
   FComment = AddCommentField(stake.Comment.Str());
   AddButtons();
   const auto showSum = [this] { FSum->setText(QString::number(StakeNumbersSum(FromQt(FNumbers->text())))); };
@@ -97,9 +97,9 @@ void TFormStake::accept() {
 }
 
 TFormMulti::TFormMulti(QWidget* parent, THost& host, int drawNumber, int draws, const std::string& comment)
-    : TStakeDialog(parent, host, "TFormMulti", QStringLiteral("Добавление мультиставки")) {
-  FDraw = AddNumberField("edDrawNumber", QStringLiteral("Номер тиража:"), 1, INT_MAX, drawNumber);
-  FDraws = AddNumberField("edDrawsCount", QStringLiteral("Количество тиражей:"), 1, 65535, draws);
+    : TStakeDialog(parent, host, "TFormMulti", tr("Добавление мультиставки")) {
+  FDraw = AddNumberField("edDrawNumber", tr("Номер тиража:"), 1, INT_MAX, drawNumber);
+  FDraws = AddNumberField("edDrawsCount", tr("Количество тиражей:"), 1, 65535, draws);
   FComment = AddCommentField(comment);
   AddButtons();
 }
@@ -113,13 +113,13 @@ void TFormMulti::accept() {
 }
 
 TFormStakeFilter::TFormStakeFilter(QWidget* parent, THost& host)
-    : TStakeDialog(parent, host, "TFormStakeFilter", QStringLiteral("Удаление по условию")) {
+    : TStakeDialog(parent, host, "TFormStakeFilter", tr("Удаление по условию")) {
   FCondition = new QComboBox(this);
   FCondition->setObjectName("cbCondition");
   for (const char* caption : StakeConditionCaptions) FCondition->addItem(QString::fromUtf8(caption));
-  FForm->addRow(QStringLiteral("Условие (количество совпадений):"), FCondition);
-  FValue = AddNumberField("edValue", QStringLiteral("Значение:"), 0, DrawSize, 0);
-  AddButtons(QStringLiteral("Удалить ставки"));
+  FForm->addRow(tr("Условие (количество совпадений):"), FCondition);
+  FValue = AddNumberField("edValue", tr("Значение:"), 0, DrawSize, 0);
+  AddButtons(tr("Удалить ставки"));
 }
 
 TStakeCondition TFormStakeFilter::Condition() const { return static_cast<TStakeCondition>(FCondition->currentIndex()); }

@@ -105,12 +105,16 @@ TStakesTab::TStakesTab(THost& host, TBettingSession& betting, QWidget* parent)
                                                           UpdateActions();
                                                         });
   auto* buttons = new QHBoxLayout;
-  const std::pair<const char*, const char*> buttonCaptions[] = {
-      {"StakeAdd", "Ставка"},        {"StakeAddRandom", "Случайная"},          {"StakeAddSelected", "Выделенные"},
-      {"StakeAddAll", "Все"},        {"StakesCheckManual", "Проверить"},       {"StakeDel", "Удалить"},
-      {"StakeFilter", "По условию"}, {"StakesGraphDraws", "Профит по тиражам"}};
+  const std::pair<const char*, const char*> buttonCaptions[] = {{"StakeAdd", QT_TR_NOOP("Ставка")},
+                                                                {"StakeAddRandom", QT_TR_NOOP("Случайная")},
+                                                                {"StakeAddSelected", QT_TR_NOOP("Выделенные")},
+                                                                {"StakeAddAll", QT_TR_NOOP("Все")},
+                                                                {"StakesCheckManual", QT_TR_NOOP("Проверить")},
+                                                                {"StakeDel", QT_TR_NOOP("Удалить")},
+                                                                {"StakeFilter", QT_TR_NOOP("По условию")},
+                                                                {"StakesGraphDraws", QT_TR_NOOP("Профит по тиражам")}};
   for (const auto& [name, caption] : buttonCaptions)
-    buttons->addWidget(new TActionButton(Action(name), QString::fromUtf8(caption), this));
+    buttons->addWidget(new TActionButton(Action(name), tr(caption), this));
   buttons->addStretch();
   layout->addLayout(buttons);
   FModel = new TStakesItemModel(betting.Grid(), this);
@@ -255,12 +259,12 @@ void TStakesTab::DeleteLogs(const TLine&) {
   TDeletionReport report;
   {
     TBusyScope busy(FHost);
-    FHost.ShowStatus("Поиск файлов журналов...");
+    FHost.ShowStatus(TranslateText("numvex", "Поиск файлов журналов..."));
     report = DeleteStakeLogs(folder);
     FHost.ShowStatus("");
   }
   if (report.Found == 0) {
-    FHost.ShowInformation("Файлы журналов не найдены!");
+    FHost.ShowInformation(TranslateText("numvex", "Файлы журналов не найдены!"));
     return;
   }
   const std::string text = report.Summary + "\r\r" + report.Details;
@@ -274,7 +278,7 @@ void TStakesTab::ProfitGraph(const TLine&) {
   std::vector<TGraphSeries> series;
   {
     TBusyScope busy(FHost);
-    FHost.ShowStatus("Создание графиков...");
+    FHost.ShowStatus(TranslateText("numvex", "Создание графиков..."));
     series = ProfitByDrawGraph(FBetting.Stakes().File(), TChanceLine(FBetting.Registry().Config));
     FHost.ShowStatus("");
   }
@@ -283,8 +287,8 @@ void TStakesTab::ProfitGraph(const TLine&) {
 
 void TStakesTab::Export(const TLine&) {
   TWorkspace& workspace = FBetting.Workspace();
-  ExportTableToExcel({this, FHost, workspace.Settings(), workspace.DataFolder().Path()}, FBetting.Grid(),
-                     QStringLiteral("Ставки"), HeaderWidths(FGrid->Header()));
+  ExportTableToExcel({this, FHost, workspace.Settings(), workspace.DataFolder().Path()}, FBetting.Grid(), tr("Ставки"),
+                     HeaderWidths(FGrid->Header()));
 }
 
 void TStakesTab::ToggleOption(const TLine& line) {

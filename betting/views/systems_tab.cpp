@@ -13,6 +13,7 @@
 #include "betting/views/report_list.h"
 #include "support/format.h"
 #include "support/host.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 #include "workspace/views/file_dialogs.h"
@@ -41,12 +42,9 @@ TSystemsTab::TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent)
     : QWidget(parent), FHost(host), FBetting(betting) {
   setObjectName("tsSystems");
   FChooseFile = [this] {
-    return ChooseFileOfKind(this, FBetting.Workspace(),
-                            {"systems",
-                             false,
-                             QStringLiteral("Добавление системы"),
-                             QStringLiteral("Текстовые файлы (*.txt *.dat);;Все файлы (*)"),
-                             {}});
+    return ChooseFileOfKind(
+        this, FBetting.Workspace(),
+        {"systems", false, tr("Добавление системы"), tr("Текстовые файлы (*.txt *.dat);;Все файлы (*)"), {}});
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
@@ -98,7 +96,7 @@ void TSystemsTab::Reload(const TLine&) { Refresh(); }
 
 void TSystemsTab::Toggle(const TLine&) {
   TBusyScope busy(FHost);
-  FHost.ShowStatus("Подождите пожалуйста...");
+  FHost.ShowStatus(TranslateText("numvex", "Подождите пожалуйста..."));
   const bool shown = !FBetting.SystemsEnabled();
   FBetting.SetSystemsEnabled(shown);
   if (shown) Refresh();
@@ -110,12 +108,13 @@ void TSystemsTab::Import(const TLine&) {
   const QString file = FChooseFile();
   if (file.isEmpty()) return;
   TBusyScope busy(FHost);
-  FHost.ShowStatus("Подождите пожалуйста...");
+  FHost.ShowStatus(TranslateText("numvex", "Подождите пожалуйста..."));
   const TStoredSystem stored = FBetting.Systems().Import(FromQt(file));
   Refresh();
   FHost.ShowStatus("");
-  FHost.ShowInformation(Format("Система для %d чисел (%d комбинаций) сохранена в файле \"%s\".",
-                               {stored.Numbers, stored.Lines, stored.File.filename().string()}));
+  FHost.ShowInformation(
+      Format(TranslateText("numvex", "Система для %d чисел (%d комбинаций) сохранена в файле \"%s\"."),
+             {stored.Numbers, stored.Lines, stored.File.filename().string()}));
 }
 
 std::vector<int> TSystemsTab::SelectedRows() const {

@@ -21,17 +21,17 @@ namespace {
 constexpr int DefaultPort = 80;
 constexpr int FieldWidth = 260;
 
-QLineEdit* TextField(const char* name, const char* hint, QWidget* parent) {
+QLineEdit* TextField(const char* name, const QString& hint, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(QString::fromLatin1(name));
-  field->setToolTip(QString::fromUtf8(hint));
-  field->setPlaceholderText(QString::fromUtf8(hint));
+  field->setToolTip(hint);
+  field->setPlaceholderText(hint);
   field->setMinimumWidth(FieldWidth);
   return field;
 }
 
-QRadioButton* ModeButton(const char* name, const char* caption, bool checked, QWidget* parent) {
-  auto* button = new QRadioButton(QString::fromUtf8(caption), parent);
+QRadioButton* ModeButton(const char* name, const QString& caption, bool checked, QWidget* parent) {
+  auto* button = new QRadioButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setChecked(checked);
   return button;
@@ -41,37 +41,38 @@ QRadioButton* ModeButton(const char* name, const char* caption, bool checked, QW
 
 TFormProxy::TFormProxy(QWidget* parent, const TProxy& proxy, bool passwordPersistent) : QDialog(parent) {
   setObjectName("TFormProxy");
-  setWindowTitle(QStringLiteral("Параметры proxy-сервера"));
+  setWindowTitle(tr("Параметры proxy-сервера"));
   const TProxyMode mode = proxy.EffectiveMode();
-  FOff = ModeButton("rbProxyOff", "Не использовать proxy-сервер", mode == TProxyMode::Off, this);
-  FAuto = ModeButton("rbProxyAuto", "Автоматический поиск сервера (возможны задержки)", mode == TProxyMode::Auto, this);
-  FManual = ModeButton("rbProxyManual", "Ручной выбор proxy-сервера:", mode == TProxyMode::Manual, this);
-  FServer = TextField("edServer", "Имя или адрес сервера", this);
+  FOff = ModeButton("rbProxyOff", tr("Не использовать proxy-сервер"), mode == TProxyMode::Off, this);
+  FAuto =
+      ModeButton("rbProxyAuto", tr("Автоматический поиск сервера (возможны задержки)"), mode == TProxyMode::Auto, this);
+  FManual = ModeButton("rbProxyManual", tr("Ручной выбор proxy-сервера:"), mode == TProxyMode::Manual, this);
+  FServer = TextField("edServer", tr("Имя или адрес сервера"), this);
   FServer->setText(ToQt(proxy.Server));
   FPort = new QSpinBox(this);
   FPort->setObjectName("edPort");
   FPort->setRange(1, 65535);
   FPort->setValue(proxy.Port >= 1 && proxy.Port <= 65535 ? proxy.Port : DefaultPort);
-  FUsername = TextField("edUsername", "Имя пользователя (не обязательно)", this);
+  FUsername = TextField("edUsername", tr("Имя пользователя (не обязательно)"), this);
   FUsername->setText(ToQt(proxy.Username));
-  FPassword = TextField("edPassword", "Пароль (не обязательно)", this);
+  FPassword = TextField("edPassword", tr("Пароль (не обязательно)"), this);
   FPassword->setEchoMode(QLineEdit::Password);
   FPassword->setText(ToQt(proxy.Password));
-  FPasswordNote = new QLabel(
-      QStringLiteral("Хранилище паролей системы недоступно: пароль будет действовать только до завершения работы "
-                     "программы."),
-      this);
+  FPasswordNote =
+      new QLabel(tr("Хранилище паролей системы недоступно: пароль будет действовать только до завершения работы "
+                    "программы."),
+                 this);
   FPasswordNote->setObjectName("lbPasswordNote");
   FPasswordNote->setWordWrap(true);
   FPasswordNote->setVisible(!passwordPersistent);
 
   auto* fields = new QFormLayout;
-  fields->addRow(QStringLiteral("Имя или адрес сервера:"), FServer);
-  fields->addRow(QStringLiteral("Порт:"), FPort);
-  fields->addRow(QStringLiteral("Имя пользователя:"), FUsername);
-  fields->addRow(QStringLiteral("Пароль:"), FPassword);
+  fields->addRow(tr("Имя или адрес сервера:"), FServer);
+  fields->addRow(tr("Порт:"), FPort);
+  fields->addRow(tr("Имя пользователя:"), FUsername);
+  fields->addRow(tr("Пароль:"), FPassword);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* layout = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
@@ -34,7 +35,7 @@ QKeychain::Error RunJob(QKeychain::Job& job) {
 
 [[noreturn]] void Fail(const QKeychain::Job& job) {
   const QString reason =
-      job.errorString().isEmpty() ? QStringLiteral("хранилище паролей не ответило") : job.errorString();
+      job.errorString().isEmpty() ? ToQt(TranslateText("numvex", "хранилище паролей не ответило")) : job.errorString();
   throw TSecretStoreError(FromQt(reason));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/draw_helpers.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -16,35 +17,35 @@ TParamRange ChannelNumberParams(const TConfigData& config) { return UnitRange(Ch
 
 // clang-format off
 constexpr TStatClass ChannelTable[] = {
-    {.CodeFormat = "CHAN", .CaptionFormat = "Каналы", .Group = ChannelGroup, .Flags = FlagN, .Config = UsesChannelSize,
+    {.CodeFormat = "CHAN", .CaptionFormat = TranslatableText("numvex::TStatClass", "Каналы"), .Group = ChannelGroup, .Flags = FlagN, .Config = UsesChannelSize,
      .Create = New<TstUnits<&ChannelLayout>>},
-    {.CodeFormat = "CHNV", .CaptionFormat = "Количество чисел в канале", .Group = ChannelGroup, .Flags = FlagN,
+    {.CodeFormat = "CHNV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в канале"), .Group = ChannelGroup, .Flags = FlagN,
      .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitValues<&ChannelLayout>>},
-    {.CodeFormat = "CHNC", .CaptionFormat = "Количество каналов в тираже", .Group = ChannelGroup, .Flags = FlagN,
+    {.CodeFormat = "CHNC", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество каналов в тираже"), .Group = ChannelGroup, .Flags = FlagN,
      .Config = UsesChannelSize, .Create = New<TstUnitCount<&ChannelLayout>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass ChannelCombinationTable[] = {
-    {.CodeFormat = "KCM2", .CaptionFormat = "Сочетания из 2 каналов по всем числам тиража", .Group = ChannelGroup,
+    {.CodeFormat = "KCM2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 каналов по всем числам тиража"), .Group = ChannelGroup,
      .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitMix<&ChannelLayout, 2>>},
-    {.CodeFormat = "KCM3", .CaptionFormat = "Сочетания из 3 каналов по всем числам тиража", .Group = ChannelGroup,
+    {.CodeFormat = "KCM3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 каналов по всем числам тиража"), .Group = ChannelGroup,
      .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitMix<&ChannelLayout, 3>>},
-    {.CodeFormat = "KCM4", .CaptionFormat = "Сочетания из 4 каналов по всем числам тиража", .Group = ChannelGroup,
+    {.CodeFormat = "KCM4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 каналов по всем числам тиража"), .Group = ChannelGroup,
      .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitMix<&ChannelLayout, 4>>},
-    {.CodeFormat = "KCS2", .CaptionFormat = "Сочетания из 2 каналов по соседним числам", .Group = ChannelGroup,
+    {.CodeFormat = "KCS2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 каналов по соседним числам"), .Group = ChannelGroup,
      .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitRun<&ChannelLayout, 2>>},
-    {.CodeFormat = "KCS3", .CaptionFormat = "Сочетания из 3 каналов по соседним числам", .Group = ChannelGroup,
+    {.CodeFormat = "KCS3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 каналов по соседним числам"), .Group = ChannelGroup,
      .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitRun<&ChannelLayout, 3>>},
-    {.CodeFormat = "KCS4", .CaptionFormat = "Сочетания из 4 каналов по соседним числам", .Group = ChannelGroup,
+    {.CodeFormat = "KCS4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 каналов по соседним числам"), .Group = ChannelGroup,
      .Flags = FlagS, .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstUnitRun<&ChannelLayout, 4>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass ChannelNumberTable[] = {
-    {.CodeFormat = "CHN%d", .CaptionFormat = "Количество чисел в %0:d канале", .HelpCode = "CHNx",
+    {.CodeFormat = "CHN%d", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в %0:d канале"), .HelpCode = "CHNx",
      .Group = ChannelGroup, .Flags = FlagN, .Config = UsesChannelSize, .HasParam = true,
      .ParamsOf = &ChannelNumberParams, .Create = New<TstInUnitCount<&ChannelLayout>>},
 };

@@ -9,6 +9,7 @@
 
 #include "stats/families/unit_selection.h"
 #include "stats/framework/rule_stat.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -155,18 +156,18 @@ constexpr TStatClass SortedTuples(const char* code, const char* caption) {
 
 // clang-format off
 constexpr TStatClass NumberCombinationTable[] = {
-    Tuples("KNM2", "Сочетания из 2 чисел по всем числам тиража", New<TstCombValMix<2>>),
-    Tuples("KNM3", "Сочетания из 3 чисел по всем числам тиража", New<TstCombValMix<3>>),
-    Tuples("KNM4", "Сочетания из 4 чисел по всем числам тиража", New<TstCombValMix<4>>),
-    Tuples("KNS2", "Сочетания из 2 соседних чисел тиража", New<TstCombValSeq<2>>),
-    Tuples("KNS3", "Сочетания из 3 соседних чисел тиража", New<TstCombValSeq<3>>),
-    Tuples("KNS4", "Сочетания из 4 соседних чисел тиража", New<TstCombValSeq<4>>),
-    TuplesFrom("KNP2%d", "Сочетания из 2-х чисел тиража начиная с %0:d позиции", "KNP2", 5, New<TstCombValPos<2>>),
-    TuplesFrom("KNP3%d", "Сочетания из 3-х чисел тиража начиная с %0:d позиции", "KNP3", 4, New<TstCombValPos<3>>),
-    TuplesFrom("KNP4%d", "Сочетания из 4-х чисел тиража начиная с %0:d позиции", "KNP4", 3, New<TstCombValPos<4>>),
-    SortedTuples("KNO2", "Сочетания из 2 чисел тиража по возрастанию"),
-    SortedTuples("KNO3", "Сочетания из 3 чисел тиража по возрастанию"),
-    SortedTuples("KNO4", "Сочетания из 4 чисел тиража по возрастанию"),
+    Tuples("KNM2", TranslatableText("numvex::TStatClass", "Сочетания из 2 чисел по всем числам тиража"), New<TstCombValMix<2>>),
+    Tuples("KNM3", TranslatableText("numvex::TStatClass", "Сочетания из 3 чисел по всем числам тиража"), New<TstCombValMix<3>>),
+    Tuples("KNM4", TranslatableText("numvex::TStatClass", "Сочетания из 4 чисел по всем числам тиража"), New<TstCombValMix<4>>),
+    Tuples("KNS2", TranslatableText("numvex::TStatClass", "Сочетания из 2 соседних чисел тиража"), New<TstCombValSeq<2>>),
+    Tuples("KNS3", TranslatableText("numvex::TStatClass", "Сочетания из 3 соседних чисел тиража"), New<TstCombValSeq<3>>),
+    Tuples("KNS4", TranslatableText("numvex::TStatClass", "Сочетания из 4 соседних чисел тиража"), New<TstCombValSeq<4>>),
+    TuplesFrom("KNP2%d", TranslatableText("numvex::TStatClass", "Сочетания из 2-х чисел тиража начиная с %0:d позиции"), "KNP2", 5, New<TstCombValPos<2>>),
+    TuplesFrom("KNP3%d", TranslatableText("numvex::TStatClass", "Сочетания из 3-х чисел тиража начиная с %0:d позиции"), "KNP3", 4, New<TstCombValPos<3>>),
+    TuplesFrom("KNP4%d", TranslatableText("numvex::TStatClass", "Сочетания из 4-х чисел тиража начиная с %0:d позиции"), "KNP4", 3, New<TstCombValPos<4>>),
+    SortedTuples("KNO2", TranslatableText("numvex::TStatClass", "Сочетания из 2 чисел тиража по возрастанию")),
+    SortedTuples("KNO3", TranslatableText("numvex::TStatClass", "Сочетания из 3 чисел тиража по возрастанию")),
+    SortedTuples("KNO4", TranslatableText("numvex::TStatClass", "Сочетания из 4 чисел тиража по возрастанию")),
 };
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "stats/families/unit_selection.h"
 #include "stats/framework/rule_stat.h"
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -344,26 +345,26 @@ constexpr TStatGroup DiffGroup = TStatGroup::Differences;
 
 // clang-format off
 constexpr TStatClass DiffTable[] = {
-    {.CodeFormat = "DIFA", .CaptionFormat = "Все разности между соседними позициями", .Group = DiffGroup,
+    {.CodeFormat = "DIFA", .CaptionFormat = TranslatableText("numvex::TStatClass", "Все разности между соседними позициями"), .Group = DiffGroup,
      .Flags = FlagS | FlagN, .Create = New<TstDiffTotal>},
-    {.CodeFormat = "DIFM", .CaptionFormat = "Максимальная разность между соседними позициями", .Group = DiffGroup,
+    {.CodeFormat = "DIFM", .CaptionFormat = TranslatableText("numvex::TStatClass", "Максимальная разность между соседними позициями"), .Group = DiffGroup,
      .Flags = FlagS | FlagN, .Create = New<TstDiffMax>},
-    {.CodeFormat = "DIFD", .CaptionFormat = "Разность между минимальным и максимальным числом", .Group = DiffGroup,
+    {.CodeFormat = "DIFD", .CaptionFormat = TranslatableText("numvex::TStatClass", "Разность между минимальным и максимальным числом"), .Group = DiffGroup,
      .Flags = FlagN, .Create = New<TstMinMaxDiffs>},
-    {.CodeFormat = "DIFO", .CaptionFormat = "Одинаковые разности между соседними позициями", .Group = DiffGroup,
+    {.CodeFormat = "DIFO", .CaptionFormat = TranslatableText("numvex::TStatClass", "Одинаковые разности между соседними позициями"), .Group = DiffGroup,
      .Flags = FlagS | FlagN, .IsNumeric = false, .Create = New<TstDiffSame>},
-    {.CodeFormat = "DIFK", .CaptionFormat = "Количество одинаковых разностей между соседними позициями",
+    {.CodeFormat = "DIFK", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество одинаковых разностей между соседними позициями"),
      .Group = DiffGroup, .Flags = FlagS | FlagN, .Create = New<TstDiffSameCnt>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass DiffSequenceTable[] = {
-    {.CodeFormat = "KDS2", .CaptionFormat = "Сочетания из 2 разностей между числами", .Group = DiffGroup,
+    {.CodeFormat = "KDS2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 разностей между числами"), .Group = DiffGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = New<TstCombDiffSeq<2>>},
-    {.CodeFormat = "KDS3", .CaptionFormat = "Сочетания из 3 разностей между числами", .Group = DiffGroup,
+    {.CodeFormat = "KDS3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 разностей между числами"), .Group = DiffGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = New<TstCombDiffSeq<3>>},
-    {.CodeFormat = "KDS4", .CaptionFormat = "Сочетания из 4 разностей между числами", .Group = DiffGroup,
+    {.CodeFormat = "KDS4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 разностей между числами"), .Group = DiffGroup,
      .Flags = FlagS, .IsNumeric = false, .Create = New<TstCombDiffSeq<4>>},
 };
 // clang-format on

@@ -8,6 +8,7 @@
 #include "core/draw_helpers.h"
 #include "core/stat_rows.h"
 #include "stats/framework/rule_stat.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -140,11 +141,11 @@ class TstHalvar3 final : public TPreparedPassStat<TstHalvar3, TCustomStat, TByte
 
 // clang-format off
 constexpr TStatClass CharacteristicTable[] = {
-    {.CodeFormat = "HCH1", .CaptionFormat = "Число Халвара 1 (только разность)", .Group = Characteristic,
+    {.CodeFormat = "HCH1", .CaptionFormat = TranslatableText("numvex::TStatClass", "Число Халвара 1 (только разность)"), .Group = Characteristic,
      .Flags = FlagS | FlagN, .Create = New<TstHalvar1>},
-    {.CodeFormat = "HCH2", .CaptionFormat = "Число Халвара 2 (разность + сложение, если {0,1})", .Group = Characteristic,
+    {.CodeFormat = "HCH2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Число Халвара 2 (разность + сложение, если {0,1})"), .Group = Characteristic,
      .Flags = FlagS | FlagN, .Create = New<TstHalvar2>},
-    {.CodeFormat = "HCH3", .CaptionFormat = "Числа Халвара 3 (динамический, только фильтр)", .Group = Characteristic,
+    {.CodeFormat = "HCH3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Числа Халвара 3 (динамический, только фильтр)"), .Group = Characteristic,
      .Flags = FlagS | FlagD, .IsNumeric = false, .Create = New<TstHalvar3>},
 };
 // clang-format on

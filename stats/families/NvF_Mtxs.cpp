@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/draw_helpers.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -39,68 +40,68 @@ TParamRange RowParams(const TConfigData& config) { return UnitRange(RowLayout(co
 
 // clang-format off
 constexpr TStatClass MatrixTable[] = {
-    {.CodeFormat = "COLS", .CaptionFormat = "Столбцы матрицы (не пустые)", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "COLS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Столбцы матрицы (не пустые)"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .Create = New<TstUnits<&ColumnLayout>>},
-    {.CodeFormat = "ROWS", .CaptionFormat = "Строки матрицы (не пустые)", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "ROWS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Строки матрицы (не пустые)"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .Create = New<TstUnits<&RowLayout>>},
-    {.CodeFormat = "COLV", .CaptionFormat = "Количество чисел в столбце матрицы", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "COLV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в столбце матрицы"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitValues<&ColumnLayout>>},
-    {.CodeFormat = "ROWV", .CaptionFormat = "Количество чисел в строке матрицы", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "ROWV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в строке матрицы"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitValues<&RowLayout>>},
-    {.CodeFormat = "COLN", .CaptionFormat = "Количество не пустых столбцов в матрице", .Group = MatrixGroup,
+    {.CodeFormat = "COLN", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество не пустых столбцов в матрице"), .Group = MatrixGroup,
      .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstUnitCount<&ColumnLayout>>},
-    {.CodeFormat = "ROWN", .CaptionFormat = "Количество не пустых строк в матрице", .Group = MatrixGroup,
+    {.CodeFormat = "ROWN", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество не пустых строк в матрице"), .Group = MatrixGroup,
      .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstUnitCount<&RowLayout>>},
-    {.CodeFormat = "COLM", .CaptionFormat = "Сочетания столбцов матрицы", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "COLM", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания столбцов матрицы"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .Create = New<TstUnitMask<&ColumnLayout>>},
-    {.CodeFormat = "ROWM", .CaptionFormat = "Сочетания строк матрицы", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "ROWM", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания строк матрицы"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .Create = New<TstUnitMask<&RowLayout>>},
-    {.CodeFormat = "COLA", .CaptionFormat = "Столбцы матрицы со смежными числами", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "COLA", .CaptionFormat = TranslatableText("numvex::TStatClass", "Столбцы матрицы со смежными числами"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .Create = New<TstAdjacent<&ColumnLayout>>},
-    {.CodeFormat = "ROWA", .CaptionFormat = "Строки матрицы со смежными числами", .Group = MatrixGroup, .Flags = FlagN,
+    {.CodeFormat = "ROWA", .CaptionFormat = TranslatableText("numvex::TStatClass", "Строки матрицы со смежными числами"), .Group = MatrixGroup, .Flags = FlagN,
      .Config = UsesMatrixCols, .Create = New<TstAdjacent<&RowLayout>>},
-    {.CodeFormat = "COLC", .CaptionFormat = "Количество столбцов матрицы со смежными числами", .Group = MatrixGroup,
+    {.CodeFormat = "COLC", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество столбцов матрицы со смежными числами"), .Group = MatrixGroup,
      .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstAdjacentCount<&ColumnLayout>>},
-    {.CodeFormat = "ROWC", .CaptionFormat = "Количество строк матрицы со смежными числами", .Group = MatrixGroup,
+    {.CodeFormat = "ROWC", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество строк матрицы со смежными числами"), .Group = MatrixGroup,
      .Flags = FlagN, .Config = UsesMatrixCols, .Create = New<TstAdjacentCount<&RowLayout>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass MatrixCombinationTable[] = {
-    {.CodeFormat = "KFM2", .CaptionFormat = "Сочетания из 2 столбцов по всем числам тиража", .Group = MatrixGroup,
+    {.CodeFormat = "KFM2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 столбцов по всем числам тиража"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&ColumnLayout, 2>>},
-    {.CodeFormat = "KFM3", .CaptionFormat = "Сочетания из 3 столбцов по всем числам тиража", .Group = MatrixGroup,
+    {.CodeFormat = "KFM3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 столбцов по всем числам тиража"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&ColumnLayout, 3>>},
-    {.CodeFormat = "KFM4", .CaptionFormat = "Сочетания из 4 столбцов по всем числам тиража", .Group = MatrixGroup,
+    {.CodeFormat = "KFM4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 столбцов по всем числам тиража"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&ColumnLayout, 4>>},
-    {.CodeFormat = "KFS2", .CaptionFormat = "Сочетания из 2 столбцов по соседним числам", .Group = MatrixGroup,
+    {.CodeFormat = "KFS2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 столбцов по соседним числам"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&ColumnLayout, 2>>},
-    {.CodeFormat = "KFS3", .CaptionFormat = "Сочетания из 3 столбцов по соседним числам", .Group = MatrixGroup,
+    {.CodeFormat = "KFS3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 столбцов по соседним числам"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&ColumnLayout, 3>>},
-    {.CodeFormat = "KFS4", .CaptionFormat = "Сочетания из 4 столбцов по соседним числам", .Group = MatrixGroup,
+    {.CodeFormat = "KFS4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 столбцов по соседним числам"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&ColumnLayout, 4>>},
-    {.CodeFormat = "KRM2", .CaptionFormat = "Сочетания из 2 строк по всем числам тиража", .Group = MatrixGroup,
+    {.CodeFormat = "KRM2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 строк по всем числам тиража"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&RowLayout, 2>>},
-    {.CodeFormat = "KRM3", .CaptionFormat = "Сочетания из 3 строк по всем числам тиража", .Group = MatrixGroup,
+    {.CodeFormat = "KRM3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 строк по всем числам тиража"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&RowLayout, 3>>},
-    {.CodeFormat = "KRM4", .CaptionFormat = "Сочетания из 4 строк по всем числам тиража", .Group = MatrixGroup,
+    {.CodeFormat = "KRM4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 строк по всем числам тиража"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitMix<&RowLayout, 4>>},
-    {.CodeFormat = "KRS2", .CaptionFormat = "Сочетания из 2 строк по соседним числам", .Group = MatrixGroup,
+    {.CodeFormat = "KRS2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 строк по соседним числам"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&RowLayout, 2>>},
-    {.CodeFormat = "KRS3", .CaptionFormat = "Сочетания из 3 строк по соседним числам", .Group = MatrixGroup,
+    {.CodeFormat = "KRS3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 строк по соседним числам"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&RowLayout, 3>>},
-    {.CodeFormat = "KRS4", .CaptionFormat = "Сочетания из 4 строк по соседним числам", .Group = MatrixGroup,
+    {.CodeFormat = "KRS4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 строк по соседним числам"), .Group = MatrixGroup,
      .Flags = FlagS, .Config = UsesMatrixCols, .IsNumeric = false, .Create = New<TstUnitRun<&RowLayout, 4>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass MatrixNumberTable[] = {
-    {.CodeFormat = "COL%d", .CaptionFormat = "Количество чисел в %0:d столбце матрицы", .HelpCode = "COLx",
+    {.CodeFormat = "COL%d", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в %0:d столбце матрицы"), .HelpCode = "COLx",
      .Group = MatrixGroup, .Flags = FlagN, .Config = UsesMatrixCols, .HasParam = true, .ParamsOf = &ColumnParams,
      .Create = New<TstInUnitCount<&ColumnLayout>>},
-    {.CodeFormat = "ROW%d", .CaptionFormat = "Количество чисел в %0:d строке матрицы", .HelpCode = "ROWx",
+    {.CodeFormat = "ROW%d", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в %0:d строке матрицы"), .HelpCode = "ROWx",
      .Group = MatrixGroup, .Flags = FlagN, .Config = UsesMatrixCols, .HasParam = true, .ParamsOf = &RowParams,
      .Create = New<TstInUnitCount<&RowLayout>>},
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "stats/framework/rule_stat.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -189,28 +190,28 @@ constexpr TStatGroup Numbers = TStatGroup::Numbers;
 
 // clang-format off
 constexpr TStatClass NumsTable[] = {
-    {.CodeFormat = "NUMS", .CaptionFormat = "Числа тиража", .Group = Numbers, .Flags = FlagN, .Create = New<TstValues>},
-    {.CodeFormat = "DIGS", .CaptionFormat = "Цифры тиража", .Group = Numbers, .Flags = FlagN, .Create = New<TstDigits>},
-    {.CodeFormat = "EVEN", .CaptionFormat = "Количество четных чисел в тираже (Ч:Н)", .Group = Numbers, .Flags = FlagN,
+    {.CodeFormat = "NUMS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Числа тиража"), .Group = Numbers, .Flags = FlagN, .Create = New<TstValues>},
+    {.CodeFormat = "DIGS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Цифры тиража"), .Group = Numbers, .Flags = FlagN, .Create = New<TstDigits>},
+    {.CodeFormat = "EVEN", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество четных чисел в тираже (Ч:Н)"), .Group = Numbers, .Flags = FlagN,
      .Create = New<TstEvenCount>},
-    {.CodeFormat = "EVNV", .CaptionFormat = "Четные и нечетные числа в тираже (Чн..нЧ)", .Group = Numbers,
+    {.CodeFormat = "EVNV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Четные и нечетные числа в тираже (Чн..нЧ)"), .Group = Numbers,
      .Flags = FlagS | FlagN, .Create = New<TstEvenValues>},
-    {.CodeFormat = "SMAL", .CaptionFormat = "Количество чисел из первой половины диапазона (1П:2П)", .Group = Numbers,
+    {.CodeFormat = "SMAL", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел из первой половины диапазона (1П:2П)"), .Group = Numbers,
      .Flags = FlagN, .Create = New<TstSmallCount>},
-    {.CodeFormat = "SMLV", .CaptionFormat = "Числа из первой половины диапазона (12..12)", .Group = Numbers,
+    {.CodeFormat = "SMLV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Числа из первой половины диапазона (12..12)"), .Group = Numbers,
      .Flags = FlagS | FlagN, .Create = New<TstSmallValues>},
-    {.CodeFormat = "PRIM", .CaptionFormat = "Количество простых чисел (П:С)", .Group = Numbers, .Flags = FlagN,
+    {.CodeFormat = "PRIM", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество простых чисел (П:С)"), .Group = Numbers, .Flags = FlagN,
      .Create = New<TstPrimeCount>},
-    {.CodeFormat = "PRMV", .CaptionFormat = "Простые и составные числа (ПС..СП)", .Group = Numbers,
+    {.CodeFormat = "PRMV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Простые и составные числа (ПС..СП)"), .Group = Numbers,
      .Flags = FlagS | FlagN, .Create = New<TstPrimeValues>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass PositionTable[] = {
-    {.CodeFormat = "POS%d", .CaptionFormat = "Число в %0:d позиции тиража", .HelpCode = "POSx", .Group = Numbers,
+    {.CodeFormat = "POS%d", .CaptionFormat = TranslatableText("numvex::TStatClass", "Число в %0:d позиции тиража"), .HelpCode = "POSx", .Group = Numbers,
      .Flags = FlagS | FlagN, .HasParam = true, .Params = {1, DrawSize}, .Create = New<TstPosVal>},
-    {.CodeFormat = "POE%d", .CaptionFormat = "Extra (Bonus, Star...) - число (!без фильтра!)", .HelpCode = "POSx",
+    {.CodeFormat = "POE%d", .CaptionFormat = TranslatableText("numvex::TStatClass", "Extra (Bonus, Star...) - число (!без фильтра!)"), .HelpCode = "POSx",
      .Group = Numbers, .Flags = 0, .HasParam = true, .Params = {1, 1}, .Create = New<TstPosExt>},
 };
 // clang-format on

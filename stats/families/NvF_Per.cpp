@@ -10,6 +10,7 @@
 #include "stats/families/number_values.h"
 #include "stats/framework/rule_stat.h"
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -69,11 +70,11 @@ constexpr TStatGroup Periods = TStatGroup::Periods;
 
 // clang-format off
 constexpr TStatClass PeriodTable[] = {
-    {.CodeFormat = "PRDV", .CaptionFormat = "Периоды повторения чисел", .Group = Periods, .Flags = FlagP,
+    {.CodeFormat = "PRDV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Периоды повторения чисел"), .Group = Periods, .Flags = FlagP,
      .IsNumeric = false, .Create = New<TstNumPeriods>},
-    {.CodeFormat = "PRDC", .CaptionFormat = "Периоды повторения каналов", .Group = Periods, .Flags = FlagP,
+    {.CodeFormat = "PRDC", .CaptionFormat = TranslatableText("numvex::TStatClass", "Периоды повторения каналов"), .Group = Periods, .Flags = FlagP,
      .Config = UsesChannelSize, .IsNumeric = false, .Create = New<TstChnPeriods>},
-    {.CodeFormat = "PRDG", .CaptionFormat = "Периоды повторения сегментов", .Group = Periods, .Flags = FlagP,
+    {.CodeFormat = "PRDG", .CaptionFormat = TranslatableText("numvex::TStatClass", "Периоды повторения сегментов"), .Group = Periods, .Flags = FlagP,
      .Config = UsesSegments, .IsNumeric = false, .Create = New<TstSgmPeriods>},
 };
 // clang-format on

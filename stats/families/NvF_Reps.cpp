@@ -8,6 +8,7 @@
 
 #include "core/draw_helpers.h"
 #include "stats/framework/rule_stat.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -219,26 +220,26 @@ constexpr TStatClass Repeat(const char* code, const char* caption, TStatFactory 
 
 // clang-format off
 constexpr TStatClass RepeatTable[] = {
-    Repeat("RPV2", "Повторяющиеся числа в 2-х тиражах подряд", New<TstRepValues2>),
-    Repeat("RPV3", "Повторяющиеся числа в 3-х тиражах подряд", New<TstRepValues3>),
-    Repeat("PRL2", "Повторяющиеся числа не более чем в 2-х тиражах", New<TstRepValues2B3>),
-    Repeat("PRV2O1", "Повторяющиеся числа в 2-х тиражах через 1 тираж(а)", New<TstRepValues2over1>),
-    Repeat("PRV2O2", "Повторяющиеся числа в 2-х тиражах через 2 тираж(а)", New<TstRepValues2over2>),
-    Repeat("PRV2O3", "Повторяющиеся числа в 2-х тиражах через 3 тираж(а)", New<TstRepValues2over3>),
-    Repeat("PRV+1", "Данные предыдущего тиража + 1", New<TstRepValues2P1>),
-    Repeat("PRV-1", "Данные предыдущего тиража - 1", New<TstRepValues2N1>),
-    Repeat("PRV+2", "Данные предыдущего тиража + 2", New<TstRepValues2P2>),
-    Repeat("PRV-2", "Данные предыдущего тиража - 2", New<TstRepValues2N2>),
-    Repeat("RPC2", "Количество повторов в 2-х тиражах подряд", New<TstRepCount2>),
-    Repeat("RPC3", "Количество повторов в 3-х тиражах подряд", New<TstRepCount3>),
-    Repeat("PRB2", "Количество повторов не более чем в 2-х тиражах", New<TstRepCount2B3>),
-    Repeat("RPO1", "Количество повторов в 2-х тиражах через 1 тираж(а)", New<TstRepCount2over1>),
-    Repeat("PRC2O2", "Количество повторов в 2-х тиражах через 2 тираж(а)", New<TstRepCount2over2>),
-    Repeat("PRC2O3", "Количество повторов в 2-х тиражах через 3 тираж(а)", New<TstRepCount2over3>),
-    Repeat("PRC+1", "Количество совпадений \"значений + 1\"", New<TstRepCount2P1>),
-    Repeat("PRC-1", "Количество совпадений \"значений - 1\"", New<TstRepCount2N1>),
-    Repeat("PRC+2", "Количество совпадений \"значений + 2\"", New<TstRepCount2P2>),
-    Repeat("PRC-2", "Количество совпадений \"значений - 2\"", New<TstRepCount2N2>),
+    Repeat("RPV2", TranslatableText("numvex::TStatClass", "Повторяющиеся числа в 2-х тиражах подряд"), New<TstRepValues2>),
+    Repeat("RPV3", TranslatableText("numvex::TStatClass", "Повторяющиеся числа в 3-х тиражах подряд"), New<TstRepValues3>),
+    Repeat("PRL2", TranslatableText("numvex::TStatClass", "Повторяющиеся числа не более чем в 2-х тиражах"), New<TstRepValues2B3>),
+    Repeat("PRV2O1", TranslatableText("numvex::TStatClass", "Повторяющиеся числа в 2-х тиражах через 1 тираж(а)"), New<TstRepValues2over1>),
+    Repeat("PRV2O2", TranslatableText("numvex::TStatClass", "Повторяющиеся числа в 2-х тиражах через 2 тираж(а)"), New<TstRepValues2over2>),
+    Repeat("PRV2O3", TranslatableText("numvex::TStatClass", "Повторяющиеся числа в 2-х тиражах через 3 тираж(а)"), New<TstRepValues2over3>),
+    Repeat("PRV+1", TranslatableText("numvex::TStatClass", "Данные предыдущего тиража + 1"), New<TstRepValues2P1>),
+    Repeat("PRV-1", TranslatableText("numvex::TStatClass", "Данные предыдущего тиража - 1"), New<TstRepValues2N1>),
+    Repeat("PRV+2", TranslatableText("numvex::TStatClass", "Данные предыдущего тиража + 2"), New<TstRepValues2P2>),
+    Repeat("PRV-2", TranslatableText("numvex::TStatClass", "Данные предыдущего тиража - 2"), New<TstRepValues2N2>),
+    Repeat("RPC2", TranslatableText("numvex::TStatClass", "Количество повторов в 2-х тиражах подряд"), New<TstRepCount2>),
+    Repeat("RPC3", TranslatableText("numvex::TStatClass", "Количество повторов в 3-х тиражах подряд"), New<TstRepCount3>),
+    Repeat("PRB2", TranslatableText("numvex::TStatClass", "Количество повторов не более чем в 2-х тиражах"), New<TstRepCount2B3>),
+    Repeat("RPO1", TranslatableText("numvex::TStatClass", "Количество повторов в 2-х тиражах через 1 тираж(а)"), New<TstRepCount2over1>),
+    Repeat("PRC2O2", TranslatableText("numvex::TStatClass", "Количество повторов в 2-х тиражах через 2 тираж(а)"), New<TstRepCount2over2>),
+    Repeat("PRC2O3", TranslatableText("numvex::TStatClass", "Количество повторов в 2-х тиражах через 3 тираж(а)"), New<TstRepCount2over3>),
+    Repeat("PRC+1", TranslatableText("numvex::TStatClass", "Количество совпадений \"значений + 1\""), New<TstRepCount2P1>),
+    Repeat("PRC-1", TranslatableText("numvex::TStatClass", "Количество совпадений \"значений - 1\""), New<TstRepCount2N1>),
+    Repeat("PRC+2", TranslatableText("numvex::TStatClass", "Количество совпадений \"значений + 2\""), New<TstRepCount2P2>),
+    Repeat("PRC-2", TranslatableText("numvex::TStatClass", "Количество совпадений \"значений - 2\""), New<TstRepCount2N2>),
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/config_limits.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -16,35 +17,35 @@ TParamRange SegmentNumberParams(const TConfigData& config) { return UnitRange(Se
 
 // clang-format off
 constexpr TStatClass SegmentTable[] = {
-    {.CodeFormat = "SGMS", .CaptionFormat = "Сегменты матрицы", .Group = SegmentGroup, .Flags = FlagN,
+    {.CodeFormat = "SGMS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сегменты матрицы"), .Group = SegmentGroup, .Flags = FlagN,
      .Config = UsesSegments, .Create = New<TstUnits<&SegmentLayout>>},
-    {.CodeFormat = "SGMV", .CaptionFormat = "Количество чисел в сегменте матрицы", .Group = SegmentGroup,
+    {.CodeFormat = "SGMV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в сегменте матрицы"), .Group = SegmentGroup,
      .Flags = FlagN, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitValues<&SegmentLayout>>},
-    {.CodeFormat = "SGMC", .CaptionFormat = "Количество не пустых сегментов в матрице", .Group = SegmentGroup,
+    {.CodeFormat = "SGMC", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество не пустых сегментов в матрице"), .Group = SegmentGroup,
      .Flags = FlagN, .Config = UsesSegments, .Create = New<TstUnitCount<&SegmentLayout>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass SegmentCombinationTable[] = {
-    {.CodeFormat = "KGM2", .CaptionFormat = "Сочетания из 2 сегментов по всем числам тиража", .Group = SegmentGroup,
+    {.CodeFormat = "KGM2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 сегментов по всем числам тиража"), .Group = SegmentGroup,
      .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitMix<&SegmentLayout, 2>>},
-    {.CodeFormat = "KGM3", .CaptionFormat = "Сочетания из 3 сегментов по всем числам тиража", .Group = SegmentGroup,
+    {.CodeFormat = "KGM3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 сегментов по всем числам тиража"), .Group = SegmentGroup,
      .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitMix<&SegmentLayout, 3>>},
-    {.CodeFormat = "KGM4", .CaptionFormat = "Сочетания из 4 сегментов по всем числам тиража", .Group = SegmentGroup,
+    {.CodeFormat = "KGM4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 сегментов по всем числам тиража"), .Group = SegmentGroup,
      .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitMix<&SegmentLayout, 4>>},
-    {.CodeFormat = "KGS2", .CaptionFormat = "Сочетания из 2 сегментов по соседним числам", .Group = SegmentGroup,
+    {.CodeFormat = "KGS2", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 2 сегментов по соседним числам"), .Group = SegmentGroup,
      .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitRun<&SegmentLayout, 2>>},
-    {.CodeFormat = "KGS3", .CaptionFormat = "Сочетания из 3 сегментов по соседним числам", .Group = SegmentGroup,
+    {.CodeFormat = "KGS3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 3 сегментов по соседним числам"), .Group = SegmentGroup,
      .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitRun<&SegmentLayout, 3>>},
-    {.CodeFormat = "KGS4", .CaptionFormat = "Сочетания из 4 сегментов по соседним числам", .Group = SegmentGroup,
+    {.CodeFormat = "KGS4", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сочетания из 4 сегментов по соседним числам"), .Group = SegmentGroup,
      .Flags = FlagS, .Config = UsesSegments, .IsNumeric = false, .Create = New<TstUnitRun<&SegmentLayout, 4>>},
 };
 // clang-format on
 
 // clang-format off
 constexpr TStatClass SegmentNumberTable[] = {
-    {.CodeFormat = "SGM%d", .CaptionFormat = "Количество чисел в %0:d сегменте матрицы", .HelpCode = "SGMx",
+    {.CodeFormat = "SGM%d", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество чисел в %0:d сегменте матрицы"), .HelpCode = "SGMx",
      .Group = SegmentGroup, .Flags = FlagN, .Config = UsesSegments, .HasParam = true, .ParamsOf = &SegmentNumberParams,
      .Create = New<TstInUnitCount<&SegmentLayout>>},
 };

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "stats/framework/rule_stat.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -140,11 +141,11 @@ using TstSequenceLenMax = TRuleStat<TCustomGraphStat, TLongestRule>;
 
 // clang-format off
 constexpr TStatClass SequenceTable[] = {
-    {.CodeFormat = "SEQL", .CaptionFormat = "Длина последовательности в тираже", .Group = SequenceGroup,
+    {.CodeFormat = "SEQL", .CaptionFormat = TranslatableText("numvex::TStatClass", "Длина последовательности в тираже"), .Group = SequenceGroup,
      .Flags = FlagS | FlagN, .Create = New<TstSequenceLen>},
-    {.CodeFormat = "SEQS", .CaptionFormat = "Количество последовательностей в тираже", .Group = SequenceGroup,
+    {.CodeFormat = "SEQS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Количество последовательностей в тираже"), .Group = SequenceGroup,
      .Flags = FlagS | FlagN, .Create = New<TstSequenceCnt>},
-    {.CodeFormat = "LENS", .CaptionFormat = "Макс. длина последовательности в тираже", .Group = SequenceGroup,
+    {.CodeFormat = "LENS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Макс. длина последовательности в тираже"), .Group = SequenceGroup,
      .Flags = FlagS | FlagN, .Create = New<TstSequenceLenMax>},
 };
 // clang-format on

@@ -11,6 +11,7 @@
 #include "stats/families/NvF_Chns.h"
 #include "stats/families/NvF_Segm.h"
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -141,12 +142,12 @@ constexpr TStatClass Series(const char* code, const char* caption, TStatFactory 
 
 // clang-format off
 constexpr TStatClass SeriesTable[] = {
-    Series("GRPV", "Повторы чисел в нескольких тиражах подряд", New<TstNumGroups>),
-    Series("GRPP", "Интервалы между повторениями чисел", New<TstNumPauses>),
-    Series("GRCV", "Повторы каналов в нескольких тиражах подряд", New<TstChnGroups>),
-    Series("GRCP", "Интервалы между повторениями каналов", New<TstChnPauses>),
-    Series("GRSV", "Повторы сегментов в нескольких тиражах подряд", New<TstSgmGroups>),
-    Series("GRSP", "Интервалы между повторениями сегментов", New<TstSgmPauses>),
+    Series("GRPV", TranslatableText("numvex::TStatClass", "Повторы чисел в нескольких тиражах подряд"), New<TstNumGroups>),
+    Series("GRPP", TranslatableText("numvex::TStatClass", "Интервалы между повторениями чисел"), New<TstNumPauses>),
+    Series("GRCV", TranslatableText("numvex::TStatClass", "Повторы каналов в нескольких тиражах подряд"), New<TstChnGroups>),
+    Series("GRCP", TranslatableText("numvex::TStatClass", "Интервалы между повторениями каналов"), New<TstChnPauses>),
+    Series("GRSV", TranslatableText("numvex::TStatClass", "Повторы сегментов в нескольких тиражах подряд"), New<TstSgmGroups>),
+    Series("GRSP", TranslatableText("numvex::TStatClass", "Интервалы между повторениями сегментов"), New<TstSgmPauses>),
 };
 // clang-format on
 

@@ -10,6 +10,7 @@
 #include "core/shred_formula.h"
 #include "stats/framework/NumvexFilters.h"
 #include "stats/framework/rule_stat.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -76,7 +77,7 @@ using TstShreddingStat = TRuleStat<TCustomGraphStat, TShredRule>;
 
 // clang-format off
 constexpr TStatClass ShreddingTable[] = {
-    {.CodeFormat = "SHR%d", .CaptionFormat = "Метод шинковки %0:d: %%s", .HelpCode = "SHRx",
+    {.CodeFormat = "SHR%d", .CaptionFormat = TranslatableText("numvex::TStatClass", "Метод шинковки %0:d: %%s"), .HelpCode = "SHRx",
      .Group = TStatGroup::Shredding, .Flags = FlagS | FlagN, .Config = UsesFormula, .HasParam = true,
      .Params = {1, 3}, .Create = New<TstShreddingStat>},
 };

@@ -11,6 +11,7 @@
 
 #include "stats/framework/rule_stat.h"
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -314,22 +315,22 @@ constexpr TStatClass RangeClass(const char* caption, int param) {
 
 // clang-format off
 constexpr TStatClass SumsTable[] = {
-    {.CodeFormat = "SUMS", .CaptionFormat = "Сумма тиража: все значения", .Group = Sums, .Flags = FlagN,
+    {.CodeFormat = "SUMS", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сумма тиража: все значения"), .Group = Sums, .Flags = FlagN,
      .Create = New<TstSumValues>},
-    RangeClass("Сумма тиража: диапазон %d (1/3)", 1),
-    RangeClass("Сумма тиража: диапазон %d (1/2)", 2),
-    RangeClass("Сумма тиража: диапазон %d (2/3)", 3),
-    {.CodeFormat = "SUMC", .CaptionFormat = "Сумма тиража: изменения (точно)", .Group = Sums, .Flags = FlagD,
+    RangeClass(TranslatableText("numvex::TStatClass", "Сумма тиража: диапазон %d (1/3)"), 1),
+    RangeClass(TranslatableText("numvex::TStatClass", "Сумма тиража: диапазон %d (1/2)"), 2),
+    RangeClass(TranslatableText("numvex::TStatClass", "Сумма тиража: диапазон %d (2/3)"), 3),
+    {.CodeFormat = "SUMC", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сумма тиража: изменения (точно)"), .Group = Sums, .Flags = FlagD,
      .IsNumeric = false, .Create = New<TstSumChange>},
-    {.CodeFormat = "SUMV", .CaptionFormat = "Сумма тиража: изменения (диапазон)", .Group = Sums, .Flags = FlagD,
+    {.CodeFormat = "SUMV", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сумма тиража: изменения (диапазон)"), .Group = Sums, .Flags = FlagD,
      .IsNumeric = false, .Create = New<TstSumChangeSome>},
-    {.CodeFormat = "SUMT", .CaptionFormat = "Сумма тиража: направление изменения", .Group = Sums, .Flags = FlagD,
+    {.CodeFormat = "SUMT", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сумма тиража: направление изменения"), .Group = Sums, .Flags = FlagD,
      .IsNumeric = false, .Create = New<TstSumTrend>},
-    {.CodeFormat = "SUME", .CaptionFormat = "Сумма тиража: только четные", .Group = Sums, .Flags = FlagN,
+    {.CodeFormat = "SUME", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сумма тиража: только четные"), .Group = Sums, .Flags = FlagN,
      .Create = New<TstSumEvenValues>},
-    {.CodeFormat = "SUMP", .CaptionFormat = "Сумма тиража: только простые", .Group = Sums, .Flags = FlagN,
+    {.CodeFormat = "SUMP", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сумма тиража: только простые"), .Group = Sums, .Flags = FlagN,
      .Create = New<TstSumPrimeValues>},
-    {.CodeFormat = "S2T3", .CaptionFormat = "Сумма двух чисел тиража равна третьему числу", .Group = Sums,
+    {.CodeFormat = "S2T3", .CaptionFormat = TranslatableText("numvex::TStatClass", "Сумма двух чисел тиража равна третьему числу"), .Group = Sums,
      .Flags = FlagN, .Create = New<TstSum2To3>},
 };
 // clang-format on

@@ -11,6 +11,7 @@
 #include "stats/framework/NumvexFilters.h"
 #include "stats/framework/full_set_counts.h"
 #include "support/format.h"
+#include "support/translation.h"
 
 namespace numvex {
 
@@ -22,19 +23,19 @@ struct TGroupNames {
 };
 
 constexpr std::array<TGroupNames, StatGroupCount> GroupNames = {{
-    {"Числа тиража", "num"},
-    {"Сумма чисел тиража", "sum"},
-    {"Разности между числами тиража", "dif"},
-    {"Каналы (группы чисел)", "grp"},
-    {"Матрица тиража", "mtx"},
-    {"Сегменты матрицы тиража", "sgm"},
-    {"Последовательности чисел в одном тираже", "seq"},
-    {"Повторяющиеся числа в нескольких тиражах", "rep"},
-    {"Серии (цепочки) значений", "ser"},
-    {"Периоды повторения значений", "per"},
-    {"Переходы (изменения) значений между тиражами", "mov"},
-    {"Характеристическое число Халвара", "hlv"},
-    {"Методы шинковки", "shr"},
+    {TranslatableText("numvex::TStatClass", "Числа тиража"), "num"},
+    {TranslatableText("numvex::TStatClass", "Сумма чисел тиража"), "sum"},
+    {TranslatableText("numvex::TStatClass", "Разности между числами тиража"), "dif"},
+    {TranslatableText("numvex::TStatClass", "Каналы (группы чисел)"), "grp"},
+    {TranslatableText("numvex::TStatClass", "Матрица тиража"), "mtx"},
+    {TranslatableText("numvex::TStatClass", "Сегменты матрицы тиража"), "sgm"},
+    {TranslatableText("numvex::TStatClass", "Последовательности чисел в одном тираже"), "seq"},
+    {TranslatableText("numvex::TStatClass", "Повторяющиеся числа в нескольких тиражах"), "rep"},
+    {TranslatableText("numvex::TStatClass", "Серии (цепочки) значений"), "ser"},
+    {TranslatableText("numvex::TStatClass", "Периоды повторения значений"), "per"},
+    {TranslatableText("numvex::TStatClass", "Переходы (изменения) значений между тиражами"), "mov"},
+    {TranslatableText("numvex::TStatClass", "Характеристическое число Халвара"), "hlv"},
+    {TranslatableText("numvex::TStatClass", "Методы шинковки"), "shr"},
 }};
 
 const TDrawsArray& EmptyArchive() {
@@ -59,8 +60,9 @@ std::string FlagLetters(TStatFlags flags) {
   return letters;
 }
 
-std::string_view GroupCaption(int group) {
-  return (group >= 0 && group < StatGroupCount) ? GroupNames[static_cast<std::size_t>(group)].Caption : "#ERROR#";
+std::string GroupCaption(int group) {
+  if (group < 0 || group >= StatGroupCount) return "#ERROR#";
+  return TranslateText("numvex::TStatClass", GroupNames[static_cast<std::size_t>(group)].Caption);
 }
 
 std::string_view GroupShortName(int group) {
@@ -82,7 +84,10 @@ std::unique_ptr<TCustomStat> TStatClass::Make(const TStatList& list, int param) 
 
 std::string TStatClass::CodeOf(int param) const { return Format(CodeFormat, {param}); }
 
-std::string TStatClass::CaptionOf(int param) const { return Format(CaptionFormat, {param}); }
+// The captions are shown in the interface language; the code stays the method's identity in files.
+std::string TStatClass::CaptionOf(int param) const {
+  return Format(TranslateText("numvex::TStatClass", CaptionFormat), {param});
+}
 
 std::string TStatClass::HelpCodeOf(int param) const {
   return Format(HelpCode != nullptr ? HelpCode : CodeFormat, {param});

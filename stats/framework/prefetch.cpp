@@ -511,7 +511,7 @@ std::vector<std::shared_ptr<const TPrefetchData>> TPrefetchStore::BuildTogether(
 
 int TPrefetchStore::Rebuild(bool force, TGroupSet groups, bool enabled) {
   if (!force && !enabled) return 0;
-  constexpr const char* Text = "Создание файлов для полного набора комбинаций...";
+  const std::string Text = TranslateText("numvex", "Создание файлов для полного набора комбинаций...");
   TBusyScope busy(FHost);
   TStatusScope status(FHost, Text);
   TProgressScope progressWindow(FHost, Text, FList.Count(), true);

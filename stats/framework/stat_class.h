@@ -35,10 +35,11 @@ enum class TStatGroup : std::uint8_t {
 constexpr int StatGroupCount = 13;
 constexpr int GroupNumber(TStatGroup group) { return static_cast<int>(group); }
 
-/// Caption of a group number ("#ERROR#" outside 0..12) and its short name ("" outside).
-std::string_view GroupCaption(int group);
+/// Caption of a group number in the interface language ("#ERROR#" outside 0..12) and its short name
+/// ("" outside).
+std::string GroupCaption(int group);
 std::string_view GroupShortName(int group);
-inline std::string_view GroupCaption(TStatGroup group) { return GroupCaption(GroupNumber(group)); }
+inline std::string GroupCaption(TStatGroup group) { return GroupCaption(GroupNumber(group)); }
 inline std::string_view GroupShortName(TStatGroup group) { return GroupShortName(GroupNumber(group)); }
 /// Format("{ %1:s } %0:s", [caption, short name]).
 std::string GroupDisplayCaption(int group);

@@ -196,10 +196,10 @@ std::string TStatisticsSession::MethodDescription(std::string_view code) const {
   if (method == nullptr) return {};
   const std::string flags = FlagLetters(method->StatClass.AllFlags());
   const std::string topic = FPreferences.HelpTopic(*method);
-  return Format(
-      TranslateText("numvex", "%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s\rРаздел справки: %s"),
-      {FPreferences.FullCaption(*method), method->Code(), std::string(GroupCaption(method->StatClass.Group)),
-       flags.empty() ? std::string("-") : flags, topic.empty() ? std::string("справочный файл не найден") : topic});
+  return Format(TranslateText("numvex", "%s\r\rКод метода: %s\rГруппа: %s\rПризнаки: %s\rРаздел справки: %s"),
+                {FPreferences.FullCaption(*method), method->Code(), std::string(GroupCaption(method->StatClass.Group)),
+                 flags.empty() ? std::string("-") : flags,
+                 topic.empty() ? std::string(TranslateText("numvex", "справочный файл не найден")) : topic});
 }
 
 std::vector<std::pair<std::string, int>> TStatisticsSession::DetailValues(const TCombRec& comb, int index) {

@@ -344,7 +344,7 @@ void TStatsTab::SetComparisonColumns(bool shown) {
 
 void TStatsTab::Export(const TLine&) {
   ExportTableToExcel({this, FHost, FContext.Settings(), FContext.DataFolder().Path()}, FSession.Lines(),
-                     QStringLiteral("Статистика"), HeaderWidths(FList->horizontalHeader()));
+                     tr("Статистика"), HeaderWidths(FList->horizontalHeader()));
 }
 
 bool TStatsTab::HasLines(const TLine&) const { return FSession.Lines().Count() > 0; }

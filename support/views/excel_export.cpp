@@ -12,6 +12,7 @@
 #include "support/format.h"
 #include "support/host.h"
 #include "support/ini_file.h"
+#include "support/translation.h"
 #include "support/views/form_exp_excel.h"
 #include "support/views/qt_text.h"
 #include "support/xlsx_export.h"
@@ -39,6 +40,8 @@ TExportDialogRunner& DialogRunner() {
 TExportParams InitialParams(const TExcelExportContext& context, const TExportTable& table, const QString& title,
                             const std::vector<int>& viewWidths, const std::string& section) {
   TExportParams params = DefaultExportParams(table, FromQt(title), FromQt(title));
+  // Column captions come in the interface language; saved parameters keep the captions the user saw.
+  for (TExportColumn& column : params.Columns) column.Caption = TranslateText("numvex", column.Caption.c_str());
   for (std::size_t i = 0; i < params.Columns.size() && i < viewWidths.size(); ++i)
     params.Columns[i].WidthText = WidthText(viewWidths[i] / 8.0);
   std::vector<std::string> itemErrors;
@@ -61,9 +64,10 @@ void SaveSettings(const TExcelExportContext& context, const std::string& section
 
 void OpenWrittenFile(THost& host, const std::filesystem::path& file) {
   if (FileOpener()(file)) return;
-  host.ShowInformation(
-      Format("Файл отчета сохранен:\r%s\r\rПрограмма для открытия файлов Microsoft Excel (.xlsx) не найдена.",
-             {file.string()}));
+  host.ShowInformation(Format(
+      TranslateText("numvex",
+                    "Файл отчета сохранен:\r%s\r\rПрограмма для открытия файлов Microsoft Excel (.xlsx) не найдена."),
+      {file.string()}));
 }
 
 }  // namespace

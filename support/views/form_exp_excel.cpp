@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -29,7 +30,8 @@ namespace numvex {
 namespace {
 
 constexpr int FieldColumns = 4;
-constexpr const char* ParameterFileFilter = "Файлы параметров экспорта (*.exp);;Все файлы (*)";
+constexpr const char* ParameterFileFilter =
+    QT_TRANSLATE_NOOP("numvex::TFormExpExcel", "Файлы параметров экспорта (*.exp);;Все файлы (*)");
 
 void SetHint(QWidget* widget, const QString& hint) {
   widget->setToolTip(hint);
@@ -63,7 +65,9 @@ QGroupBox* Group(const QString& caption, QLayout* layout, QWidget* parent) {
 }  // namespace
 
 QStringList AlignmentNames() {
-  return {QStringLiteral("по левому краю"), QStringLiteral("по правому краю"), QStringLiteral("по центру")};
+  return {QCoreApplication::translate("numvex::TFormExpExcel", "по левому краю"),
+          QCoreApplication::translate("numvex::TFormExpExcel", "по правому краю"),
+          QCoreApplication::translate("numvex::TFormExpExcel", "по центру")};
 }
 
 TFormExpExcel::TFormExpExcel(QWidget* parent, THost& host, const TExportParams& params, const TExportRowChoice& rows,
@@ -76,12 +80,12 @@ TFormExpExcel::TFormExpExcel(QWidget* parent, THost& host, const TExportParams& 
       FParameterFolder(parameterFolder),
       FSection(std::move(section)) {
   setObjectName("TFormExpExcel");
-  setWindowTitle(QStringLiteral("Экспорт в Microsoft Excel"));
+  setWindowTitle(tr("Экспорт в Microsoft Excel"));
   CreateActions();
   auto* pages = new QTabWidget(this);
-  pages->addTab(CreateSheetPage(), QStringLiteral("Параметры листа"));
-  pages->addTab(CreateColumnsPage(), QStringLiteral("Столбцы таблицы"));
-  FSaveCheck = new QCheckBox(QStringLiteral("Сохранить параметры экспорта в файле конфигурации"), this);
+  pages->addTab(CreateSheetPage(), tr("Параметры листа"));
+  pages->addTab(CreateColumnsPage(), tr("Столбцы таблицы"));
+  FSaveCheck = new QCheckBox(tr("Сохранить параметры экспорта в файле конфигурации"), this);
   FSaveCheck->setObjectName("SaveCheckBox");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(pages);
@@ -94,16 +98,12 @@ TFormExpExcel::TFormExpExcel(QWidget* parent, THost& host, const TExportParams& 
 }
 
 void TFormExpExcel::CreateActions() {
-  FMoveUp = NewAction(this, QStringLiteral("Вверх"), QStringLiteral("Переместить на одну строку вверх"),
-                      QKeySequence(Qt::CTRL | Qt::Key_Up));
-  FMoveDown = NewAction(this, QStringLiteral("Вниз"), QStringLiteral("Переместить на одну строку вниз"),
-                        QKeySequence(Qt::CTRL | Qt::Key_Down));
-  FProperties = NewAction(this, QStringLiteral("Свойства"), QStringLiteral("Изменить свойства экспортируемого поля"),
+  FMoveUp = NewAction(this, tr("Вверх"), tr("Переместить на одну строку вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up));
+  FMoveDown = NewAction(this, tr("Вниз"), tr("Переместить на одну строку вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down));
+  FProperties = NewAction(this, tr("Свойства"), tr("Изменить свойства экспортируемого поля"),
                           QKeySequence(Qt::CTRL | Qt::Key_Return));
-  FLoad = NewAction(this, QStringLiteral("Загрузить из файла"), QStringLiteral("Загрузить из файла"),
-                    QKeySequence(Qt::CTRL | Qt::Key_O));
-  FSave = NewAction(this, QStringLiteral("Сохранить в файле"), QStringLiteral("Сохранить в файле"),
-                    QKeySequence(Qt::CTRL | Qt::Key_S));
+  FLoad = NewAction(this, tr("Загрузить из файла"), tr("Загрузить из файла"), QKeySequence(Qt::CTRL | Qt::Key_O));
+  FSave = NewAction(this, tr("Сохранить в файле"), tr("Сохранить в файле"), QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(FMoveUp, &QAction::triggered, this, [this] { MoveColumn(-1); });
   connect(FMoveDown, &QAction::triggered, this, [this] { MoveColumn(+1); });
   connect(FProperties, &QAction::triggered, this, &TFormExpExcel::EditProperties);
@@ -117,12 +117,11 @@ QWidget* TFormExpExcel::CreateSheetPage() {
   FTitle->setObjectName("edTitle");
   FNotes = new QLineEdit(page);
   FNotes->setObjectName("edNotes");
-  FDateCreate =
-      new QCheckBox(QStringLiteral("Добавить строку с датой и временем формирования отчета (экспорта)."), page);
+  FDateCreate = new QCheckBox(tr("Добавить строку с датой и временем формирования отчета (экспорта)."), page);
   FDateCreate->setObjectName("DateCreateCheckBox");
   FOrientation = new QComboBox(page);
   FOrientation->setObjectName("edOrientation");
-  FOrientation->addItems({QStringLiteral("Не устанавливать"), QStringLiteral("Книжная"), QStringLiteral("Альбомная")});
+  FOrientation->addItems({tr("Не устанавливать"), tr("Книжная"), tr("Альбомная")});
   FFontSize = new QSpinBox(page);
   FFontSize->setObjectName("edFontSize");
   FFontSize->setRange(MinFontSize, MaxFontSize);
@@ -130,37 +129,36 @@ QWidget* TFormExpExcel::CreateSheetPage() {
   FPageName->setObjectName("edPageName");
   FPageName->setMaxLength(static_cast<int>(MaxSheetNameInput));
   auto* sheet = new QFormLayout;
-  sheet->addRow(QStringLiteral("Ориентация:"), FOrientation);
-  sheet->addRow(QStringLiteral("Базовый размер шрифта:"), FFontSize);
-  sheet->addRow(QStringLiteral("Наименование листа:"), FPageName);
+  sheet->addRow(tr("Ориентация:"), FOrientation);
+  sheet->addRow(tr("Базовый размер шрифта:"), FFontSize);
+  sheet->addRow(tr("Наименование листа:"), FPageName);
   FSendMode = new QComboBox(page);
   FSendMode->setObjectName("edSendMode");
-  FSendMode->addItems(
-      {QStringLiteral("Экспортировать все отображенные записи"), QStringLiteral("Экспортировать выделенные записи")});
+  FSendMode->addItems({tr("Экспортировать все отображенные записи"), tr("Экспортировать выделенные записи")});
   FRecNum = new QLineEdit(page);
   FRecNum->setObjectName("edRecNum");
   FRecNum->setReadOnly(true);
   connect(FSendMode, &QComboBox::currentIndexChanged, this, &TFormExpExcel::UpdateRowCount);
   auto* send = new QFormLayout;
-  send->addRow(QStringLiteral("Число строк:"), FSendMode);
+  send->addRow(tr("Число строк:"), FSendMode);
   send->addRow(QString(), FRecNum);
   FFolder = new QLineEdit(page);
   FFolder->setObjectName("edFolder");
   auto* browse = new QPushButton(QStringLiteral("..."), page);
-  SetHint(browse, QStringLiteral("Выбрать папку для файлов отчетов"));
+  SetHint(browse, tr("Выбрать папку для файлов отчетов"));
   connect(browse, &QPushButton::clicked, this, &TFormExpExcel::ChooseFolder);
   auto* folder = new QHBoxLayout;
   folder->addWidget(FFolder, 1);
   folder->addWidget(browse);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(QStringLiteral("Наименование отчета:"), page));
+  layout->addWidget(new QLabel(tr("Наименование отчета:"), page));
   layout->addWidget(FTitle);
-  layout->addWidget(new QLabel(QStringLiteral("Дополнительные сведения:"), page));
+  layout->addWidget(new QLabel(tr("Дополнительные сведения:"), page));
   layout->addWidget(FNotes);
   layout->addWidget(FDateCreate);
-  layout->addWidget(Group(QStringLiteral(" Параметры листа Microsoft Excel "), sheet, page));
-  layout->addWidget(Group(QStringLiteral(" Режим передачи данных "), send, page));
-  layout->addWidget(new QLabel(QStringLiteral("Папка для файлов отчетов:"), page));
+  layout->addWidget(Group(tr(" Параметры листа Microsoft Excel "), sheet, page));
+  layout->addWidget(Group(tr(" Режим передачи данных "), send, page));
+  layout->addWidget(new QLabel(tr("Папка для файлов отчетов:"), page));
   layout->addLayout(folder);
   layout->addStretch();
   return page;
@@ -172,8 +170,7 @@ QWidget* TFormExpExcel::CreateColumnsPage() {
   FFields->setObjectName("lvFields");
   FFields->setRootIsDecorated(false);
   FFields->setColumnCount(FieldColumns);
-  FFields->setHeaderLabels({QStringLiteral("Наименование столбца"), QStringLiteral("Выравнивание"),
-                            QStringLiteral("Ширина"), QStringLiteral("Физическое поле")});
+  FFields->setHeaderLabels({tr("Наименование столбца"), tr("Выравнивание"), tr("Ширина"), tr("Физическое поле")});
   FFields->header()->setStretchLastSection(true);
   FFields->setColumnWidth(0, 170);
   FFields->setColumnWidth(1, 120);
@@ -198,23 +195,23 @@ QWidget* TFormExpExcel::CreateColumnsPage() {
   row->addWidget(FFields, 1);
   row->addLayout(buttons);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(new QLabel(QStringLiteral("Перечень экспортируемых полей:"), page));
+  layout->addWidget(new QLabel(tr("Перечень экспортируемых полей:"), page));
   layout->addLayout(row);
   return page;
 }
 
 QLayout* TFormExpExcel::CreateButtons() {
-  auto* parameters = new QPushButton(QStringLiteral("Параметры"), this);
+  auto* parameters = new QPushButton(tr("Параметры"), this);
   parameters->setObjectName("btnParameters");
-  SetHint(parameters, QStringLiteral("Сохранение параметров экспорта в файле"));
+  SetHint(parameters, tr("Сохранение параметров экспорта в файле"));
   auto* menu = new QMenu(parameters);
   menu->addActions({FLoad, FSave});
   parameters->setMenu(menu);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-  SetHint(box->button(QDialogButtonBox::Ok), QStringLiteral("Начать экспорт"));
-  box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
-  SetHint(box->button(QDialogButtonBox::Cancel), QStringLiteral("Закрыть окно"));
+  box->button(QDialogButtonBox::Ok)->setText(tr("ОК"));
+  SetHint(box->button(QDialogButtonBox::Ok), tr("Начать экспорт"));
+  box->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+  SetHint(box->button(QDialogButtonBox::Cancel), tr("Закрыть окно"));
   connect(box, &QDialogButtonBox::accepted, this, &TFormExpExcel::accept);
   connect(box, &QDialogButtonBox::rejected, this, &TFormExpExcel::reject);
   auto* layout = new QHBoxLayout;
@@ -313,9 +310,8 @@ void TFormExpExcel::EditProperties() {
 QString TFormExpExcel::ChooseFile(bool save) {
   if (FFileChooser) return FFileChooser(save);
   const QString folder = ToQt(FParameterFolder.string());
-  const QString filter = QString::fromUtf8(ParameterFileFilter);
-  QFileDialog dialog(this, save ? QStringLiteral("Сохранить в файле") : QStringLiteral("Загрузить из файла"), folder,
-                     filter);
+  const QString filter = tr(ParameterFileFilter);
+  QFileDialog dialog(this, save ? tr("Сохранить в файле") : tr("Загрузить из файла"), folder, filter);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(QStringLiteral("exp"));
@@ -342,8 +338,7 @@ void TFormExpExcel::SaveToFile() {
 }
 
 void TFormExpExcel::ChooseFolder() {
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("Папка для файлов отчетов"), FFolder->text());
+  const QString folder = QFileDialog::getExistingDirectory(this, tr("Папка для файлов отчетов"), FFolder->text());
   if (!folder.isEmpty()) FFolder->setText(folder);
 }
 
@@ -357,7 +352,7 @@ void TFormExpExcel::accept() {
 TFormExpExcelParam::TFormExpExcelParam(QWidget* parent, const TExportColumn& column)
     : QDialog(parent), FColumn(column) {
   setObjectName("TFormExpExcelParam");
-  setWindowTitle(QStringLiteral("Параметры поля"));
+  setWindowTitle(tr("Параметры поля"));
   FCaption = new QLineEdit(ToQt(column.Caption), this);
   FCaption->setObjectName("edCaption");
   FAlign = new QComboBox(this);
@@ -367,12 +362,12 @@ TFormExpExcelParam::TFormExpExcelParam(QWidget* parent, const TExportColumn& col
   FWidth = new QLineEdit(ToQt(WidthText(ReadWidthText(column.WidthText))), this);
   FWidth->setObjectName("edWidth");
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("Заголовок столбца:"), FCaption);
-  form->addRow(QStringLiteral("Выравнивание данных:"), FAlign);
-  form->addRow(QStringLiteral("Ширина:"), FWidth);
+  form->addRow(tr("Заголовок столбца:"), FCaption);
+  form->addRow(tr("Выравнивание данных:"), FAlign);
+  form->addRow(tr("Ширина:"), FWidth);
   auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("ОК"));
-  box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  box->button(QDialogButtonBox::Ok)->setText(tr("ОК"));
+  box->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
   connect(box, &QDialogButtonBox::accepted, this, &TFormExpExcelParam::accept);
   connect(box, &QDialogButtonBox::rejected, this, &TFormExpExcelParam::reject);
   auto* layout = new QVBoxLayout(this);

@@ -31,7 +31,7 @@ TFormGraph::TFormGraph(QWidget* parent, const QString& title, const std::vector<
   FChart->setRenderHint(QPainter::Antialiasing);
   FChart->chart()->legend()->setAlignment(Qt::AlignBottom);
   layout->addWidget(FChart, 1);
-  FShowMarks = new QCheckBox(QStringLiteral("Отображать метки на графиках"), this);
+  FShowMarks = new QCheckBox(tr("Отображать метки на графиках"), this);
   FShowMarks->setObjectName("cbShowMarks");
   FShowMarks->setChecked(true);
   layout->addWidget(FShowMarks);

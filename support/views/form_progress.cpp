@@ -23,8 +23,8 @@ TFormProgress::TFormProgress(QWidget* parent, const QString& text, int maximum, 
   FGauge = new QProgressBar(this);
   FGauge->setRange(0, maximum > 0 ? maximum : 0);
   FGauge->setValue(0);
-  FCancel = new QPushButton(QStringLiteral("Отмена"), this);
-  FCancel->setToolTip(QStringLiteral("Прервать операцию"));
+  FCancel = new QPushButton(tr("Отмена"), this);
+  FCancel->setToolTip(tr("Прервать операцию"));
   FCancel->setVisible(cancelVisible);
   connect(FCancel, &QPushButton::clicked, this, [this, onCancel] {
     FCancel->setEnabled(false);

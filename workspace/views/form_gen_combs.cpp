@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "support/translation.h"
 #include "support/views/qt_text.h"
 #include "workspace/comb_generation.h"
 
@@ -26,7 +27,8 @@ TFormGenCombs::TFormGenCombs(QWidget* parent, int mode, const QString& params) :
   auto* layout = new QVBoxLayout(this);
   FMode = new QComboBox(this);
   FMode->setObjectName("cbCombsGenerateMode");
-  for (std::string_view text : GenModeTexts) FMode->addItem(ToQt(text));
+  // The mode texts are literals, so each view is terminated.
+  for (std::string_view text : GenModeTexts) FMode->addItem(ToQt(TranslateText("numvex", text.data())));
   FMode->setCurrentIndex(std::clamp(mode, 0, FMode->count() - 1));
   FParams = new QLineEdit(params, this);
   FParams->setObjectName("edCombsGenerateParam");

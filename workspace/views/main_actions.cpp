@@ -17,6 +17,7 @@
 #include "stats/views/stats_tab.h"
 #include "support/errors.h"
 #include "support/languages.h"
+#include "support/translation.h"
 #include "support/views/action_button.h"
 #include "support/views/excel_export.h"
 #include "support/views/language_menu.h"
@@ -203,7 +204,7 @@ void TTemplateMain::CreateMenus() {
                                 "CombsFindInDraws", "CombsInfo"});
   FCombsTab->List()->setContextMenuPolicy(Qt::ActionsContextMenu);
   QToolBar* tools = FCombsTab->Tools();
-  tools->addWidget(new TActionButton(Action("CombsGen"), QStringLiteral("Новый"), tools));
+  tools->addWidget(new TActionButton(Action("CombsGen"), tr("Новый"), tools));
   for (const char* name : {"CombsOpen", "CombsSave", "CombsUndo", "CombsDelSelected"})
     tools->addWidget(new TActionButton(Action(name), Action(name)->text(), tools));
   // The left page never gets narrower than its buttons: none hides behind "»".
@@ -294,7 +295,7 @@ void TTemplateMain::Reconfigure(const std::function<bool()>& edit, bool forceVie
 
 void TTemplateMain::CombsSelectAll(const TLine&) {
   TBusyScope busy(FHost);
-  TStatusScope status(FHost, "Подождите пожалуйста...");
+  TStatusScope status(FHost, TranslateText("numvex", "Подождите пожалуйста..."));
   FCombsTab->List()->SelectAll();
 }
 
@@ -326,12 +327,12 @@ void TTemplateMain::ToggleTab(const TLine& line) {
 }
 
 void TTemplateMain::DrawsXlsExport(const TLine&) {
-  ExportTableToExcel(ExportContext(), FWorkspace->DrawList(), QStringLiteral("Архив тиражей"),
+  ExportTableToExcel(ExportContext(), FWorkspace->DrawList(), tr("Архив тиражей"),
                      HeaderWidths(FDrawsTab->List()->Header()));
 }
 
 void TTemplateMain::CombsXlsExport(const TLine&) {
-  ExportTableToExcel(ExportContext(), FWorkspace->CombListModel(), QStringLiteral("Комбинации"),
+  ExportTableToExcel(ExportContext(), FWorkspace->CombListModel(), tr("Комбинации"),
                      HeaderWidths(FCombsTab->List()->Header()));
 }
 
@@ -341,7 +342,8 @@ TExcelExportContext TTemplateMain::ExportContext() {
 
 void TTemplateMain::RestartProgram() {
   // The language applies from the next start; the new process waits for this one to end.
-  if (FRestarter ? !FRestarter() : !StartRestartedProgram()) throw TUserError("Не удалось перезапустить программу!");
+  if (FRestarter ? !FRestarter() : !StartRestartedProgram())
+    throw TUserError(TranslateText("numvex", "Не удалось перезапустить программу!"));
   close();
 }
 

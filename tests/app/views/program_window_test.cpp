@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -125,15 +126,40 @@ struct TWindowTexts {
   const char* ValueColumn;
   const char* DrawDialogCaption;
   const char* ShreddingCaption;
+  const char* MethodName;
+  const char* PasteError;
+  const char* NotFoundMessage;
+  const char* StakeColumn;
 };
 
-const TWindowTexts English{"Error", "Error importing draws from the file", "Draw archive: 0",  "Stakes: 0", "Draw",
-                           "Value", "Enter the data of the next draw",     "Shredding methods"};
-const TWindowTexts Russian{"Ошибка",   "Ошибка импорта тиражей из файла",  "Архив тиражей: 0", "Ставок: 0", "Тираж",
-                           "Значение", "Введите данные следующего тиража", "Методы шинковки"};
+const TWindowTexts English{"Error",
+                           "Error importing draws from the file",
+                           "Draw archive: 0",
+                           "Stakes: 0",
+                           "Draw",
+                           "Value",
+                           "Enter the data of the next draw",
+                           "Shredding methods",
+                           "Draw sum: all values",
+                           "Invalid combination: \"1 2 3 4 5\"!",
+                           "The selected combination was not found in the draw archive!",
+                           "Type"};
+const TWindowTexts Russian{"Ошибка",
+                           "Ошибка импорта тиражей из файла",
+                           "Архив тиражей: 0",
+                           "Ставок: 0",
+                           "Тираж",
+                           "Значение",
+                           "Введите данные следующего тиража",
+                           "Методы шинковки",
+                           "Сумма тиража: все значения",
+                           "Некорректная комбинация: \"1 2 3 4 5\"!",
+                           "Выделенная комбинация не найдена архиве тиражей!",
+                           "Вид ставки"};
 
-// The error of an import from a file without draws, two status panels, a column caption of the draw list and of the
-// statistics, the draw dialog and the shredding dialog of the statistics tab.
+// The error of an import from a file without draws, two status panels, a column caption of the draw list, of the
+// statistics and of the stakes, the draw dialog and the shredding dialog of the statistics tab, a method name of the
+// statistics tab, the engine's error for a pasted text that is no combination and a message of the combination list.
 void ExpectTheWindowTexts(TWindowRun& run, const TWindowTexts& texts) {
   const std::filesystem::path noDraws = std::filesystem::temp_directory_path() / "numvex-no-draws.csv";
   std::ofstream(noDraws) << "not a draw\n";
@@ -155,6 +181,18 @@ void ExpectTheWindowTexts(TWindowRun& run, const TWindowTexts& texts) {
   run.Trigger("DrawsAdd");
   QCOMPARE(caption, QString::fromUtf8(texts.DrawDialogCaption));
   QCOMPARE(TFormShredding(run.Window.get(), {}, {}).windowTitle(), QString::fromUtf8(texts.ShreddingCaption));
+  QVERIFY2(run.Window->StatsTab()->MethodField()->findText(QString::fromUtf8(texts.MethodName), Qt::MatchContains) >= 0,
+           texts.MethodName);
+  QCOMPARE(run.Window->findChild<TStakesTab*>()->Model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+           QString::fromUtf8(texts.StakeColumn));
+  QApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5"));
+  run.Trigger("CombsPaste");
+  QCOMPARE(run.Messages.back().Caption, QString::fromUtf8(texts.ErrorCaption));
+  QCOMPARE(run.Messages.back().Text, QString::fromUtf8(texts.PasteError));
+  QApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5 6"));
+  run.Trigger("CombsPaste");
+  run.Window->Workspace().CombsFindInDraws(0);
+  QCOMPARE(run.Messages.back().Text, QString::fromUtf8(texts.NotFoundMessage));
 }
 
 }  // namespace
