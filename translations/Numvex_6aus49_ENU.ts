@@ -843,6 +843,142 @@
         <source>Добавить выделенные строки в сценарий</source>
         <translation>Add the selected rows to the scenario</translation>
     </message>
+    <message>
+        <source>Сбросить группу</source>
+        <translation>Clear group</translation>
+    </message>
+    <message>
+        <source>Снять отметки со всех фильтров группы</source>
+        <translation>Uncheck all filters of the group</translation>
+    </message>
+    <message>
+        <source>Выбрать группу</source>
+        <translation>Select group</translation>
+    </message>
+    <message>
+        <source>Поставить отметки у всех фильтров группы</source>
+        <translation>Check all filters of the group</translation>
+    </message>
+    <message>
+        <source>Сбросить все</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Снять отметки со всех фильтров</source>
+        <translation>Uncheck all filters</translation>
+    </message>
+    <message>
+        <source>Выбрать все</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Поставить отметки у всех фильтров</source>
+        <translation>Check all filters</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Справочная информация о выделенном методе расчета статистики</source>
+        <translation>Help on the selected statistics method</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Переименовать фильтр</source>
+        <translation>Rename the filter</translation>
+    </message>
+    <message>
+        <source>Вернуть</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Вернуть наименование &quot;по умолчанию&quot;</source>
+        <translation>Restore the default name</translation>
+    </message>
+    <message>
+        <source>Импорт названий</source>
+        <translation>Import names</translation>
+    </message>
+    <message>
+        <source>Импорт названий фильтров из файла</source>
+        <translation>Import filter names from a file</translation>
+    </message>
+    <message>
+        <source>Экспорт названий</source>
+        <translation>Export names</translation>
+    </message>
+    <message>
+        <source>Экспорт названий фильтров в файл</source>
+        <translation>Export filter names to a file</translation>
+    </message>
+    <message>
+        <source>Построить графики по выбранным параметрам</source>
+        <translation>Draw the graphs with the chosen parameters</translation>
+    </message>
+    <message>
+        <source>Все доступные статистики</source>
+        <translation>All available statistics</translation>
+    </message>
+    <message>
+        <source>Отображать все доступные виды статистики (фильтры)</source>
+        <translation>Show all available kinds of statistics (filters)</translation>
+    </message>
+    <message>
+        <source>Количество повторов в зависимости от тиража</source>
+        <translation>Number of repeats by draw</translation>
+    </message>
+    <message>
+        <source>Распределение сумм тиражей и всех возможных комбинаций</source>
+        <translation>Distribution of sums of the draws and of all possible combinations</translation>
+    </message>
+    <message>
+        <source>Распределение сумм всех возможных комбинаций и архива тиражей одновременно</source>
+        <translation>Distribution of sums of all possible combinations and of the draw archive together</translation>
+    </message>
+    <message>
+        <source>В списке комбинаций оставить комбинации с выделенными значениями</source>
+        <translation>Keep the combinations with the selected values in the combination list</translation>
+    </message>
+    <message>
+        <source>Из списка комбинаций удалить комбинации с выделенными  значениями</source>
+        <translation>Remove the combinations with the selected values from the combination list</translation>
+    </message>
+    <message>
+        <source>Экспорт карты тиражей в Microsoft Excel</source>
+        <translation>Export the draw card to Microsoft Excel</translation>
+    </message>
+    <message>
+        <source>Пересчитать схему</source>
+        <translation>Recalculate the layout</translation>
+    </message>
+    <message>
+        <source>Пересчитать таблицы сравнения</source>
+        <translation>Recalculate the comparison tables</translation>
+    </message>
+    <message>
+        <source>Экспорт схемы в Microsoft Excel</source>
+        <translation>Export the layout to Microsoft Excel</translation>
+    </message>
+    <message>
+        <source>График по дням недели</source>
+        <translation>Graph by day of the week</translation>
+    </message>
+    <message>
+        <source>Режим графика на вкладке &quot;дни недели&quot;</source>
+        <translation>Graph mode on the &quot;Days of the week&quot; tab</translation>
+    </message>
+    <message>
+        <source>График / диаграмма</source>
+        <translation>Graph / diagram</translation>
+    </message>
+    <message>
+        <source>Вид графика на вкладке &quot;Дни недели&quot;</source>
+        <translation>Graph kind on the &quot;Days of the week&quot; tab</translation>
+    </message>
 </context>
 <context>
     <name>numvex::TTemplateMain</name>
@@ -2163,6 +2299,70 @@
     <message>
         <source>Файл &quot;%s&quot; не был прочитан при запуске программы; запись отменена, чтобы не потерять его содержимое.</source>
         <translation>The file &quot;%s&quot; was not read at start-up; writing was cancelled so that its contents are not lost.</translation>
+    </message>
+    <message>
+        <source>Идет сбор статистики....</source>
+        <translation>Collecting statistics....</translation>
+    </message>
+    <message>
+        <source>Кол-во повторов</source>
+        <translation>Repeats</translation>
+    </message>
+    <message>
+        <source>Список тиражей</source>
+        <translation>Draw list</translation>
+    </message>
+    <message>
+        <source>Совпадений: %d</source>
+        <translation>Matches: %d</translation>
+    </message>
+    <message>
+        <source>Фактическое распределение сумм (по тиражам)</source>
+        <translation>Actual distribution of sums (by draws)</translation>
+    </message>
+    <message>
+        <source>Теоретическое распределение сумм (по комбинациям)</source>
+        <translation>Theoretical distribution of sums (by combinations)</translation>
+    </message>
+    <message>
+        <source>Диапазон %d (от %s и выше по оси Y) - суммы %d-%d</source>
+        <translation>Range %d (from %s up on the Y axis) - sums %d-%d</translation>
+    </message>
+    <message>
+        <source>Анализ тиражей и построение графиков...</source>
+        <translation>Analysing the draws and drawing the graphs...</translation>
+    </message>
+    <message>
+        <source>всего %d методов</source>
+        <translation>%d methods in all</translation>
+    </message>
+    <message>
+        <source>Наиболее часто встречающееся значение</source>
+        <translation>Most frequent value</translation>
+    </message>
+    <message>
+        <source>Вы действительно хотите сбросить список избранных фильтров?</source>
+        <translation>Do you really want to reset the list of favourite filters?</translation>
+    </message>
+    <message>
+        <source>Некорректное значение: %s!&#xd;&#xd;Укажите любое число от 1 до 9</source>
+        <translation>Invalid value: %s!&#xd;&#xd;Enter any number from 1 to 9</translation>
+    </message>
+    <message>
+        <source>Обновление карты тиражей...</source>
+        <translation>Updating the draw card...</translation>
+    </message>
+    <message>
+        <source>Построение схемы выпадения номеров...</source>
+        <translation>Building the layout of drawn numbers...</translation>
+    </message>
+    <message>
+        <source>Построение статистики по дням недели...</source>
+        <translation>Building the statistics by day of the week...</translation>
+    </message>
+    <message>
+        <source>В выделенном диапазоне нет значений для фильтра!</source>
+        <translation>The selected range holds no values for a filter!</translation>
     </message>
 </context>
 <context>
@@ -3719,6 +3919,228 @@ Accepted forms:&#xd;
     <message>
         <source>Текстовые файлы (*.txt *.dat);;Все файлы (*)</source>
         <translation>Text files (*.txt *.dat);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormConfig</name>
+    <message>
+        <source>Параметры системы</source>
+        <translation>System parameters</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation>Save the changes</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отменить изменения и закрыть окно</source>
+        <translation>Discard the changes and close the window</translation>
+    </message>
+    <message>
+        <source>Стоимость одной ставки</source>
+        <translation>The price of one stake</translation>
+    </message>
+    <message>
+        <source>Стоимость ставки:</source>
+        <translation>Stake price:</translation>
+    </message>
+    <message>
+        <source>Максимально допустимая расширенная ставка</source>
+        <translation>The largest allowed extended stake</translation>
+    </message>
+    <message>
+        <source>Расширенная ставка:</source>
+        <translation>Extended stake:</translation>
+    </message>
+    <message>
+        <source>Совпадений</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Сумма выигрыша</source>
+        <translation>Prize amount</translation>
+    </message>
+    <message>
+        <source>Размеры выигрышей:</source>
+        <translation>Prize amounts:</translation>
+    </message>
+    <message>
+        <source> Коэффициенты для поля &quot;Вес&quot; </source>
+        <translation> Factors for the &quot;Weight&quot; field </translation>
+    </message>
+    <message>
+        <source>Количество:</source>
+        <translation>Count:</translation>
+    </message>
+    <message>
+        <source>Отклонение:</source>
+        <translation>Deviation:</translation>
+    </message>
+    <message>
+        <source>Глубина:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Коэффициент пересчета значения столбца &quot;Количество&quot; в значение вычисляемого столбца &quot;Вес&quot;</source>
+        <translation>Factor that converts the value of the &quot;Count&quot; column into the computed &quot;Weight&quot; column</translation>
+    </message>
+    <message>
+        <source>Коэффициент пересчета значения столбца &quot;Отклонение&quot; в значение вычисляемого столбца &quot;Вес&quot;</source>
+        <translation>Factor that converts the value of the &quot;Deviation&quot; column into the computed &quot;Weight&quot; column</translation>
+    </message>
+    <message>
+        <source>Коэффициент пересчета значения столбца &quot;Глубина&quot; в значение вычисляемого столбца &quot;Вес&quot;</source>
+        <translation>Factor that converts the value of the &quot;Depth&quot; column into the computed &quot;Weight&quot; column</translation>
+    </message>
+    <message>
+        <source>Использовать значения в %</source>
+        <translation>Use the values in %</translation>
+    </message>
+    <message>
+        <source>При расчетах использовать значения в процентах</source>
+        <translation>Use percentages in the calculations</translation>
+    </message>
+    <message>
+        <source>Использовать абсолютные значения</source>
+        <translation>Use absolute values</translation>
+    </message>
+    <message>
+        <source>Преобразовывать отрицательные значения в положительные</source>
+        <translation>Turn negative values into positive ones</translation>
+    </message>
+    <message>
+        <source>Количество столбцов</source>
+        <translation>Number of columns</translation>
+    </message>
+    <message>
+        <source>Количество строк</source>
+        <translation>Number of rows</translation>
+    </message>
+    <message>
+        <source>Размер матрицы:</source>
+        <translation>Matrix size:</translation>
+    </message>
+    <message>
+        <source>Сегменты матрицы:</source>
+        <translation>Matrix segments:</translation>
+    </message>
+    <message>
+        <source>Ширина канала</source>
+        <translation>Channel width</translation>
+    </message>
+    <message>
+        <source>Размер канала:</source>
+        <translation>Channel size:</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormManager</name>
+    <message>
+        <source>Менеджер избранных методов расчета статистики</source>
+        <translation>Manager of favourite statistics methods</translation>
+    </message>
+    <message>
+        <source>Отметьте методы расчета статистики, которые Вы хотите использовать:</source>
+        <translation>Check the statistics methods you want to use:</translation>
+    </message>
+    <message>
+        <source> Параметры вывода наименований в списках методов расчета статистики </source>
+        <translation> How names are shown in the lists of statistics methods </translation>
+    </message>
+    <message>
+        <source>Сортировать списки по названию метода</source>
+        <translation>Sort the lists by method name</translation>
+    </message>
+    <message>
+        <source>Отображать идентификатор группы { xxx } перед названием метода</source>
+        <translation>Show the group id { xxx } before the method name</translation>
+    </message>
+    <message>
+        <source>Отображать особенности метода [ YYY ] после названия метода</source>
+        <translation>Show the method&apos;s features [ YYY ] after the method name</translation>
+    </message>
+    <message>
+        <source>Переименование</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Введите наименование фильтра:</source>
+        <translation>Enter the filter name:</translation>
+    </message>
+    <message>
+        <source>Наименования фильтров (*.flt)</source>
+        <translation>Filter names (*.flt)</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TFormRepeats</name>
+    <message>
+        <source>Количество повторов в зависимости от тиража</source>
+        <translation>Number of repeats by draw</translation>
+    </message>
+    <message>
+        <source>Тиражей:</source>
+        <translation>Draws:</translation>
+    </message>
+    <message>
+        <source>Количество тиражей, использующихся для расчета статистики</source>
+        <translation>Number of draws used to compute the statistics</translation>
+    </message>
+    <message>
+        <source>Глубина:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Количество тиражей, просматриваемых &quot;в глубину&quot; для поиска совпадений</source>
+        <translation>Number of draws looked through &quot;in depth&quot; to find matches</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TGraphsTab</name>
+    <message>
+        <source>Количество тиражей, использующихся для построения графиков</source>
+        <translation>Number of draws used to draw the graphs</translation>
+    </message>
+    <message>
+        <source>Тип графика</source>
+        <translation>Graph type</translation>
+    </message>
+    <message>
+        <source>Отображать метки на графике</source>
+        <translation>Show labels on the graph</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TLayoutTab</name>
+    <message>
+        <source>Количество тиражей, использующихся для расчета статистики</source>
+        <translation>Number of draws used to compute the statistics</translation>
+    </message>
+    <message>
+        <source>Количество тиражей, использующихся для расчета статистики в списке %1</source>
+        <translation>Number of draws used to compute the statistics in list %1</translation>
+    </message>
+    <message>
+        <source>Кол-во</source>
+        <translation>Count</translation>
+    </message>
+</context>
+<context>
+    <name>numvex::TWeekTab</name>
+    <message>
+        <source>Количество тиражей, использующихся для расчета статистики</source>
+        <translation>Number of draws used to compute the statistics</translation>
     </message>
 </context>
 </TS>
