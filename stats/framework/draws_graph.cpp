@@ -42,17 +42,10 @@ class TValueCounts {
 
 bool TDrawsGraph::Refresh(bool force, std::string_view code, int length) {
   const TStatContext& context = FSession.Context();
-  const int count = static_cast<int>(context.Draws().size());
-  const int offset = context.DrawsOffset();
-  if (!force && count == FLastCount && offset == FLastOffset && length == FLastLength && code == FLastCode)
-    return false;
-  FLastCount = count;
-  FLastOffset = offset;
-  FLastLength = length;
-  FLastCode = code;
+  if (!FKey.Take(force, context, length, code)) return false;
   FData = {};
   const int index = FSession.Registry().IndexOfCode(code);
-  if (index < 0 || !FSession.Registry().HasGraph(index) || count == 0) return true;
+  if (index < 0 || !FSession.Registry().HasGraph(index) || context.Draws().empty()) return true;
   Build(FSession.Registry().Item(index), length);
   return true;
 }

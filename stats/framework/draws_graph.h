@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stats/framework/statistics_session.h"
+#include "stats/framework/window_key.h"
 
 namespace numvex {
 
@@ -36,17 +37,14 @@ class TDrawsGraph {
   bool Refresh(bool force, std::string_view code, int length);
   const TDrawsGraphData& Data() const { return FData; }
   /// Forgets the last refresh so that the next one computes.
-  void Invalidate() { FLastCount = -1; }
+  void Invalidate() { FKey.Invalidate(); }
 
  private:
   void Build(const TStatMethod& method, int length);
 
   const TStatisticsSession& FSession;
   TDrawsGraphData FData;
-  int FLastCount = -1;
-  int FLastOffset = -1;
-  int FLastLength = -1;
-  std::string FLastCode;
+  TWindowKey FKey;
 };
 
 }  // namespace numvex

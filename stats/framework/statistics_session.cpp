@@ -48,14 +48,9 @@ int TStatisticsSession::AnalysisIndex() const {
 }
 
 bool TStatisticsSession::Refresh(bool force, std::string_view code, int length, const TWeights* weights) {
+  if (!FKey.Take(force, FContext, length, code)) return false;
   const int count = static_cast<int>(FContext.Draws().size());
   const int offset = FContext.DrawsOffset();
-  if (!force && count == FLastCount && offset == FLastOffset && length == FLastLength && code == FLastCode)
-    return false;
-  FLastCount = count;
-  FLastOffset = offset;
-  FLastLength = length;
-  FLastCode = code;
   FLines.Clear();
   const TStatMethod* method = FList.Find(code);
   if (method == nullptr || count == 0) return true;
@@ -71,7 +66,7 @@ bool TStatisticsSession::Refresh(bool force, std::string_view code, int length, 
 }
 
 void TStatisticsSession::FilterSelected(bool exclude) {
-  const TStatMethod* method = FList.Find(FLastCode);
+  const TStatMethod* method = FList.Find(FKey.Code());
   if (method == nullptr || FLines.SelectedCount() == 0) return;
   TBusyScope busy(FContext.Host());
   FilterCombinations(FList, *method, FLines, FPreferences.DisplayName(*method, true), exclude, AnalysisIndex(),
@@ -161,7 +156,7 @@ void TStatisticsSession::SaveAndReconfigure(const TStatConfig& config,
 
 TStatChartData TStatisticsSession::ChartData(bool totalLine) const {
   TStatChartData chart;
-  const TStatMethod* method = FList.Find(FLastCode);
+  const TStatMethod* method = FList.Find(FKey.Code());
   if (FLines.Count() < 2 || method == nullptr) return chart;
   const TStatEvaluation& evaluation = FLines.Evaluation();
   if (!evaluation.NormApplied || !evaluation.FullSet) {

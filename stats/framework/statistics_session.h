@@ -17,6 +17,7 @@
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_preferences.h"
 #include "stats/framework/statistics_list.h"
+#include "stats/framework/window_key.h"
 
 namespace numvex {
 
@@ -79,7 +80,7 @@ class TStatisticsSession {
   /// configuration's (a scenario element's own).
   bool Refresh(bool force, std::string_view code, int length, const TWeights* weights = nullptr);
   /// The code of the method of the last refresh ("" before any).
-  const std::string& Method() const { return FLastCode; }
+  const std::string& Method() const { return FKey.Code(); }
 
   /// The chart of the last refresh: nothing below two lines. Without the comparison the rows in key
   /// order (x = place); with it every full-set value gives the place, the counts of the window sit
@@ -117,7 +118,7 @@ class TStatisticsSession {
   std::vector<std::pair<std::string, int>> DetailValues(const TCombRec& comb, int index);
 
   /// Forgets the last refresh so that the next one computes.
-  void Invalidate() { FLastCount = -1; }
+  void Invalidate() { FKey.Invalidate(); }
 
  private:
   /// The registry built again and the preferences read back from the filters file (saved before).
@@ -133,10 +134,7 @@ class TStatisticsSession {
   TStatisticsList FLines;
   std::unique_ptr<TPrefetchStore> FStore;
   bool FCompare = false;
-  int FLastCount = -1;
-  int FLastOffset = -1;
-  int FLastLength = -1;
-  std::string FLastCode;
+  TWindowKey FKey;
 };
 
 }  // namespace numvex

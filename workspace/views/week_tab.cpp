@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/views/week_tab.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QHBoxLayout>
@@ -99,7 +99,8 @@ TWeekTab::TWeekTab(const TAnalysisContext& context, QWidget* parent)
   FChart = new QChartView(FSplitter);
   FChart->setObjectName("crtWeek");
   FChart->chart()->legend()->hide();
-  FCategories = new QBarCategoryAxis(FChart->chart());
+  FCategories = new QCategoryAxis(FChart->chart());
+  FCategories->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   FValues = new QValueAxis(FChart->chart());
   FChart->chart()->addAxis(FCategories, Qt::AlignBottom);
   FChart->chart()->addAxis(FValues, Qt::AlignLeft);
@@ -148,21 +149,18 @@ void TWeekTab::DrawChart() {
   const int row = current.isValid() ? current.row() + 1 : 1;
   const int column = current.isValid() ? current.column() + 1 : 1;
   const std::vector<TWeekPoint> points = FModel.ChartPoints(FChartMode, row, column);
-  QStringList labels;
   int largest = 0;
-  for (const TWeekPoint& point : points) {
-    labels << (FChartMode == 1 ? DayName(point.X) : QString::number(point.X));
-    largest = std::max(largest, point.Y);
-  }
+  for (const TWeekPoint& point : points) largest = std::max(largest, point.Y);
   // The axes live as long as the chart: a redraw never stacks a second pair.
-  QBarCategoryAxis* categories = FCategories;
+  QCategoryAxis* categories = FCategories;
   QValueAxis* values = FValues;
-  categories->clear();
-  categories->append(labels);
-  // 49 numbers fit their places in a small font.
-  QFont font = categories->labelsFont();
-  font.setPixelSize(FChartMode == 1 ? 12 : 9);
-  categories->setLabelsFont(font);
+  for (const QString& label : categories->categoriesLabels()) categories->remove(label);
+  // Point i stands at x = i; the 49 numbers are labelled every fourth so that no label is cut short.
+  const int labelStep = FChartMode == 1 ? 1 : 4;
+  categories->setStartValue(-0.5);
+  for (std::size_t i = 0; i < points.size(); i += labelStep)
+    categories->append(FChartMode == 1 ? DayName(points[i].X) : QString::number(points[i].X), static_cast<double>(i));
+  categories->setRange(-0.5, static_cast<double>(points.size()) - 0.5);
   // Whole counts only: ticks every step from 0.
   const int step = std::max(1, (largest + 4) / 5);
   const int top = std::max(1, (largest + step - 1) / step * step);

@@ -11,7 +11,7 @@
 #include "workspace/views/analysis_context.h"
 #include "workspace/week_model.h"
 
-class QBarCategoryAxis;
+class QCategoryAxis;
 class QChartView;
 class QValueAxis;
 class QSpinBox;
@@ -64,7 +64,7 @@ class TWeekTab : public QWidget {
   QSplitter* FSplitter;
   TShownWatch* FSplitterShown;
   QChartView* FChart;
-  QBarCategoryAxis* FCategories;
+  QCategoryAxis* FCategories;
   QValueAxis* FValues;
   int FChartMode = 0;
   bool FChartType = false;
