@@ -13,6 +13,7 @@
 #include "betting/system_play.h"
 #include "betting/systems_store.h"
 #include "core/draw_helpers.h"
+#include "core/full_set_bits.h"
 #include "stats/framework/custom_stat.h"
 #include "stats/framework/parallel_split.h"
 #include "stats/framework/stat_filter.h"
@@ -174,8 +175,10 @@ struct TScenarioRunner::TRunScope {
     Runner.FLog.Write(EndBanner);
     Runner.FExclBuffer = {};
     Runner.FStartSet = {};
+    Runner.FStartIsFullSet = false;
     Runner.FClasses.Reset({});
     Runner.FMemo = TStepMemo{};
+    Runner.FMask = TMask{};
     Runner.FListIsStartSet = false;
     Runner.FUseClasses = false;
     Runner.FUseBits = false;
@@ -367,7 +370,7 @@ void TScenarioRunner::RunVariant(int lineNumber, int variant, std::int64_t count
 void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
   TCombList& combs = FWorkspace.Combs();
   if (options.StartList != TStartList::Curr && !CheckStop()) {
-    FMask = TMask{};
+    FMask.Drop();
     const bool exclude = options.StartList == TStartList::Excl && options.DrawsToExclude > 0;
     if (exclude && FExclOffset == FWorkspace.DrawsOffset() && FExclCount == options.DrawsToExclude) {
       TStatusScope status(FHost, TranslateText("numvex", "Загрузка буфера комбинаций..."));
@@ -379,6 +382,9 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
         GenerateCombs(combs, false, FWorkspace.Generation().Mode, FWorkspace.Generation().Params);
         FStartSet.assign(combs.Data(), combs.Data() + combs.CombCount());
         FClasses.Reset(FStartSet);
+        // Every mode but a file lists what it keeps in lexicographic order.
+        FStartIsFullSet = FStartSet.size() == static_cast<std::size_t>(FullSetSize) &&
+                          FWorkspace.Generation().Mode != static_cast<int>(TGenMode::FromFile);
       } else if (FUseBits && !exclude) {
         // Held as bits over the start list; the list is written once, before it is read.
         FMask.Start(FStartSet.size());
@@ -496,7 +502,15 @@ void TScenarioRunner::FilterSelection(const TStatMethod& method, bool exclude) {
   if (classes != nullptr) {
     KeepClasses(*classes, ClassesKeep(*classes, *stat, pass));
   } else {
-    FMask.KeepPassed(*stat, FStartSet, pass);
+    std::optional<std::uint64_t> held;
+    if (FStartIsFullSet) {
+      stat->LoadDraws(-1, pass.Last, pass.Sorted);
+      held = stat->HeldNumbers(pass);
+    }
+    if (held)
+      FMask.KeepHolding(*held, exclude);
+    else
+      FMask.KeepPassed(*stat, FStartSet, pass);
     FMask.State = FMemo.NextState++;
   }
   FMask.Rows.push_back({exclude, FStats.Preferences().DisplayName(method, true), values, FMask.Count, false});
@@ -574,15 +588,22 @@ const TScenarioRunner::TStepMemo::TEntry* TScenarioRunner::TStepMemo::Find(std::
 
 std::uint64_t TScenarioRunner::TStepMemo::Store(std::uint64_t from, const TValueClasses* classes,
                                                 std::vector<std::uint8_t> keep, const TMask& result) {
-  TEntry entry{from, classes, std::move(keep), NextState++, result.Bits, result.Count, ++Clock};
+  // The least recently used entry gives way; its words are reused, so a back-test allocates no new ones.
+  TEntry* entry = nullptr;
   if (Entries.size() < MemoEntries) {
-    Entries.push_back(std::move(entry));
+    entry = &Entries.emplace_back();
   } else {
-    const auto oldest = std::min_element(Entries.begin(), Entries.end(),
-                                         [](const TEntry& a, const TEntry& b) { return a.Used < b.Used; });
-    *oldest = std::move(entry);
+    entry = &*std::min_element(Entries.begin(), Entries.end(),
+                               [](const TEntry& a, const TEntry& b) { return a.Used < b.Used; });
   }
-  return NextState - 1;
+  entry->From = from;
+  entry->Classes = classes;
+  entry->Keep = std::move(keep);
+  entry->To = NextState++;
+  entry->Bits = result.Bits;
+  entry->Count = result.Count;
+  entry->Used = ++Clock;
+  return entry->To;
 }
 
 void TScenarioRunner::TMask::Start(std::size_t size) {
@@ -594,35 +615,63 @@ void TScenarioRunner::TMask::Start(std::size_t size) {
   Rows.clear();
 }
 
+void TScenarioRunner::TMask::Drop() {
+  // The words keep their memory: the next line of the run needs as many.
+  Active = false;
+  Count = PreviousCount = 0;
+  State = PreviousState = 0;
+  Rows.clear();
+}
+
 void TScenarioRunner::TMask::BeginStep() {
-  Previous = Bits;
+  // The step reads Previous and writes every word of Bits, so the bits before it need no copy.
+  Previous.swap(Bits);
+  Bits.resize(Previous.size());
   PreviousCount = Count;
   PreviousState = State;
 }
 
+std::size_t TScenarioRunner::TMask::PartStart(int part, int parts) const {
+  return Previous.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+}
+
+void TScenarioRunner::TMask::KeepInParts(int parts, const std::function<std::int64_t(int part)>& keep) {
+  std::vector<std::int64_t> kept(static_cast<std::size_t>(parts));
+  RunParts(parts, [&](int part) { kept[static_cast<std::size_t>(part)] = keep(part); });
+  Count = 0;
+  for (std::int64_t n : kept) Count += n;
+}
+
 void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
                                          const std::vector<std::uint16_t>& classOf) {
-  Count = 0;
   const std::size_t size = classOf.size();
   const std::uint8_t* keeps = keep.data();
-  for (std::size_t w = 0; w < Bits.size(); ++w) {
-    if (Bits[w] == 0) continue;
-    std::uint64_t kept = 0;
-    const std::size_t base = w * 64;
-    const std::uint16_t* classes = classOf.data() + base;
-    if (size - base >= 64) {
-      // Eight lookups at a time, packed into bits with one multiplication.
-      for (int b = 0; b < 64; b += 8) {
-        std::uint64_t bytes = 0;
-        for (int j = 0; j < 8; ++j) bytes |= std::uint64_t{keeps[classes[b + j]]} << (8 * j);
-        kept |= PackBytes(bytes) << b;
+  const int parts = CoreParts(Count, std::int64_t{1} << 20);
+  KeepInParts(parts, [&](int part) {
+    std::int64_t count = 0;
+    for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
+      if (Previous[w] == 0) {
+        Bits[w] = 0;
+        continue;
       }
-    } else {
-      for (std::size_t b = 0; b < size - base; ++b) kept |= std::uint64_t{keeps[classes[b]]} << b;
+      std::uint64_t kept = 0;
+      const std::size_t base = w * 64;
+      const std::uint16_t* classes = classOf.data() + base;
+      if (size - base >= 64) {
+        // Eight lookups at a time, packed into bits with one multiplication.
+        for (int b = 0; b < 64; b += 8) {
+          std::uint64_t bytes = 0;
+          for (int j = 0; j < 8; ++j) bytes |= std::uint64_t{keeps[classes[b + j]]} << (8 * j);
+          kept |= PackBytes(bytes) << b;
+        }
+      } else {
+        for (std::size_t b = 0; b < size - base; ++b) kept |= std::uint64_t{keeps[classes[b]]} << b;
+      }
+      Bits[w] = Previous[w] & kept;
+      count += BitCount(Bits[w]);
     }
-    Bits[w] &= kept;
-    Count += BitCount(Bits[w]);
-  }
+    return count;
+  });
 }
 
 void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list,
@@ -632,15 +681,12 @@ void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCo
   const int parts = SplitParts(stat, Count, std::int64_t{1} << 20);
   std::vector<std::int64_t> kept(static_cast<std::size_t>(parts));
   RunSplit(stat, parts, [&](TCustomStat& instance, int part) {
-    const std::size_t first = Bits.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
-    const std::size_t last = Bits.size() * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
     instance.LoadDraws(-1, pass.Last, pass.Sorted);
     instance.PreparePass(pass);
     try {
       std::int64_t count = 0;
-      for (std::size_t w = first; w < last; ++w) {
-        if (Bits[w] == 0) continue;
-        Bits[w] = instance.KeepWord(list.data() + w * 64, Bits[w], pass);
+      for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
+        Bits[w] = Previous[w] == 0 ? 0 : instance.KeepWord(list.data() + w * 64, Previous[w], pass);
         count += BitCount(Bits[w]);
       }
       kept[static_cast<std::size_t>(part)] = count;
@@ -652,6 +698,21 @@ void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCo
   });
   Count = 0;
   for (std::int64_t n : kept) Count += n;
+}
+
+void TScenarioRunner::TMask::KeepHolding(std::uint64_t numbers, bool exclude) {
+  std::fill(Bits.begin(), Bits.end(), 0);
+  MarkHoldingAny(numbers, Bits);
+  const std::uint64_t flip = exclude ? ~std::uint64_t{0} : 0;
+  const int parts = CoreParts(Count, std::int64_t{1} << 20);
+  KeepInParts(parts, [&](int part) {
+    std::int64_t count = 0;
+    for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
+      Bits[w] = Previous[w] & (Bits[w] ^ flip);
+      count += BitCount(Bits[w]);
+    }
+    return count;
+  });
 }
 
 void TScenarioRunner::TMask::Undo() {

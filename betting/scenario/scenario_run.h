@@ -152,6 +152,7 @@ class TScenarioRunner {
   std::string FStopWarning;
   /// The generated start list of the run.
   std::vector<TCombRec> FStartSet;
+  bool FStartIsFullSet = false;  ///< FStartSet is the full set in lexicographic order
   TValueClassCache FClasses;
   bool FUseClasses = false;
   bool FUseBits = false;
@@ -178,12 +179,20 @@ class TScenarioRunner {
     std::uint64_t PreviousState = 0;
     std::vector<TMaskRow> Rows;
     void Start(std::size_t size);
-    /// Remembers the bits for the undo of the step.
+    /// No list held as bits any more.
+    void Drop();
+    /// Moves the bits to Previous, which the step reads and the undo of the step brings back.
     void BeginStep();
     /// Keeps the set combinations whose value class is kept.
     void KeepClasses(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf);
     /// Keeps the set combinations of list that the method's pass keeps.
     void KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list, const TPassContext& pass);
+    /// Over the full set: keeps the set combinations that hold one of numbers (none of them with exclude).
+    void KeepHolding(std::uint64_t numbers, bool exclude);
+    /// The first word of part of parts.
+    std::size_t PartStart(int part, int parts) const;
+    /// Runs keep(part) for the parts across the cores; Count becomes the sum of what they return.
+    void KeepInParts(int parts, const std::function<std::int64_t(int part)>& keep);
     void Undo();
   };
   TMask FMask;

@@ -138,6 +138,11 @@ struct TNumbersRule {
     return (set.HasByte(n[0]) | set.HasByte(n[1]) | set.HasByte(n[2]) | set.HasByte(n[3]) | set.HasByte(n[4]) |
             set.HasByte(n[5])) != 0;
   }
+  static std::uint64_t HeldNumbers(const TByteSet& set) {
+    std::uint64_t numbers = 0;
+    for (int n = 1; n <= BallCount; ++n) numbers |= std::uint64_t{set.HasByte(static_cast<std::uint8_t>(n))} << n;
+    return numbers;
+  }
 };
 using TstValues = TRuleStat<TCustomValuesStat, TNumbersRule>;
 

@@ -235,6 +235,8 @@ std::uint64_t TCustomStat::KeepWord(const TCombRec* combs, std::uint64_t bits, c
   return kept;
 }
 
+std::optional<std::uint64_t> TCustomStat::HeldNumbers(const TPassContext&) { return std::nullopt; }
+
 std::string TCustomGraphStat::ValueText(const TStatDrawRec& row) const { return std::to_string(row.Key[0]); }
 
 int TCustomGraphStat::DrawValue(int index, int last, bool sorted) {

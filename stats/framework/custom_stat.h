@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -104,6 +105,10 @@ class TCustomStat {
   /// Of the combinations combs[b] whose bit b of bits is set, the bits of those a prepared pass keeps
   /// (Matches differs from pass.Exclude); combs[b] is read only for set bits.
   virtual std::uint64_t KeepWord(const TCombRec* combs, std::uint64_t bits, const TPassContext& pass);
+  /// When the pass keeps exactly the combinations that hold one of a set of numbers (before
+  /// pass.Exclude), that set, bit n for the number n; nothing for any other test. The draws of the pass
+  /// are loaded first.
+  virtual std::optional<std::uint64_t> HeldNumbers(const TPassContext& pass);
   /// True when several instances of the method may filter parts of one list, or add combination rows,
   /// at the same time (see parallel_split.h).
   virtual bool CanSplitPass() const { return false; }

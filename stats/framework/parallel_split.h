@@ -21,7 +21,13 @@ class TCustomStat;
 /// How many parts work of size items is cut into: 1 below threshold items, on one core, or when the
 /// method cannot be split; else one per core, at most MaxSplitParts.
 int SplitParts(const TCustomStat& stat, std::int64_t items, std::int64_t threshold);
+/// How many parts work of size items that needs no method instance is cut into, as SplitParts.
+int CoreParts(std::int64_t items, std::int64_t threshold);
 constexpr int MaxSplitParts = 8;
+
+/// Runs work(part) for part 0..parts − 1, part 0 on the calling thread and each other part on a thread
+/// of its own; returns when all have ended and then rethrows the first failure of any part.
+void RunParts(int parts, const std::function<void(int part)>& work);
 
 /// Runs work(instance, part) for part 0..parts − 1 as the contract above says.
 void RunSplit(TCustomStat& stat, int parts, const std::function<void(TCustomStat& instance, int part)>& work);

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -54,6 +55,8 @@ struct TRuleStep {
 //                                              a selection of the rule's own
 //   Prefix(selection, nums); TestLast(selection, prefix, nums)
 //                                              the test split at the sixth number (prepared_pass.h)
+//   HeldNumbers(selection)                     for a test "holds one of these numbers": the numbers as
+//                                              bits (TCustomStat::HeldNumbers)
 //   Text(row); Parse(text)                     value text and its reading, in place of the base class's
 //   GraphValue(nums) or GraphValue(nums, step) the graph value, in place of Value(nums)
 //   static constexpr const char* ClearLetter, SetLetter   the letters of a TCustomMaskStat member
@@ -203,6 +206,13 @@ class TRuleStatCore : public TPreparedPassStat<TRuleStatCore<TBase, TRule>, TBas
       return FRule.Test(selection, nums);
     } else {
       return selection.Has(static_cast<std::int32_t>(FRule.Value(nums)));
+    }
+  }
+  std::optional<std::uint64_t> HeldNumbers(const TPassContext& pass) override {
+    if constexpr (requires(const TSelection& selection) { FRule.HeldNumbers(selection); }) {
+      return FRule.HeldNumbers(Select(pass));
+    } else {
+      return std::nullopt;
     }
   }
   auto Prefix(const TSelection& selection, const std::uint8_t* nums) const requires requires(const TRule& rule) {

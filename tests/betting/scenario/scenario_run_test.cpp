@@ -21,8 +21,8 @@ namespace {
 /// collected in memory.
 struct TScenarioRunTest : ::testing::Test, TBettingFixture {
   /// Generation: all six numbers among these (a small list keeps the tests fast).
-  void Start(const std::string& numbers) {
-    Workspace->SaveGeneration(static_cast<int>(TGenMode::OnlyMine), numbers);
+  void Start(const std::string& numbers, TGenMode mode = TGenMode::OnlyMine) {
+    Workspace->SaveGeneration(static_cast<int>(mode), numbers);
     Stats = std::make_unique<TStatisticsSession>(*Workspace);
     Stats->Setup();
     Betting = std::make_unique<TBettingSession>(*Workspace, Stats->Registry());
@@ -269,18 +269,22 @@ TEST_F(TScenarioRunTest, StopDuringTheSecondPassLeavesTheOffsetThere) {
 }
 
 // Runs hold the list as bits over the start list and back-tests use value classes; the stakes and the
-// journal must be those of plain passes, which plain forecasts at each offset make.
-TEST_F(TScenarioRunTest, BackTestStakesEqualThoseOfPlainPasses) {
+// journal must be those of plain passes, which plain forecasts at each offset make. Over the full set,
+// the number tests take the bits made without a walk.
+struct TPlainPassesCase {
+  std::string Name;
+  TGenMode Mode;
+  std::string Numbers;
+  std::vector<std::string> Lines;
+  int Passes;
+};
+
+class TScenarioEqualsPlainTest : public TScenarioRunTest, public ::testing::WithParamInterface<TPlainPassesCase> {};
+
+TEST_P(TScenarioEqualsPlainTest, BackTestStakesEqualThoseOfPlainPasses) {
+  const TPlainPassesCase& test = GetParam();
   ImportRealDraws();
-  std::string numbers;
-  for (int n = 15; n <= 35; ++n) numbers.append(n > 15 ? "," : "").append(std::to_string(n));
-  Start(numbers);
-  const std::vector<std::string> lines = {
-      "FULL:0#FIRST|TMD1#SUMS:100#LMV:20#SF:1|TMF1#EVEN:50#LDV:1,2,3#SF:1|TMD1#NUMS:50#LMV:8#SF:1| | | | |a",
-      "FULL:0#LAST|TSF1#SUMS:30#CMV:1#SZ:1|TSD1#EVEN:30#LNO:#SC:500| | | | | |b",
-      "CURR:0#FIRST|TMD1#PRIM:20#LLV:2#SF:1| | | | | | |c",
-  };
-  const int passes = 12;
+  Start(test.Numbers, test.Mode);
   // The journal of the passes, without the banners, offset headers and summaries.
   const auto passLines = [this] {
     std::vector<std::string> kept;
@@ -290,24 +294,52 @@ TEST_F(TScenarioRunTest, BackTestStakesEqualThoseOfPlainPasses) {
         kept.push_back(line);
     return kept;
   };
-  Runner->RunTest(lines, passes);
+  Runner->RunTest(test.Lines, test.Passes);
   const std::vector<std::string> testedJournal = passLines();
   std::vector<std::string> tested;
   for (const TStakeRec& rec : ScenarioStakes()) tested.push_back(Numbers(rec) + " " + rec.Comment.Str());
   Stakes().Clear();
   Journal.clear();
   Runner->SetPlainPasses(true);
-  for (int offset = passes; offset >= 1; --offset) {
+  for (int offset = test.Passes; offset >= 1; --offset) {
     Workspace->SetDrawsOffset(offset);
-    Runner->RunForecast(lines);
+    Runner->RunForecast(test.Lines);
   }
   std::vector<std::string> plain;
   for (const TStakeRec& rec : ScenarioStakes()) plain.push_back(Numbers(rec) + " " + rec.Comment.Str());
-  EXPECT_EQ(tested.size(), static_cast<std::size_t>(3 * passes));
+  EXPECT_EQ(tested.size(), test.Lines.size() * static_cast<std::size_t>(test.Passes));
   EXPECT_EQ(tested, plain);
   EXPECT_TRUE(testedJournal == passLines());
 }
 
+std::string NumbersFrom15To35() {
+  std::string numbers;
+  for (int n = 15; n <= 35; ++n) numbers.append(n > 15 ? "," : "").append(std::to_string(n));
+  return numbers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, TScenarioEqualsPlainTest,
+    ::testing::Values(
+        TPlainPassesCase{
+            "UserNumbers",
+            TGenMode::OnlyMine,
+            NumbersFrom15To35(),
+            {"FULL:0#FIRST|TMD1#SUMS:100#LMV:20#SF:1|TMF1#EVEN:50#LDV:1,2,3#SF:1|TMD1#NUMS:50#LMV:8#SF:1| | "
+             "| | |a",
+             "FULL:0#LAST|TSF1#SUMS:30#CMV:1#SZ:1|TSD1#EVEN:30#LNO:#SC:500| | | | | |b",
+             "CURR:0#FIRST|TMD1#PRIM:20#LLV:2#SF:1| | | | | | |c"},
+            12},
+        // Numbers kept and numbers dropped over the full set, alone and after other steps.
+        TPlainPassesCase{
+            "FullSet",
+            TGenMode::Full,
+            "",
+            {"FULL:0#FIRST|TMF1#NUMS:20#LMV:10#SF:1|TMD1#SUMS:50#LMV:30#SF:1| | | | | |a",
+             "FULL:0#LAST|TMD1#EVEN:30#LMV:3#SF:1|TMD1#NUMS:40#LMV:12#SF:1|TMF1#NUMS:10#LMV:20#SF:1| | | | "
+             "|b"},
+            3}),
+    [](const ::testing::TestParamInfo<TPlainPassesCase>& param) { return param.param.Name; });
 TEST_F(TScenarioRunTest, AllOnALongListAsksAndTheJournalFileHoldsTheRun) {
   FillDraws(1, 40);
   // Six of 1..22: 74 613 combinations; the question takes its default (No), so nothing is staked.
