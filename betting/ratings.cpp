@@ -144,8 +144,14 @@ void TRatings::Save() {
         "numvex",
         "Файл рейтинга не удалось прочитать при запуске программы: он не перезаписывается, чтобы не потерять "
         "накопленные данные. Пересчитайте рейтинг или перезапустите программу."));
-  SafeWriteFile(FFile, EncodeRecords(FRows));
+  SafeWriteFile(FFile, EncodeRecords(FRows), FDeferFlush ? TWriteSync::Atomic : TWriteSync::Durable);
+  FFlushDeferred = FDeferFlush;
   if (FOnSaved) FOnSaved();
+}
+
+void TRatings::DeferFlush(bool defer) {
+  FDeferFlush = defer;
+  if (!defer && FFlushDeferred) Save();
 }
 
 TRatingsArray RatingsOfStakes(const TStakesFile& stakes) {

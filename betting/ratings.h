@@ -68,6 +68,10 @@ class TRatings {
   bool ReadFailed() const { return FReadFailed; }
   /// Rewrites the whole file (safe rewrite), then tells the list; throws TFileError.
   void Save();
+  /// While deferred, saves rewrite the file atomically without flushing it to disk (a run that checks
+  /// stakes after every line); ending the deferral saves once more, flushed, when a save was deferred.
+  /// Throws as Save.
+  void DeferFlush(bool defer);
   /// Called after every save (the list shows the rows again).
   void OnSaved(std::function<void()> callback) { FOnSaved = std::move(callback); }
 
@@ -75,6 +79,8 @@ class TRatings {
   void Reindex();
 
   std::filesystem::path FFile;
+  bool FDeferFlush = false;
+  bool FFlushDeferred = false;  ///< a save since the deferral began was not flushed
   TRatingsArray FRows;
   std::unordered_map<std::string, int> FIndex;  ///< folded comment → row
   std::string FLastComment;                     ///< the comment of the last accumulated stake, as stored

@@ -164,12 +164,22 @@ std::vector<TRatingRec> TRatingsList::SelectedRows() const {
   return rows;
 }
 
+namespace {
+
+constexpr const char* RatingsWriteError = TranslatableText("numvex", "Ошибка записи в файл рейтинга!\r\r%s");
+
+}  // namespace
+
 void TRatingsList::Save() {
   THost& host = FWorkspace.Host();
   TBusyScope busy(host);
   host.ShowStatus(TranslateText("numvex", "Сохранение файла рейтинга..."));
-  WithMessage(TranslatableText("numvex", "Ошибка записи в файл рейтинга!\r\r%s"), [&] { FRatings.Save(); });
+  WithMessage(RatingsWriteError, [&] { FRatings.Save(); });
   host.ShowStatus("");
+}
+
+void TRatingsList::DeferFlush(bool defer) {
+  WithMessage(RatingsWriteError, [&] { FRatings.DeferFlush(defer); });
 }
 
 void TRatingsList::Load() {

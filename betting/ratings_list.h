@@ -55,6 +55,9 @@ class TRatingsList : public TExportTable {
   /// "RebuildRatings": after the question (when rows exist), the ratings of the stakes in the file.
   /// False when the user said No.
   bool Rebuild();
+  /// A run of many checks: the ratings file is rewritten without flushing until it ends, and then
+  /// flushed once (TRatings::DeferFlush); a failed flush throws with the message of a failed save.
+  void DeferFlush(bool defer);
   /// "RatingsExport": the captions of the columns of the list, then one line per row (13 fields).
   void ExportCsv(const std::filesystem::path& file) const;
 

@@ -144,12 +144,13 @@ class TTempFile {
   const std::filesystem::path& Path() const { return FPath; }
   int Handle() const { return FHandle; }
 
-  // Forces the content to disk, then puts it in place of the target in one step.
-  void Commit() {
-    if (fsync(FHandle) != 0) Fail(TFileAction::Write, FTarget, errno);
+  // Forces the content to disk (unless only atomic), then puts it in place of the target in one step.
+  void Commit(TWriteSync sync = TWriteSync::Durable) {
+    const bool durable = sync == TWriteSync::Durable;
+    if (durable && fsync(FHandle) != 0) Fail(TFileAction::Write, FTarget, errno);
     if (rename(FPath.c_str(), FTarget.c_str()) != 0) Fail(TFileAction::Write, FTarget, errno);
     FPath.clear();
-    SyncFolder();
+    if (durable) SyncFolder();
   }
 
   // The descriptor of the committed file, now the caller's to close.
@@ -173,12 +174,13 @@ class TTempFile {
   int FHandle = -1;
 };
 
-void RewriteRegularFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer) {
+void RewriteRegularFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer,
+                        TWriteSync sync) {
   const std::filesystem::path target = LinkTarget(path);
   RemoveStaleTemporaryFiles(FolderOf(target));
   TTempFile temp(target);
   WriteThrough(temp.Handle(), target, writer);
-  temp.Commit();
+  temp.Commit(sync);
 }
 
 // A FIFO or a device cannot be replaced by a file: its reader or driver gets the bytes in order.
@@ -210,13 +212,14 @@ bool IsStale(const std::filesystem::directory_entry& entry) {
 
 }  // namespace
 
-void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer) {
+void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer,
+                   TWriteSync sync) {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) {
     if (errno != ENOENT) Fail(TFileAction::Write, path, errno);
-    RewriteRegularFile(path, writer);  // a new file, maybe behind a link
+    RewriteRegularFile(path, writer, sync);  // a new file, maybe behind a link
   } else if (S_ISREG(info.st_mode)) {
-    RewriteRegularFile(path, writer);
+    RewriteRegularFile(path, writer, sync);
   } else if (S_ISDIR(info.st_mode)) {
     Fail(TFileAction::Write, path, EISDIR);
   } else {
@@ -224,9 +227,9 @@ void SafeWriteFile(const std::filesystem::path& path, const std::function<void(s
   }
 }
 
-void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  SafeWriteFile(path,
-                [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); });
+void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes, TWriteSync sync) {
+  SafeWriteFile(
+      path, [bytes](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); }, sync);
 }
 
 int SafeReplaceKeepOpen(const std::filesystem::path& path, const std::function<void(int handle)>& write) {

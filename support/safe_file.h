@@ -23,9 +23,16 @@ class TFileError : public std::runtime_error {
 /// leaves the old file as it was. A FIFO, a terminal or another device is written directly, in
 /// order. Symbolic links are followed: the target is rewritten and the link stays a link, also when
 /// the target does not exist yet. Throws TFileError.
-void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes);
+/// How a safe rewrite reaches the disk. Durable flushes the new content and the rename, so it survives
+/// a power failure. Atomic only renames: a crash of the program still leaves the old or the new
+/// content whole, and the system writes it back in its own time; for a file rewritten many times in a
+/// row whose last rewrite is durable.
+enum class TWriteSync { Durable, Atomic };
+
+void SafeWriteFile(const std::filesystem::path& path, std::string_view bytes, TWriteSync sync = TWriteSync::Durable);
 /// The same with the content produced by a writer into a stream.
-void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer);
+void SafeWriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& writer,
+                   TWriteSync sync = TWriteSync::Durable);
 
 /// For a file the program keeps open: write fills a temporary file beside path through its descriptor
 /// (open for reading and writing; write may also lock it), which is then flushed and renamed over

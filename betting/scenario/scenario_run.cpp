@@ -157,6 +157,8 @@ struct TScenarioRunner::TRunScope {
     Runner.FStopWarning.clear();
     Runner.FStatus = TScriptStatus{};
     Runner.FUseBits = !Runner.FPlainPasses;
+    // A back-test checks stakes after every line: the ratings file is flushed to disk once, at the end.
+    Runner.FBetting.RatingsList().DeferFlush(true);
     Runner.FLog.Start();
     Runner.FLog.Write(StartBanner);
   }
@@ -173,6 +175,11 @@ struct TScenarioRunner::TRunScope {
     Runner.FStats.Lines().SelectAll(false);
     Runner.FStats.Lines().Sort(SortColumn, SortAscending);
     Runner.FLog.Write(EndBanner);
+    try {
+      Runner.FBetting.RatingsList().DeferFlush(false);
+    } catch (const std::exception& error) {
+      Runner.FHost.ShowError(error.what());
+    }
     Runner.FExclBuffer = {};
     Runner.FStartSet = {};
     Runner.FStartIsFullSet = false;
@@ -409,7 +416,7 @@ void TScenarioRunner::PrepareStartList(const TScriptLineOptions& options) {
   }
 }
 
-void TScenarioRunner::RestoreList(const std::vector<TCombRec>& list) {
+void TScenarioRunner::RestoreList(std::span<const TCombRec> list) {
   TCombList& combs = FWorkspace.Combs();
   combs.SetCombCount(static_cast<std::int64_t>(list.size()));
   std::copy(list.begin(), list.end(), combs.Data());
@@ -570,8 +577,43 @@ void TScenarioRunner::KeepClasses(const TValueClasses& classes, std::vector<std:
     return;
   }
   const std::uint64_t from = FMask.State;
-  FMask.KeepClasses(keep, classes.ClassOf);
+  // From the same bits with other classes kept (the next draw of a back-test): the result made then,
+  // with the combinations of the changed classes added or taken out, when they are few.
+  // Methods of few classes pass their bit sets quickly and leave the memo to the others.
+  if (!classes.ClassBits.empty()) {
+    FMask.KeepClasses(keep, classes);
+    FMask.State = FMemo.NextState++;
+    return;
+  }
+  const TStepMemo::TEntry* near = FMemo.FindNearest(from, classes, keep);
+  if (near != nullptr && ChangedMembers(classes, near->Keep, keep) <= classes.ClassOf.size() / 8)
+    FMask.ChangeClasses(near->Bits, near->Count, near->Keep, keep, classes);
+  else
+    FMask.KeepClasses(keep, classes);
   FMask.State = FMemo.Store(from, &classes, std::move(keep), FMask);
+}
+
+std::size_t TScenarioRunner::ChangedMembers(const TValueClasses& classes, const std::vector<std::uint8_t>& was,
+                                            const std::vector<std::uint8_t>& keep) {
+  std::size_t members = 0;
+  for (std::size_t c = 0; c < keep.size(); ++c)
+    if (keep[c] != was[c]) members += classes.Members(c).size();
+  return members;
+}
+
+const TScenarioRunner::TStepMemo::TEntry* TScenarioRunner::TStepMemo::FindNearest(
+    std::uint64_t from, const TValueClasses& classes, const std::vector<std::uint8_t>& keep) {
+  const TEntry* nearest = nullptr;
+  std::size_t fewest = 0;
+  for (const TEntry& entry : Entries) {
+    if (entry.From != from || entry.Classes != &classes) continue;
+    const std::size_t changed = ChangedMembers(classes, entry.Keep, keep);
+    if (nearest == nullptr || changed < fewest) {
+      nearest = &entry;
+      fewest = changed;
+    }
+  }
+  return nearest;
 }
 
 const TScenarioRunner::TStepMemo::TEntry* TScenarioRunner::TStepMemo::Find(std::uint64_t from,
@@ -642,9 +684,9 @@ void TScenarioRunner::TMask::KeepInParts(int parts, const std::function<std::int
   for (std::int64_t n : kept) Count += n;
 }
 
-void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
-                                         const std::vector<std::uint16_t>& classOf) {
-  const std::size_t size = classOf.size();
+void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep, const TValueClasses& classes) {
+  if (!classes.ClassBits.empty()) return KeepClassBits(keep, classes.ClassBits);
+  const std::size_t size = classes.ClassOf.size();
   const std::uint8_t* keeps = keep.data();
   const int parts = CoreParts(Count, std::int64_t{1} << 20);
   KeepInParts(parts, [&](int part) {
@@ -656,16 +698,16 @@ void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
       }
       std::uint64_t kept = 0;
       const std::size_t base = w * 64;
-      const std::uint16_t* classes = classOf.data() + base;
+      const std::uint16_t* classOf = classes.ClassOf.data() + base;
       if (size - base >= 64) {
         // Eight lookups at a time, packed into bits with one multiplication.
         for (int b = 0; b < 64; b += 8) {
           std::uint64_t bytes = 0;
-          for (int j = 0; j < 8; ++j) bytes |= std::uint64_t{keeps[classes[b + j]]} << (8 * j);
+          for (int j = 0; j < 8; ++j) bytes |= std::uint64_t{keeps[classOf[b + j]]} << (8 * j);
           kept |= PackBytes(bytes) << b;
         }
       } else {
-        for (std::size_t b = 0; b < size - base; ++b) kept |= std::uint64_t{keeps[classes[b]]} << b;
+        for (std::size_t b = 0; b < size - base; ++b) kept |= std::uint64_t{keeps[classOf[b]]} << b;
       }
       Bits[w] = Previous[w] & kept;
       count += BitCount(Bits[w]);
@@ -674,8 +716,50 @@ void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep,
   });
 }
 
-void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list,
-                                        const TPassContext& pass) {
+void TScenarioRunner::TMask::ChangeClasses(const std::vector<std::uint64_t>& bits, std::int64_t count,
+                                           const std::vector<std::uint8_t>& was, const std::vector<std::uint8_t>& keep,
+                                           const TValueClasses& classes) {
+  Bits = bits;
+  Count = count;
+  for (std::size_t c = 0; c < keep.size(); ++c) {
+    if (keep[c] == was[c]) continue;
+    for (const std::uint32_t position : classes.Members(c)) {
+      const std::uint64_t bit = std::uint64_t{1} << (position & 63);
+      if ((Previous[position >> 6] & bit) == 0) continue;
+      if (keep[c] != 0) {
+        Bits[position >> 6] |= bit;
+        ++Count;
+      } else {
+        Bits[position >> 6] &= ~bit;
+        --Count;
+      }
+    }
+  }
+}
+
+void TScenarioRunner::TMask::KeepClassBits(const std::vector<std::uint8_t>& keep,
+                                           const std::vector<std::vector<std::uint64_t>>& classBits) {
+  // The kept classes, or the dropped ones when they are fewer.
+  std::vector<const std::uint64_t*> kept;
+  std::vector<const std::uint64_t*> dropped;
+  for (std::size_t c = 0; c < keep.size(); ++c) (keep[c] != 0 ? kept : dropped).push_back(classBits[c].data());
+  const bool byDropped = dropped.size() < kept.size();
+  const std::vector<const std::uint64_t*>& sets = byDropped ? dropped : kept;
+  const std::uint64_t flip = byDropped ? ~std::uint64_t{0} : 0;
+  const int parts = CoreParts(Count, std::int64_t{1} << 20);
+  KeepInParts(parts, [&](int part) {
+    std::int64_t count = 0;
+    for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
+      std::uint64_t any = 0;
+      for (const std::uint64_t* set : sets) any |= set[w];
+      Bits[w] = Previous[w] & (any ^ flip);
+      count += BitCount(Bits[w]);
+    }
+    return count;
+  });
+}
+
+void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, std::span<const TCombRec> list, const TPassContext& pass) {
   // As the plain pass asks it: reference draw, prepared selection, Matches per set combination; the
   // words are cut into parts across the cores as the plain pass is.
   const int parts = SplitParts(stat, Count, std::int64_t{1} << 20);

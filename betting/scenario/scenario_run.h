@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "betting/scenario/value_classes.h"
 #include "core/money.h"
 #include "support/refresh_throttle.h"
+#include "workspace/comb_list.h"
 
 namespace numvex {
 
@@ -117,7 +119,7 @@ class TScenarioRunner {
   void RunLine(int index, const std::string& text);
   void RunVariant(int lineNumber, int variant, std::int64_t count, const TScriptLine& line, const TFilterRec& parts);
   void PrepareStartList(const TScriptLineOptions& options);
-  void RestoreList(const std::vector<TCombRec>& list);
+  void RestoreList(std::span<const TCombRec> list);
   void ApplyFilterPart(const TFilterPart& part);
   void UndoEmptyStep();
   /// Filters the list by the selected lines of the statistics list (the classes of the start list when
@@ -151,7 +153,7 @@ class TScenarioRunner {
   std::string FError;
   std::string FStopWarning;
   /// The generated start list of the run.
-  std::vector<TCombRec> FStartSet;
+  TCombStorage FStartSet;
   bool FStartIsFullSet = false;  ///< FStartSet is the full set in lexicographic order
   TValueClassCache FClasses;
   bool FUseClasses = false;
@@ -184,9 +186,15 @@ class TScenarioRunner {
     /// Moves the bits to Previous, which the step reads and the undo of the step brings back.
     void BeginStep();
     /// Keeps the set combinations whose value class is kept.
-    void KeepClasses(const std::vector<std::uint8_t>& keep, const std::vector<std::uint16_t>& classOf);
+    void KeepClasses(const std::vector<std::uint8_t>& keep, const TValueClasses& classes);
+    /// KeepClasses from bits and count, the result of a step from the same bits that kept the classes was:
+    /// the combinations of the classes whose keep differs are added or taken out.
+    void ChangeClasses(const std::vector<std::uint64_t>& bits, std::int64_t count, const std::vector<std::uint8_t>& was,
+                       const std::vector<std::uint8_t>& keep, const TValueClasses& classes);
+    /// KeepClasses over the bit sets of the classes.
+    void KeepClassBits(const std::vector<std::uint8_t>& keep, const std::vector<std::vector<std::uint64_t>>& classBits);
     /// Keeps the set combinations of list that the method's pass keeps.
-    void KeepPassed(TCustomStat& stat, const std::vector<TCombRec>& list, const TPassContext& pass);
+    void KeepPassed(TCustomStat& stat, std::span<const TCombRec> list, const TPassContext& pass);
     /// Over the full set: keeps the set combinations that hold one of numbers (none of them with exclude).
     void KeepHolding(std::uint64_t numbers, bool exclude);
     /// The first word of part of parts.
@@ -212,6 +220,8 @@ class TScenarioRunner {
     std::uint64_t NextState = 1;
     std::uint64_t Clock = 0;
     const TEntry* Find(std::uint64_t from, const TValueClasses* classes, const std::vector<std::uint8_t>& keep);
+    /// The entry from these bits over these classes whose kept classes differ by the fewest combinations.
+    const TEntry* FindNearest(std::uint64_t from, const TValueClasses& classes, const std::vector<std::uint8_t>& keep);
     /// Keeps the result (the least recently used entry gives way) and returns its state number.
     std::uint64_t Store(std::uint64_t from, const TValueClasses* classes, std::vector<std::uint8_t> keep,
                         const TMask& result);
@@ -219,8 +229,11 @@ class TScenarioRunner {
   TStepMemo FMemo;
   /// A value-class step over the bits, repeated from the memo when it was made before.
   void KeepClasses(const TValueClasses& classes, std::vector<std::uint8_t> keep);
+  /// How many combinations belong to the classes whose keep differs.
+  static std::size_t ChangedMembers(const TValueClasses& classes, const std::vector<std::uint8_t>& was,
+                                    const std::vector<std::uint8_t>& keep);
   /// The start list "EXCL" of one (offset, N) for the pass, so each variant does not rebuild it.
-  std::vector<TCombRec> FExclBuffer;
+  TCombStorage FExclBuffer;
   int FExclOffset = -1;
   int FExclCount = -1;
 };

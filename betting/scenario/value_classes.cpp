@@ -17,20 +17,21 @@ constexpr std::size_t MaxClasses = 65536;
 constexpr std::int64_t MaxValueSpan = std::int64_t{1} << 22;
 
 std::unique_ptr<TValueClasses> BuildClasses(TCustomGraphStat& stat, std::span<const TCombRec> list, bool sorted) {
-  std::vector<int> values(list.size());
+  if (list.empty()) return nullptr;
+  // Two walks (the range of the values, then their classes) touch less memory than keeping the values.
   int low = std::numeric_limits<int>::max();
   int high = std::numeric_limits<int>::min();
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    values[i] = stat.CombinationValue(list[i], 0, 0, sorted);
-    low = std::min(low, values[i]);
-    high = std::max(high, values[i]);
+  for (const TCombRec& comb : list) {
+    const int value = stat.CombinationValue(comb, 0, 0, sorted);
+    low = std::min(low, value);
+    high = std::max(high, value);
   }
-  if (list.empty() || std::int64_t{high} - low >= MaxValueSpan) return nullptr;
+  if (std::int64_t{high} - low >= MaxValueSpan) return nullptr;
   std::vector<std::int32_t> classOfValue(static_cast<std::size_t>(std::int64_t{high} - low + 1), -1);
   auto classes = std::make_unique<TValueClasses>();
   classes->ClassOf.resize(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    std::int32_t& id = classOfValue[static_cast<std::size_t>(values[i] - low)];
+    std::int32_t& id = classOfValue[static_cast<std::size_t>(stat.CombinationValue(list[i], 0, 0, sorted) - low)];
     if (id < 0) {
       if (classes->Representatives.size() >= MaxClasses) return nullptr;
       id = static_cast<std::int32_t>(classes->Representatives.size());
@@ -38,10 +39,28 @@ std::unique_ptr<TValueClasses> BuildClasses(TCustomGraphStat& stat, std::span<co
     }
     classes->ClassOf[i] = static_cast<std::uint16_t>(id);
   }
+  if (classes->Representatives.size() <= TValueClasses::MaxBitSetClasses) {
+    classes->ClassBits.assign(classes->Representatives.size(), std::vector<std::uint64_t>((list.size() + 63) / 64));
+    for (std::size_t i = 0; i < list.size(); ++i)
+      classes->ClassBits[classes->ClassOf[i]][i / 64] |= std::uint64_t{1} << (i % 64);
+  }
   return classes;
 }
 
 }  // namespace
+
+std::span<const std::uint32_t> TValueClasses::Members(std::size_t c) const {
+  if (FMemberStart.empty()) {
+    // A counting sort of the positions by class.
+    FMemberStart.assign(Representatives.size() + 1, 0);
+    for (const std::uint16_t id : ClassOf) ++FMemberStart[id + 1u];
+    for (std::size_t k = 1; k < FMemberStart.size(); ++k) FMemberStart[k] += FMemberStart[k - 1];
+    std::vector<std::uint32_t> next(FMemberStart.begin(), FMemberStart.end() - 1);
+    FMembers.resize(ClassOf.size());
+    for (std::size_t i = 0; i < ClassOf.size(); ++i) FMembers[next[ClassOf[i]]++] = static_cast<std::uint32_t>(i);
+  }
+  return {FMembers.data() + FMemberStart[c], FMembers.data() + FMemberStart[c + 1]};
+}
 
 bool HasFixedValue(const TStatMethod& method) {
   const TStatFlags flags = method.StatClass.Flags;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/NumvexUtils.h"
+#include "support/big_memory.h"
 
 namespace numvex {
 
@@ -21,9 +22,21 @@ class TStatMethod;
 struct TPassContext;
 
 /// The class of every combination of the list (a word each) and one combination standing for each class.
+/// A method of few classes also has a bit set per class over the list, so a pass ORs a few words per
+/// 64 combinations instead of looking up each one.
 struct TValueClasses {
-  std::vector<std::uint16_t> ClassOf;
+  std::vector<std::uint16_t, TUnclearedAllocator<std::uint16_t>> ClassOf;
   std::vector<TCombRec> Representatives;
+  std::vector<std::vector<std::uint64_t>> ClassBits;  ///< per class, bit i for ClassOf[i]; empty for many classes
+  static constexpr std::size_t MaxBitSetClasses = 16;
+
+  /// The positions in the list of the combinations of class c, ascending; made for all classes on the
+  /// first call (a word per combination), for passes that change a few classes of an earlier result.
+  std::span<const std::uint32_t> Members(std::size_t c) const;
+
+ private:
+  mutable std::vector<std::uint32_t> FMemberStart;  ///< class c: FMembers[FMemberStart[c]..FMemberStart[c + 1])
+  mutable std::vector<std::uint32_t, TUnclearedAllocator<std::uint32_t>> FMembers;
 };
 
 /// Whether a method's value depends on the six numbers alone: a single value (a graph), comparable

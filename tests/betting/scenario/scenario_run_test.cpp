@@ -279,6 +279,8 @@ struct TPlainPassesCase {
   int Passes;
 };
 
+void PrintTo(const TPlainPassesCase& test, std::ostream* out) { *out << test.Name; }
+
 class TScenarioEqualsPlainTest : public TScenarioRunTest, public ::testing::WithParamInterface<TPlainPassesCase> {};
 
 TEST_P(TScenarioEqualsPlainTest, BackTestStakesEqualThoseOfPlainPasses) {
@@ -307,7 +309,8 @@ TEST_P(TScenarioEqualsPlainTest, BackTestStakesEqualThoseOfPlainPasses) {
   }
   std::vector<std::string> plain;
   for (const TStakeRec& rec : ScenarioStakes()) plain.push_back(Numbers(rec) + " " + rec.Comment.Str());
-  EXPECT_EQ(tested.size(), test.Lines.size() * static_cast<std::size_t>(test.Passes));
+  const bool oneStakePerLine = test.Lines.front().find("#ALL|") == std::string::npos;
+  EXPECT_TRUE(!oneStakePerLine || tested.size() == test.Lines.size() * static_cast<std::size_t>(test.Passes));
   EXPECT_EQ(tested, plain);
   EXPECT_TRUE(testedJournal == passLines());
 }
@@ -330,6 +333,12 @@ INSTANTIATE_TEST_SUITE_P(
              "FULL:0#LAST|TSF1#SUMS:30#CMV:1#SZ:1|TSD1#EVEN:30#LNO:#SC:500| | | | | |b",
              "CURR:0#FIRST|TMD1#PRIM:20#LLV:2#SF:1| | | | | | |c"},
             12},
+        // Every combination left staked: the lists themselves, while the sum classes change from draw to draw.
+        TPlainPassesCase{"WholeLists",
+                         TGenMode::OnlyMine,
+                         "10,12,15,20,22,25,30,32,35,40,42,45",
+                         {"FULL:0#ALL|TMD1#SUMS:30#LMV:10#SF:1| | | | | | |all"},
+                         8},
         // Numbers kept and numbers dropped over the full set, alone and after other steps.
         TPlainPassesCase{
             "FullSet",
