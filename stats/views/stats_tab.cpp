@@ -18,6 +18,7 @@
 #include "stats/framework/stat_context.h"
 #include "stats/framework/statistics_session.h"
 #include "stats/views/form_manager.h"
+#include "stats/views/method_field.h"
 #include "stats/views/method_help.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
@@ -39,6 +40,7 @@ namespace {
 constexpr int ComparisonColumns[] = {3, 4, 5};
 constexpr int ColumnCount = 20;
 constexpr const char* ListName = "lvDrawsStat";
+constexpr const char* MethodKey = "DrawsStatType";
 
 }  // namespace
 
@@ -86,15 +88,7 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   FLength->setValue(1000);
   FLength->setToolTip(tr("Количество тиражей, использующихся для расчета статистики"));
   FLength->setStatusTip(FLength->toolTip());
-  FMethods = new QComboBox(this);
-  FMethods->setObjectName("cbDrawsStatType");
-  FMethods->setToolTip(tr("Вид расчета статистики"));
-  FMethods->setStatusTip(FMethods->toolTip());
-  FMethods->setMinimumContentsLength(30);
-  // Some two hundred methods: the list drops down as a scrolling list of about 30 lines, not as a menu
-  // over the whole screen height (the style's pop-up menu ignores the line limit).
-  FMethods->setMaxVisibleItems(30);
-  FMethods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  FMethods = CreateMethodField(this, "cbDrawsStatType", tr("Вид расчета статистики"));
   top->addWidget(FLength);
   top->addWidget(FMethods, 1);
   layout->addLayout(top);
@@ -165,25 +159,13 @@ void TStatsTab::Run(const std::function<void()>& command) {
 }
 
 void TStatsTab::FillMethodList(bool keepSelection) {
-  const QString chosen = keepSelection ? SelectedMethod() : QString();
-  const QSignalBlocker blocker(FMethods);
-  FMethods->clear();
-  for (const TMethodEntry& entry : FSession.MethodEntries()) FMethods->addItem(ToQt(entry.Name), ToQt(entry.Code));
-  if (FSession.Preferences().Ordered) FMethods->model()->sort(0);
-  FMethods->setCurrentIndex(chosen.isEmpty() ? -1 : FMethods->findData(chosen));
+  const QString chosen = keepSelection ? SelectedMethod() : StoredMethodCode(FContext.LayoutStore(), MethodKey);
+  FillMethodField(FMethods, FSession.MethodEntries(), false, FSession.Preferences().Ordered, chosen);
 }
 
-QString TStatsTab::SelectedMethod() const {
-  return FMethods->currentIndex() < 0 ? QString() : FMethods->currentData().toString();
-}
+QString TStatsTab::SelectedMethod() const { return SelectedMethodCode(FMethods); }
 
-bool TStatsTab::SelectMethod(const QString& code) {
-  const TStatMethod* method = FSession.Registry().Find(FromQt(code));
-  const int item = method != nullptr ? FMethods->findData(ToQt(method->Code())) : -1;
-  if (item < 0) return false;
-  FMethods->setCurrentIndex(item);
-  return true;
-}
+bool TStatsTab::SelectMethod(const QString& code) { return SelectMethodCode(FMethods, FSession.Registry(), code); }
 
 void TStatsTab::RefreshStatistics(bool force) {
   bool refreshed = false;
@@ -335,6 +317,7 @@ void TStatsTab::WriteColumns() const {
   store.WriteColumnWidths(ListName, widths);
   store.WriteSortType(ListName, FList->horizontalHeader()->sortIndicatorSection(),
                       FList->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder);
+  StoreMethodCode(store, MethodKey, FMethods);
 }
 
 void TStatsTab::SetComparisonColumns(bool shown) {
