@@ -3,7 +3,6 @@
 #include "workspace/views/analysis_part.h"
 
 #include <QMenu>
-#include <QMenuBar>
 
 #include "stats/analysis/sum_distribution.h"
 #include "stats/views/form_repeats.h"
@@ -17,24 +16,8 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* StatisticsMenu = "Статистика";
 constexpr const char* RepeatsSection = "TFormRepeats";
 constexpr const char* GraphSection = "TFormGraph";
-
-/// The menu "Статистика" of the window, made after "Комбинации" when no other part made it yet.
-QMenu* StatisticsMenuOf(TTemplateMain& window) {
-  const QString caption = TTemplateMain::tr(StatisticsMenu);
-  const QList<QAction*> entries = window.menuBar()->actions();
-  for (QAction* entry : entries)
-    if (entry->menu() && entry->text() == caption) return entry->menu();
-  QMenu* menu = window.InsertMenu(StatisticsMenu);
-  for (qsizetype i = 0; i + 1 < entries.size(); ++i)
-    if (entries[i]->text() == TTemplateMain::tr("Комбинации")) {
-      window.menuBar()->insertMenu(entries[i + 1], menu);
-      break;
-    }
-  return menu;
-}
 
 }  // namespace
 
@@ -58,7 +41,7 @@ void TAnalysisPart::CreateViews(TTemplateMain& window) {
 }
 
 void TAnalysisPart::CreateMenus(TTemplateMain& window) {
-  QMenu* menu = StatisticsMenuOf(window);
+  QMenu* menu = window.StatisticsMenu();
   if (!menu->isEmpty()) menu->addSeparator();
   for (const TLine& line : ActionLines()) menu->addAction(Action(QString::fromLatin1(line.Name)));
 }

@@ -186,7 +186,8 @@ void TTemplateMain::CreateMenus() {
             {"CombsGen", "CombsOpen", "CombsSave", "-", "CombsCopy", "CombsPaste", "CombsSelectAll", "-", "CombsUndo",
              "CombsDelSelected", "CombsDelExists", "-", "CombsFindInDraws", "CombsCheckNums", "CombsInfo", "-",
              "CombsXlsExport"});
-  AddToMenu(menuBar()->addMenu(tr("Статистика")), {"FiltersManager", "FiltersReset", "-", "DrawsGraphDraw"});
+  FStatisticsMenu = menuBar()->addMenu(tr("Статистика"));
+  AddToMenu(FStatisticsMenu, {"FiltersManager", "FiltersReset", "-", "DrawsGraphDraw"});
   AddToMenu(menuBar()->addMenu(tr("Вид")),
             {"ViewColorDraws", "ViewColorCombs", "ViewColorCard", "ViewColorCardSequences", "ViewShemaGradient", "-",
              "TabGraps", "TabCard", "TabLayout", "TabWeek", "TabTables"});

@@ -77,10 +77,12 @@ void TAnalysisPartTest::RepeatsNeedDrawsAndBothSitInTheStatisticsMenu() {
   FRun->Window->UpdateActions();
   QVERIFY(!FRun->Action("AnalyzeRepeats")->isEnabled());
   QVERIFY(FRun->Action("TotalSumCombs")->isEnabled());
-  QMenu* statistics = nullptr;
+  // The part extends the window's one menu "Статистика" and makes none of its own.
+  QList<QMenu*> menus;
   for (QAction* entry : FRun->Window->menuBar()->actions())
-    if (entry->text() == QStringLiteral("Статистика")) statistics = entry->menu();
-  QVERIFY(statistics != nullptr);
+    if (entry->text() == QStringLiteral("Статистика")) menus << entry->menu();
+  QCOMPARE(menus, QList<QMenu*>{FRun->Window->StatisticsMenu()});
+  QMenu* statistics = menus.front();
   QVERIFY(statistics->actions().contains(FRun->Action("AnalyzeRepeats")));
   QVERIFY(statistics->actions().contains(FRun->Action("TotalSumCombs")));
   FRun->Window->Workspace().ImportDraws(numvex::testing::RealDrawsCsv());
