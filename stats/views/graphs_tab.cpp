@@ -26,12 +26,13 @@ constexpr const char* MethodKey = "DrawsGraphType";
 }  // namespace
 
 std::span<const TGraphsTab::TLine> TGraphsTab::ActionLines() {
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "DrawsGraphDraw", .Caption = "Обновить", .Hint = "Построить графики по выбранным параметрам",
-       .Run = &TGraphsTab::Draw, .Enabled = &TGraphsTab::CanDraw},
+      {.Name = "DrawsGraphDraw",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Построить графики по выбранным параметрам"),
+       .Run = &TGraphsTab::Draw,
+       .Enabled = &TGraphsTab::CanDraw},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -50,7 +51,7 @@ TGraphsTab::TGraphsTab(TStatisticsSession& session, QWidget* parent)
   FMethods = CreateMethodField(this, "cbDrawsGraphType", tr("Тип графика"));
   FActions = std::make_unique<TActionTable<TGraphsTab>>(*this, this, FHost, ActionLines(),
                                                         [this](const std::function<void()>& command) { Run(command); });
-  auto* draw = new TActionButton(Action("DrawsGraphDraw"), Action("DrawsGraphDraw")->text(), this);
+  auto* draw = new TActionButton(Action("DrawsGraphDraw"), this);
   draw->setObjectName("btnDrawsGraphDraw");
   FMarks = new QCheckBox(tr("Отображать метки на графике"), this);
   FMarks->setObjectName("cbDrawsGraphShowMarks");

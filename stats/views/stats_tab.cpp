@@ -46,34 +46,63 @@ constexpr const char* MethodKey = "DrawsStatType";
 
 std::span<const TStatsTab::TLine> TStatsTab::ActionLines() {
   // Tag 1 of a filter removes what matches.
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "DrawsStatCalc", .Caption = "Обновить", .Hint = "Пересчитать статистику по выбранным параметрам",
-       .Run = &TStatsTab::Calculate, .Enabled = &TStatsTab::CanCalculate},
-      {.Name = "StatFilter_Include", .Caption = "Оставить выделенные",
-       .Hint = "В списке комбинаций оставить комбинации с выделенными характеристиками",
-       .Key = {.Combined = Qt::Key_F7}, .Run = &TStatsTab::Filter, .Enabled = &TStatsTab::CanFilter, .Tag = 0},
-      {.Name = "StatFilter_Exclude", .Caption = "Удалить выделенные",
-       .Hint = "Из списка комбинаций удалить комбинации с выделенными характеристиками",
-       .Key = {.Combined = (Qt::CTRL | Qt::Key_F7).toCombined()}, .Run = &TStatsTab::Filter,
-       .Enabled = &TStatsTab::CanFilter, .Tag = 1},
-      {.Name = "FiltersInfo", .Caption = "Описание статистики",
-       .Hint = "Сведения о выбранном методе расчета статистики", .Key = {.Combined = Qt::Key_F8},
-       .Run = &TStatsTab::ShowMethodHelp, .Enabled = &TStatsTab::HasMethod},
-      {.Name = "FiltersManager", .Caption = "Избранные статистики",
-       .Hint = "Настройка списка избранных видов статистики (фильтров)", .Run = &TStatsTab::ManageFavorites},
-      {.Name = "FiltersReset", .Caption = "Все доступные статистики",
-       .Hint = "Отображать все доступные виды статистики (фильтры)", .Run = &TStatsTab::ResetFavorites},
-      {.Name = "DrawsStatExportToExcel", .Caption = "Экспорт статистики в Microsoft Excel",
-       .Hint = "Экспорт данных статистики в Microsoft Excel", .Run = &TStatsTab::Export, .Enabled = &TStatsTab::HasLines},
-      {.Name = "DrawsStatePrefetchsEnabled", .Caption = "Использовать сравнение с полным набором комбинаций",
-       .Hint = "Использовать режим сравнения статистики с распределением по полному набору комбинаций",
-       .Run = &TStatsTab::TogglePrefetchs, .Checked = &TStatsTab::IsComparing},
-      {.Name = "DrawsStatShowTotalLine", .Caption = "График идеального распределения",
-       .Hint = "Пропорциональный график распределения значений по всем возможным комбинациям лотереи",
-       .Run = &TStatsTab::ToggleTotalLine, .Enabled = &TStatsTab::IsComparing, .Checked = &TStatsTab::ShowsTotalLine},
+      {.Name = "DrawsStatCalc",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Пересчитать статистику по выбранным параметрам"),
+       .Run = &TStatsTab::Calculate,
+       .Enabled = &TStatsTab::CanCalculate},
+      {.Name = "StatFilter_Include",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Оставить выделенные"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
+                                 "В списке комбинаций оставить комбинации с выделенными характеристиками"),
+       .Key = {.Combined = Qt::Key_F7},
+       .Run = &TStatsTab::Filter,
+       .Enabled = &TStatsTab::CanFilter,
+       .Tag = 0},
+      {.Name = "StatFilter_Exclude",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Удалить выделенные"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
+                                 "Из списка комбинаций удалить комбинации с выделенными характеристиками"),
+       .Key = {.Combined = (Qt::CTRL | Qt::Key_F7).toCombined()},
+       .Run = &TStatsTab::Filter,
+       .Enabled = &TStatsTab::CanFilter,
+       .Tag = 1},
+      {.Name = "FiltersInfo",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Описание статистики"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Сведения о выбранном методе расчета статистики"),
+       .Key = {.Combined = Qt::Key_F8},
+       .Run = &TStatsTab::ShowMethodHelp,
+       .Enabled = &TStatsTab::HasMethod},
+      {.Name = "FiltersManager",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Избранные статистики"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Настройка списка избранных видов статистики (фильтров)"),
+       .Run = &TStatsTab::ManageFavorites},
+      {.Name = "FiltersReset",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Все доступные статистики"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Отображать все доступные виды статистики (фильтры)"),
+       .Run = &TStatsTab::ResetFavorites},
+      {.Name = "DrawsStatExportToExcel",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт статистики в Microsoft Excel"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт данных статистики в Microsoft Excel"),
+       .Run = &TStatsTab::Export,
+       .Enabled = &TStatsTab::HasLines},
+      {.Name = "DrawsStatePrefetchsEnabled",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Использовать сравнение с полным набором комбинаций"),
+       .Hint =
+           QT_TRANSLATE_NOOP("numvex::TActionLine",
+                             "Использовать режим сравнения статистики с распределением по полному набору комбинаций"),
+       .Run = &TStatsTab::TogglePrefetchs,
+       .Checked = &TStatsTab::IsComparing},
+      {.Name = "DrawsStatShowTotalLine",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "График идеального распределения"),
+       .Hint =
+           QT_TRANSLATE_NOOP("numvex::TActionLine",
+                             "Пропорциональный график распределения значений по всем возможным комбинациям лотереи"),
+       .Run = &TStatsTab::ToggleTotalLine,
+       .Enabled = &TStatsTab::IsComparing,
+       .Checked = &TStatsTab::ShowsTotalLine},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -101,8 +130,7 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   buttons->addWidget(
       new TActionButton(Action("FiltersInfo"), {}, this, style()->standardIcon(QStyle::SP_MessageBoxInformation)));
   buttons->addWidget(new TActionButton(Action("FiltersManager"), tr("Избранное"), this));
-  buttons->addWidget(new TActionButton(Action("StatFilter_Include"), Action("StatFilter_Include")->text(), this));
-  buttons->addWidget(new TActionButton(Action("StatFilter_Exclude"), Action("StatFilter_Exclude")->text(), this));
+  FActions->AddButtons(buttons, this, {"StatFilter_Include", "StatFilter_Exclude"});
   buttons->addStretch();
   layout->addLayout(buttons);
   FSplitter = new QSplitter(Qt::Vertical, this);

@@ -23,14 +23,18 @@ constexpr const char* GraphSection = "TFormGraph";
 
 std::span<const TAnalysisPart::TLine> TAnalysisPart::ActionLines() {
   using T = TAnalysisPart;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "AnalyzeRepeats", .Caption = "Количество повторов в зависимости от тиража",
-       .Hint = "Количество повторов в зависимости от тиража", .Run = &T::AnalyzeRepeats, .Enabled = &T::HasDraws},
-      {.Name = "TotalSumCombs", .Caption = "Распределение сумм тиражей и всех возможных комбинаций",
-       .Hint = "Распределение сумм всех возможных комбинаций и архива тиражей одновременно", .Run = &T::TotalSumCombs},
+      {.Name = "AnalyzeRepeats",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Количество повторов в зависимости от тиража"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Количество повторов в зависимости от тиража"),
+       .Run = &T::AnalyzeRepeats,
+       .Enabled = &T::HasDraws},
+      {.Name = "TotalSumCombs",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Распределение сумм тиражей и всех возможных комбинаций"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
+                                 "Распределение сумм всех возможных комбинаций и архива тиражей одновременно"),
+       .Run = &T::TotalSumCombs},
   };
-  // clang-format on
   return Lines;
 }
 
