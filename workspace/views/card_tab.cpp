@@ -23,20 +23,8 @@ constexpr const char* SwitchKeys[] = {"ColorCard", "ColorCardSequences"};
 std::span<const TCardTab::TLine> TCardTab::ActionLines() {
   using T = TCardTab;
   static constexpr TLine Lines[] = {
-      {.Name = "CardFilter_Include",
-       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Оставить выделенные"),
-       .Hint =
-           QT_TRANSLATE_NOOP("numvex::TActionLine", "В списке комбинаций оставить комбинации с выделенными значениями"),
-       .Run = &T::Filter,
-       .Enabled = &T::CanFilter,
-       .Tag = 0},
-      {.Name = "CardFilter_Exclude",
-       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Удалить выделенные"),
-       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
-                                 "Из списка комбинаций удалить комбинации с выделенными  значениями"),
-       .Run = &T::Filter,
-       .Enabled = &T::CanFilter,
-       .Tag = 1},
+      TabFilterLine<T>("CardFilter_Include", false, &T::Filter, &T::CanFilter),
+      TabFilterLine<T>("CardFilter_Exclude", true, &T::Filter, &T::CanFilter),
       {.Name = "CardXlsExport",
        .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт карты тиражей в Microsoft Excel"),
        .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт карты тиражей в Microsoft Excel"),
