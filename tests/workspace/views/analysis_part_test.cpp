@@ -116,6 +116,16 @@ void TAnalysisPartTest::RepeatsWindowListsTheArchiveAndRecomputesOnEnter() {
     }
     QCOMPARE(form->Chart()->chart()->series().size(), expected.LargestMatches());
     QCOMPARE(form->Chart()->chart()->series().front()->name(), QStringLiteral("Совпадений: 1"));
+    // Every point is a square in the line's colour with an outline of another.
+    for (QAbstractSeries* series : form->Chart()->chart()->series()) {
+      const auto* line = qobject_cast<QLineSeries*>(series);
+      QVERIFY(line != nullptr && line->pointsVisible());
+      const QImage marker = line->lightMarker();
+      QCOMPARE(marker.size(), QSize(4, 4));
+      QCOMPARE(marker.pixelColor(1, 1), line->color());
+      QVERIFY(marker.pixelColor(0, 0) != line->color());
+      QCOMPARE(marker.pixelColor(3, 3), marker.pixelColor(0, 0));
+    }
     checked = true;
   });
   FRun->Trigger("AnalyzeRepeats");
