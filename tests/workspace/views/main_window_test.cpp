@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -92,6 +93,7 @@ class TMainWindowTest : public QObject {
   void FirstStartOnEmptyFolder();
   void UnreadableArchiveIsReportedAndKept();
   void DrawDialogAddsEditsAndDeletes();
+  void DrawListKeepsTheRowsOnScreenWhenDrawsComeIn();
   void UserRoadFromImportToSavedList();
   void ActionsFollowTheBusyState();
   void LayoutIsWrittenOnCloseAndReadBack();
@@ -181,6 +183,38 @@ void TMainWindowTest::DrawDialogAddsEditsAndDeletes() {
   QVERIFY(run.Asked("Удалить выделенную запись?"));
   QCOMPARE(run.Messages.back().DefaultYes, false);
   QVERIFY(archive.Empty());
+}
+
+// Draws that come in above the rows on screen leave those rows where they were; a list scrolled to its top
+// stays there and shows the new draws.
+void TMainWindowTest::DrawListKeepsTheRowsOnScreenWhenDrawsComeIn() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->resize(1000, 700);
+  run.Window->show();
+  run.Window->Initialise();
+  std::ifstream history(numvex::testing::RealDrawsCsv());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(history, line);) lines.push_back(line);
+  std::ofstream older(folder / "older.csv");
+  for (std::size_t i = 0; i + 5 < lines.size(); ++i) older << lines[i] << '\n';
+  older.close();
+  TWorkspace& workspace = run.Window->Workspace();
+  workspace.ImportDraws(folder / "older.csv");
+  TVirtualListView* list = run.Window->DrawsTab()->List();
+  const TDrawListModel& draws = workspace.DrawList();
+  list->verticalScrollBar()->setValue(300);
+  const int shown = draws.DrawNumberAt(list->TopRow());
+  workspace.ImportDraws(numvex::testing::RealDrawsCsv());
+  QCOMPARE(workspace.Archive().Count(), numvex::testing::RealDrawCount());
+  QCOMPARE(list->TopRow(), 305);
+  QCOMPARE(draws.DrawNumberAt(list->TopRow()), shown);
+
+  list->verticalScrollBar()->setValue(0);
+  AnswerDrawDialog(QStringLiteral("1;2;3;4;5;6;7"));
+  run.Trigger("DrawsAdd");
+  QCOMPARE(list->TopRow(), 0);
+  QCOMPARE(draws.DrawNumberAt(0), numvex::testing::RealDrawCount() + 1);
 }
 
 void TMainWindowTest::UserRoadFromImportToSavedList() {
