@@ -49,10 +49,13 @@ if(NUMVEX_LUPDATE)
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/translations/Numvex_6aus49_ENU.ts)
   endif()
+  # Run from the source folder; the action tables mark their texts with QT_TRANSLATE_NOOP in the context
+  # "numvex::TActionLine", where the table translates them.
+  set(NUMVEX_LUPDATE_ARGUMENTS -I . -locations relative
+    -tr-function-alias translate+=TranslateText,QT_TRANSLATE_NOOP+=TranslatableText
+    ${NUMVEX_PRESENT_LAYERS} app)
   add_custom_target(numvex_update_translations
-    COMMAND ${NUMVEX_LUPDATE} -I . -locations relative
-      -tr-function-alias translate+=TranslateText,QT_TRANSLATE_NOOP+=TranslatableText
-      ${NUMVEX_SUBSYSTEMS} app -ts ${sources}
+    COMMAND ${NUMVEX_LUPDATE} ${NUMVEX_LUPDATE_ARGUMENTS} -ts ${sources}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     VERBATIM)
 endif()

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/translation.h"
+
 namespace numvex {
 
 class TStatContext;
@@ -26,7 +28,8 @@ struct TGridRange {
 };
 
 /// The message when a selection holds no number.
-constexpr const char* NoFilterValuesMessage = "В выделенном диапазоне нет значений для фильтра!";
+constexpr const char* NoFilterValuesMessage =
+    TranslatableText("numvex", "В выделенном диапазоне нет значений для фильтра!");
 
 /// The numbers joined by "; ", as the applied-filters list shows them.
 std::string JoinNumbers(const std::vector<int>& numbers);

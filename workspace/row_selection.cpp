@@ -49,6 +49,7 @@ void TRowSelection::Shift(std::int64_t rows) {
   Clear();
   for (std::int64_t row : selected) Set(row + rows, true);
   SetCurrent(FCurrent < 0 ? -1 : FCurrent + rows);
+  if (FTop > 0) SetTop(FTop + rows);
 }
 
 std::int64_t TRowSelection::SelectedCount() const {

@@ -23,14 +23,19 @@ class TRowSelection {
   void SetRange(std::int64_t first, std::int64_t last, bool selected);
   void SelectAll();
   void Clear();
-  /// Moves every selected row and the current row down by rows (rows were inserted above them);
-  /// those that would leave the list are dropped.
+  /// Moves every selected row, the current row and the top row down by rows (rows were inserted above
+  /// them); those that would leave the list are dropped.
   void Shift(std::int64_t rows);
 
   /// The row that has the keyboard focus, −1 when none.
   std::int64_t Current() const { return FCurrent; }
   /// A row outside 0..RowCount − 1 leaves no current row.
   void SetCurrent(std::int64_t row) { FCurrent = row >= 0 && row < FRowCount ? row : -1; }
+
+  /// The first row a view shows. It moves with its rows, so the rows on screen stay in place when rows
+  /// come in above them; at the top of the list it stays there, and the new rows come into view.
+  std::int64_t Top() const { return FTop; }
+  void SetTop(std::int64_t row) { FTop = row > 0 ? row : 0; }
 
   std::int64_t SelectedCount() const;
   bool Empty() const { return SelectedCount() == 0; }
@@ -47,6 +52,7 @@ class TRowSelection {
   std::vector<std::uint64_t> FBits;
   std::int64_t FRowCount = 0;
   std::int64_t FCurrent = -1;
+  std::int64_t FTop = 0;
 };
 
 }  // namespace numvex

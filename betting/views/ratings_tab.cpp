@@ -38,34 +38,62 @@ constexpr const char* ListName = "lvRatings";
 std::span<const TRatingsTab::TLine> TRatingsTab::ActionLines() {
   using T = TRatingsTab;
   // The charts show what is on screen: they run also while another operation is busy.
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "RatingsRefresh", .Caption = "Обновить рейтинг", .Hint = "Пересчитать рейтинг по текущим данным",
-       .Run = &T::Rebuild, .Enabled = &T::StakesOpen},
-      {.Name = "RatingsExport", .Caption = "Экспорт рейтинга в CSV-файл", .Hint = "Сохранить рейтинг в CSV-файле",
-       .Run = &T::Export, .Enabled = &T::HasRows},
-      {.Name = "RatingsXlsExport", .Caption = "Экспорт рейтинга в Microsoft Excel",
-       .Hint = "Экспорт рейтинга в Microsoft Excel", .Run = &T::XlsExport, .Enabled = &T::HasRows},
-      {.Name = "RatingsEffMode0", .Caption = "Ожидаемые значения совпадений",
-       .Hint = "Показывать расчетные значения количества совпадений", .Run = &T::SetMode, .Checked = &T::ModeIs,
+      {.Name = "RatingsRefresh",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить рейтинг"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Пересчитать рейтинг по текущим данным"),
+       .Run = &T::Rebuild,
+       .Enabled = &T::StakesOpen},
+      {.Name = "RatingsExport",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт рейтинга в CSV-файл"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Сохранить рейтинг в CSV-файле"),
+       .Run = &T::Export,
+       .Enabled = &T::HasRows},
+      {.Name = "RatingsXlsExport",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт рейтинга в Microsoft Excel"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт рейтинга в Microsoft Excel"),
+       .Run = &T::XlsExport,
+       .Enabled = &T::HasRows},
+      {.Name = "RatingsEffMode0",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Ожидаемые значения совпадений"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Показывать расчетные значения количества совпадений"),
+       .Run = &T::SetMode,
+       .Checked = &T::ModeIs,
        .Tag = 0},
-      {.Name = "RatingsEffMode1", .Caption = "Абсолютные значения эффективности",
-       .Hint = "Показывать абсолютные изменения эффективности ставок", .Run = &T::SetMode, .Checked = &T::ModeIs,
+      {.Name = "RatingsEffMode1",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Абсолютные значения эффективности"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Показывать абсолютные изменения эффективности ставок"),
+       .Run = &T::SetMode,
+       .Checked = &T::ModeIs,
        .Tag = 1},
-      {.Name = "RatingsEffMode2", .Caption = "Относительные значения эффективности",
-       .Hint = "Показывать относительные изменения эффективности ставок", .Run = &T::SetMode, .Checked = &T::ModeIs,
+      {.Name = "RatingsEffMode2",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Относительные значения эффективности"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Показывать относительные изменения эффективности ставок"),
+       .Run = &T::SetMode,
+       .Checked = &T::ModeIs,
        .Tag = 2},
-      {.Name = "StakesGraphOverlap", .Caption = "График совпадений ставок",
-       .Hint = "Совпадения ставок выделенных строк рейтинга по тиражам", .Run = &T::CommentsGraph,
-       .Enabled = &T::HasStakesAndSelection, .Tag = 0, .AnyTime = true},
-      {.Name = "StakesGraphProfits", .Caption = "График профита ставок",
-       .Hint = "Профит ставок выделенных строк рейтинга по тиражам", .Run = &T::CommentsGraph,
-       .Enabled = &T::HasStakesAndSelection, .Tag = 1, .AnyTime = true},
-      {.Name = "RatingsGraphOverlap", .Caption = "Количество совпадений",
-       .Hint = "Распределение количества совпадений выделенных строк рейтинга", .Run = &T::HistogramGraph,
-       .Enabled = &T::HasSelection, .AnyTime = true},
+      {.Name = "StakesGraphOverlap",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "График совпадений ставок"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Совпадения ставок выделенных строк рейтинга по тиражам"),
+       .Run = &T::CommentsGraph,
+       .Enabled = &T::HasStakesAndSelection,
+       .Tag = 0,
+       .AnyTime = true},
+      {.Name = "StakesGraphProfits",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "График профита ставок"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Профит ставок выделенных строк рейтинга по тиражам"),
+       .Run = &T::CommentsGraph,
+       .Enabled = &T::HasStakesAndSelection,
+       .Tag = 1,
+       .AnyTime = true},
+      {.Name = "RatingsGraphOverlap",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Количество совпадений"),
+       .Hint =
+           QT_TRANSLATE_NOOP("numvex::TActionLine", "Распределение количества совпадений выделенных строк рейтинга"),
+       .Run = &T::HistogramGraph,
+       .Enabled = &T::HasSelection,
+       .AnyTime = true},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -81,15 +109,11 @@ TRatingsTab::TRatingsTab(THost& host, TBettingSession& betting, QWidget* parent)
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = std::make_unique<TActionTable<TRatingsTab>>(*this, this, host, ActionLines(),
-                                                         [this](const std::function<void()>& command) {
-                                                           RunCommandGuarded(FHost, command);
-                                                           UpdateActions();
-                                                         });
+  FActions = GuardedActionTable(*this, this, host, ActionLines(), &TRatingsTab::UpdateActions);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(new TActionButton(Action("RatingsRefresh"), tr("Пересчитать рейтинг по текущим данным"), this));
   buttons->addWidget(new TActionButton(Action("RatingsExport"), tr("Экспорт в CSV"), this));
-  buttons->addWidget(new TActionButton(Action("RatingsGraphOverlap"), Action("RatingsGraphOverlap")->text(), this));
+  buttons->addWidget(new TActionButton(Action("RatingsGraphOverlap"), this));
   buttons->addStretch();
   layout->addLayout(buttons);
   FModel = new TRatingsItemModel(betting.RatingsList(), this);

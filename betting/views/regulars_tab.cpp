@@ -120,18 +120,27 @@ TRegularBetRec TFormTable::Result() const {
 
 std::span<const TRegularsTab::TLine> TRegularsTab::ActionLines() {
   using T = TRegularsTab;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "TablesAdd", .Caption = "Добавить регулярную ставку", .Hint = "Добавить регулярную ставку",
+      {.Name = "TablesAdd",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Добавить регулярную ставку"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Добавить регулярную ставку"),
        .Run = &T::Add},
-      {.Name = "TablesDel", .Caption = "Удалить регулярную ставку", .Hint = "Удалить выделенные регулярные ставки",
-       .Run = &T::DeleteSelected, .Enabled = &T::HasSelection},
-      {.Name = "TablesStakeAdd", .Caption = "Сделать ставку по регуляру",
-       .Hint = "Сделать ставку по выделенному регуляру", .Run = &T::StakeOne, .Enabled = &T::HasSelection},
-      {.Name = "TablesStakeTest", .Caption = "Тест регуляров", .Hint = "Тестирование регулярных ставок",
-       .Run = &T::Test, .Enabled = &T::HasSelection},
+      {.Name = "TablesDel",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Удалить регулярную ставку"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Удалить выделенные регулярные ставки"),
+       .Run = &T::DeleteSelected,
+       .Enabled = &T::HasSelection},
+      {.Name = "TablesStakeAdd",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Сделать ставку по регуляру"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Сделать ставку по выделенному регуляру"),
+       .Run = &T::StakeOne,
+       .Enabled = &T::HasSelection},
+      {.Name = "TablesStakeTest",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Тест регуляров"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Тестирование регулярных ставок"),
+       .Run = &T::Test,
+       .Enabled = &T::HasSelection},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -155,13 +164,9 @@ TRegularsTab::TRegularsTab(THost& host, TWorkspace& workspace, TRegularBets& reg
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = std::make_unique<TActionTable<TRegularsTab>>(*this, this, host, ActionLines(),
-                                                          [this](const std::function<void()>& command) {
-                                                            RunCommandGuarded(FHost, command);
-                                                            UpdateActions();
-                                                          });
+  FActions = GuardedActionTable(*this, this, host, ActionLines(), &TRegularsTab::UpdateActions);
   auto* buttons = new QHBoxLayout;
-  for (QAction* action : MenuActions()) buttons->addWidget(new TActionButton(action, action->text(), this));
+  for (QAction* action : MenuActions()) buttons->addWidget(new TActionButton(action, this));
   buttons->addStretch();
   layout->addLayout(buttons);
   FModel = new TRegularsItemModel(regulars, this);

@@ -22,19 +22,29 @@ namespace numvex {
 
 std::span<const TSystemsTab::TLine> TSystemsTab::ActionLines() {
   using T = TSystemsTab;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "SystemsOn", .Caption = "Системная игра", .Hint = "Включить или выключить список систем",
-       .Run = &T::Toggle, .Checked = &T::Shown},
-      {.Name = "SystemsStoreRefresh", .Caption = "Обновить",
-       .Hint = "Перечитать список систем, сохраненных на компьютере", .Run = &T::Reload, .Enabled = &T::Shown},
-      {.Name = "SystemsStoreImport", .Caption = "Добавить из файла",
-       .Hint = "Сохранить систему из текстового файла (шесть номеров позиций в строке)", .Run = &T::Import,
+      {.Name = "SystemsOn",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Системная игра"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Включить или выключить список систем"),
+       .Run = &T::Toggle,
+       .Checked = &T::Shown},
+      {.Name = "SystemsStoreRefresh",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Перечитать список систем, сохраненных на компьютере"),
+       .Run = &T::Reload,
        .Enabled = &T::Shown},
-      {.Name = "SystemsStoreDelete", .Caption = "Удалить", .Hint = "Удалить выделенные системы с компьютера",
-       .Run = &T::DeleteSelected, .Enabled = &T::CanDelete},
+      {.Name = "SystemsStoreImport",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Добавить из файла"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
+                                 "Сохранить систему из текстового файла (шесть номеров позиций в строке)"),
+       .Run = &T::Import,
+       .Enabled = &T::Shown},
+      {.Name = "SystemsStoreDelete",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Удалить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Удалить выделенные системы с компьютера"),
+       .Run = &T::DeleteSelected,
+       .Enabled = &T::CanDelete},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -48,14 +58,9 @@ TSystemsTab::TSystemsTab(THost& host, TBettingSession& betting, QWidget* parent)
   };
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
-  FActions = std::make_unique<TActionTable<TSystemsTab>>(*this, this, host, ActionLines(),
-                                                         [this](const std::function<void()>& command) {
-                                                           RunCommandGuarded(FHost, command);
-                                                           UpdateActions();
-                                                         });
+  FActions = GuardedActionTable(*this, this, host, ActionLines(), &TSystemsTab::UpdateActions);
   auto* buttons = new QHBoxLayout;
-  for (const char* name : {"SystemsStoreRefresh", "SystemsStoreImport", "SystemsStoreDelete"})
-    buttons->addWidget(new TActionButton(Action(name), Action(name)->text(), this));
+  FActions->AddButtons(buttons, this, {"SystemsStoreRefresh", "SystemsStoreImport", "SystemsStoreDelete"});
   buttons->addStretch();
   layout->addLayout(buttons);
   FModel = new TSystemsItemModel(this);

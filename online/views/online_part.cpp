@@ -12,14 +12,16 @@ namespace numvex {
 
 std::span<const TOnlinePart::TLine> TOnlinePart::ActionLines() {
   using T = TOnlinePart;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "EditProxy", .Caption = "Параметры proxy-сервера",
-       .Hint = "Настройка доступа к сети Интернет через proxy-сервер", .Run = &T::EditProxy},
-      {.Name = "DrawsDownload", .Caption = "Загрузка", .Hint = "Загрузка архива тиражей с сайта лотереи",
+      {.Name = "EditProxy",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Параметры proxy-сервера"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Настройка доступа к сети Интернет через proxy-сервер"),
+       .Run = &T::EditProxy},
+      {.Name = "DrawsDownload",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Загрузка"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Загрузка архива тиражей с сайта лотереи"),
        .Run = &T::Download},
   };
-  // clang-format on
   return Lines;
 }
 

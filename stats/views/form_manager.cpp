@@ -34,28 +34,55 @@ constexpr int MethodRole = Qt::UserRole + 1;
 
 std::span<const TFormManager::TLine> TFormManager::ActionLines() {
   // Tag 1 ticks, tag 0 unticks.
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "GroupNone", .Caption = "Сбросить группу", .Hint = "Снять отметки со всех фильтров группы",
-       .Run = &TFormManager::CheckGroup, .Enabled = &TFormManager::HasCurrent, .Tag = 0},
-      {.Name = "GroupAll", .Caption = "Выбрать группу", .Hint = "Поставить отметки у всех фильтров группы",
-       .Run = &TFormManager::CheckGroup, .Enabled = &TFormManager::HasCurrent, .Tag = 1},
-      {.Name = "CheckNone", .Caption = "Сбросить все", .Hint = "Снять отметки со всех фильтров",
-       .Run = &TFormManager::CheckAll, .Enabled = &TFormManager::HasNodes, .Tag = 0},
-      {.Name = "CheckAll", .Caption = "Выбрать все", .Hint = "Поставить отметки у всех фильтров",
-       .Run = &TFormManager::CheckAll, .Enabled = &TFormManager::HasNodes, .Tag = 1},
-      {.Name = "Info", .Caption = "Описание", .Hint = "Справочная информация о выделенном методе расчета статистики",
-       .Run = &TFormManager::Info, .Enabled = &TFormManager::HasMethod},
-      {.Name = "Rename", .Caption = "Переименовать", .Hint = "Переименовать фильтр",
-       .Run = &TFormManager::Rename, .Enabled = &TFormManager::HasMethod},
-      {.Name = "ResetName", .Caption = "Вернуть", .Hint = "Вернуть наименование \"по умолчанию\"",
-       .Run = &TFormManager::ResetName, .Enabled = &TFormManager::HasMethod},
-      {.Name = "NamesImport", .Caption = "Импорт названий", .Hint = "Импорт названий фильтров из файла",
+      {.Name = "GroupNone",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Сбросить группу"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Снять отметки со всех фильтров группы"),
+       .Run = &TFormManager::CheckGroup,
+       .Enabled = &TFormManager::HasCurrent,
+       .Tag = 0},
+      {.Name = "GroupAll",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Выбрать группу"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Поставить отметки у всех фильтров группы"),
+       .Run = &TFormManager::CheckGroup,
+       .Enabled = &TFormManager::HasCurrent,
+       .Tag = 1},
+      {.Name = "CheckNone",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Сбросить все"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Снять отметки со всех фильтров"),
+       .Run = &TFormManager::CheckAll,
+       .Enabled = &TFormManager::HasNodes,
+       .Tag = 0},
+      {.Name = "CheckAll",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Выбрать все"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Поставить отметки у всех фильтров"),
+       .Run = &TFormManager::CheckAll,
+       .Enabled = &TFormManager::HasNodes,
+       .Tag = 1},
+      {.Name = "Info",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Описание"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Справочная информация о выделенном методе расчета статистики"),
+       .Run = &TFormManager::Info,
+       .Enabled = &TFormManager::HasMethod},
+      {.Name = "Rename",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Переименовать"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Переименовать фильтр"),
+       .Run = &TFormManager::Rename,
+       .Enabled = &TFormManager::HasMethod},
+      {.Name = "ResetName",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Вернуть"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Вернуть наименование \"по умолчанию\""),
+       .Run = &TFormManager::ResetName,
+       .Enabled = &TFormManager::HasMethod},
+      {.Name = "NamesImport",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Импорт названий"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Импорт названий фильтров из файла"),
        .Run = &TFormManager::NamesImport},
-      {.Name = "NamesExport", .Caption = "Экспорт названий", .Hint = "Экспорт названий фильтров в файл",
+      {.Name = "NamesExport",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт названий"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт названий фильтров в файл"),
        .Run = &TFormManager::NamesExport},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -64,11 +91,7 @@ TFormManager::TFormManager(QWidget* parent, TStatisticsSession& session)
   setObjectName("TFormManager");
   setWindowTitle(tr("Менеджер избранных методов расчета статистики"));
   THost& host = session.Context().Host();
-  FActions = std::make_unique<TActionTable<TFormManager>>(*this, this, host, ActionLines(),
-                                                          [this, &host](const std::function<void()>& command) {
-                                                            RunCommandGuarded(host, command);
-                                                            UpdateActions();
-                                                          });
+  FActions = GuardedActionTable(*this, this, host, ActionLines(), &TFormManager::UpdateActions);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   auto* prompt = new QLabel(tr("Отметьте методы расчета статистики, которые Вы хотите использовать:"), this);
@@ -97,9 +120,7 @@ TFormManager::TFormManager(QWidget* parent, TStatisticsSession& session)
                      Action("NamesImport"), Action("NamesExport")});
   layout->addWidget(FTree, 1);
   auto* buttons = new QHBoxLayout;
-  for (const char* name : {"Rename", "ResetName", "Info"})
-    buttons->addWidget(
-        new TActionButton(Action(QString::fromLatin1(name)), Action(QString::fromLatin1(name))->text(), this));
+  FActions->AddButtons(buttons, this, {"Rename", "ResetName", "Info"});
   buttons->addStretch();
   layout->addLayout(buttons);
   auto* options = new QGroupBox(tr(" Параметры вывода наименований в списках методов расчета статистики "), this);

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "stats/views/chart_marker.h"
 #include "support/host.h"
 #include "support/ini_file.h"
 #include "support/layout_section.h"
@@ -33,13 +34,20 @@ namespace {
 
 constexpr const char* ListName = "lvList";
 constexpr int DefaultGraphHeight = 220;
-constexpr qreal PointSize = 2;
+// The size of the graphs tab's marks, so the outline and the fill both show.
+constexpr int MarkerSize = 4;
 
 int SpecifiedWidth(int column) { return column == static_cast<int>(TRepeatsColumn::DrawList) ? 2000 : 80; }
 
 QColor RandomColor() {
   QRandomGenerator* random = QRandomGenerator::global();
   return QColor(random->bounded(256), random->bounded(256), random->bounded(256));
+}
+
+/// A random colour other than colour.
+QColor OtherRandomColor(const QColor& colour) {
+  const QColor other = RandomColor();
+  return other != colour ? other : QColor(255 - colour.red(), 255 - colour.green(), 255 - colour.blue());
 }
 
 }  // namespace
@@ -189,9 +197,11 @@ void TFormRepeats::ShowGraph() {
   for (const TGraphSeries& matches : graph) {
     auto* line = new QLineSeries(chart);
     line->setName(ToQt(matches.Title));
-    line->setColor(RandomColor());
+    const QColor colour = RandomColor();
+    line->setColor(colour);
     line->setPointsVisible(true);
-    line->setMarkerSize(PointSize);
+    line->setMarkerSize(MarkerSize);
+    line->setLightMarker(PointMarker(MarkerSize, colour, OtherRandomColor(colour)));
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(matches.Points.size()));
     for (const auto& [x, y] : matches.Points) {

@@ -12,19 +12,27 @@
 #include "stats/framework/stat_context.h"
 #include "stats/framework/statistics_session.h"
 #include "stats/views/graphs_chart.h"
+#include "stats/views/method_field.h"
 #include "support/host.h"
 #include "support/views/action_button.h"
 #include "support/views/qt_text.h"
 
 namespace numvex {
 
+namespace {
+
+constexpr const char* MethodKey = "DrawsGraphType";
+
+}  // namespace
+
 std::span<const TGraphsTab::TLine> TGraphsTab::ActionLines() {
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "DrawsGraphDraw", .Caption = "Обновить", .Hint = "Построить графики по выбранным параметрам",
-       .Run = &TGraphsTab::Draw, .Enabled = &TGraphsTab::CanDraw},
+      {.Name = "DrawsGraphDraw",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Построить графики по выбранным параметрам"),
+       .Run = &TGraphsTab::Draw,
+       .Enabled = &TGraphsTab::CanDraw},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -40,16 +48,10 @@ TGraphsTab::TGraphsTab(TStatisticsSession& session, QWidget* parent)
   FLength->setValue(100);
   FLength->setToolTip(tr("Количество тиражей, использующихся для построения графиков"));
   FLength->setStatusTip(FLength->toolTip());
-  FMethods = new QComboBox(this);
-  FMethods->setObjectName("cbDrawsGraphType");
-  FMethods->setToolTip(tr("Тип графика"));
-  FMethods->setStatusTip(FMethods->toolTip());
-  FMethods->setMinimumContentsLength(30);
-  FMethods->setMaxVisibleItems(30);
-  FMethods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  FMethods = CreateMethodField(this, "cbDrawsGraphType", tr("Тип графика"));
   FActions = std::make_unique<TActionTable<TGraphsTab>>(*this, this, FHost, ActionLines(),
                                                         [this](const std::function<void()>& command) { Run(command); });
-  auto* draw = new TActionButton(Action("DrawsGraphDraw"), Action("DrawsGraphDraw")->text(), this);
+  auto* draw = new TActionButton(Action("DrawsGraphDraw"), this);
   draw->setObjectName("btnDrawsGraphDraw");
   FMarks = new QCheckBox(tr("Отображать метки на графике"), this);
   FMarks->setObjectName("cbDrawsGraphShowMarks");
@@ -85,28 +87,18 @@ void TGraphsTab::InputChanged() {
 }
 
 void TGraphsTab::FillMethodList(bool keepSelection) {
-  const QString chosen = keepSelection ? SelectedMethod() : QString();
-  const QSignalBlocker blocker(FMethods);
-  FMethods->clear();
-  for (const TMethodEntry& entry : FSession.MethodEntries())
-    if (entry.HasGraph) FMethods->addItem(ToQt(entry.Name), ToQt(entry.Code));
-  if (FSession.Preferences().Ordered) FMethods->model()->sort(0);
-  FMethods->setCurrentIndex(chosen.isEmpty() ? -1 : FMethods->findData(chosen));
+  const QString chosen =
+      keepSelection ? SelectedMethod() : StoredMethodCode(FSession.Context().LayoutStore(), MethodKey);
+  FillMethodField(FMethods, FSession.MethodEntries(), true, FSession.Preferences().Ordered, chosen);
   // Names, captions or the registry may have changed under the same code.
   FGraph.Invalidate();
 }
 
-QString TGraphsTab::SelectedMethod() const {
-  return FMethods->currentIndex() < 0 ? QString() : FMethods->currentData().toString();
-}
+QString TGraphsTab::SelectedMethod() const { return SelectedMethodCode(FMethods); }
 
-bool TGraphsTab::SelectMethod(const QString& code) {
-  const TStatMethod* method = FSession.Registry().Find(FromQt(code));
-  const int item = method != nullptr ? FMethods->findData(ToQt(method->Code())) : -1;
-  if (item < 0) return false;
-  FMethods->setCurrentIndex(item);
-  return true;
-}
+bool TGraphsTab::SelectMethod(const QString& code) { return SelectMethodCode(FMethods, FSession.Registry(), code); }
+
+void TGraphsTab::WriteLayout() const { StoreMethodCode(FSession.Context().LayoutStore(), MethodKey, FMethods); }
 
 int TGraphsTab::Length() const { return FLength->value(); }
 

@@ -28,8 +28,9 @@ class TGraphsTab : public QWidget {
   TGraphsTab(TStatisticsSession& session, QWidget* parent);
   ~TGraphsTab() override;
 
-  /// Fills the graph-method list with the favourite methods that have a graph; with keepSelection the
-  /// method chosen before stays chosen when the list still has it. The next refresh computes.
+  /// Fills the graph-method list with the favourite methods that have a graph and chooses, when the list
+  /// has it, the method chosen before (keepSelection) or the one stored when the window was last
+  /// closed; else its first method. The next refresh computes.
   void FillMethodList(bool keepSelection = false);
   /// Draws the chosen method unless the tab is hidden or nothing changed since the last time (force:
   /// whenever the tab is shown).
@@ -44,6 +45,8 @@ class TGraphsTab : public QWidget {
   /// "DrawsGraphLen"
   int Length() const;
   void SetLength(int length);
+  /// Writes the chosen method to the layout store.
+  void WriteLayout() const;
 
   QAction* Action(const QString& name) const;
   QComboBox* MethodField() const { return FMethods; }

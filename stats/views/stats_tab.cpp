@@ -18,6 +18,7 @@
 #include "stats/framework/stat_context.h"
 #include "stats/framework/statistics_session.h"
 #include "stats/views/form_manager.h"
+#include "stats/views/method_field.h"
 #include "stats/views/method_help.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
@@ -39,39 +40,69 @@ namespace {
 constexpr int ComparisonColumns[] = {3, 4, 5};
 constexpr int ColumnCount = 20;
 constexpr const char* ListName = "lvDrawsStat";
+constexpr const char* MethodKey = "DrawsStatType";
 
 }  // namespace
 
 std::span<const TStatsTab::TLine> TStatsTab::ActionLines() {
   // Tag 1 of a filter removes what matches.
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "DrawsStatCalc", .Caption = "Обновить", .Hint = "Пересчитать статистику по выбранным параметрам",
-       .Run = &TStatsTab::Calculate, .Enabled = &TStatsTab::CanCalculate},
-      {.Name = "StatFilter_Include", .Caption = "Оставить выделенные",
-       .Hint = "В списке комбинаций оставить комбинации с выделенными характеристиками",
-       .Key = {.Combined = Qt::Key_F7}, .Run = &TStatsTab::Filter, .Enabled = &TStatsTab::CanFilter, .Tag = 0},
-      {.Name = "StatFilter_Exclude", .Caption = "Удалить выделенные",
-       .Hint = "Из списка комбинаций удалить комбинации с выделенными характеристиками",
-       .Key = {.Combined = (Qt::CTRL | Qt::Key_F7).toCombined()}, .Run = &TStatsTab::Filter,
-       .Enabled = &TStatsTab::CanFilter, .Tag = 1},
-      {.Name = "FiltersInfo", .Caption = "Описание статистики",
-       .Hint = "Сведения о выбранном методе расчета статистики", .Key = {.Combined = Qt::Key_F8},
-       .Run = &TStatsTab::ShowMethodHelp, .Enabled = &TStatsTab::HasMethod},
-      {.Name = "FiltersManager", .Caption = "Избранные статистики",
-       .Hint = "Настройка списка избранных видов статистики (фильтров)", .Run = &TStatsTab::ManageFavorites},
-      {.Name = "FiltersReset", .Caption = "Все доступные статистики",
-       .Hint = "Отображать все доступные виды статистики (фильтры)", .Run = &TStatsTab::ResetFavorites},
-      {.Name = "DrawsStatExportToExcel", .Caption = "Экспорт статистики в Microsoft Excel",
-       .Hint = "Экспорт данных статистики в Microsoft Excel", .Run = &TStatsTab::Export, .Enabled = &TStatsTab::HasLines},
-      {.Name = "DrawsStatePrefetchsEnabled", .Caption = "Использовать сравнение с полным набором комбинаций",
-       .Hint = "Использовать режим сравнения статистики с распределением по полному набору комбинаций",
-       .Run = &TStatsTab::TogglePrefetchs, .Checked = &TStatsTab::IsComparing},
-      {.Name = "DrawsStatShowTotalLine", .Caption = "График идеального распределения",
-       .Hint = "Пропорциональный график распределения значений по всем возможным комбинациям лотереи",
-       .Run = &TStatsTab::ToggleTotalLine, .Enabled = &TStatsTab::IsComparing, .Checked = &TStatsTab::ShowsTotalLine},
+      {.Name = "DrawsStatCalc",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Пересчитать статистику по выбранным параметрам"),
+       .Run = &TStatsTab::Calculate,
+       .Enabled = &TStatsTab::CanCalculate},
+      {.Name = "StatFilter_Include",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Оставить выделенные"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
+                                 "В списке комбинаций оставить комбинации с выделенными характеристиками"),
+       .Key = {.Combined = Qt::Key_F7},
+       .Run = &TStatsTab::Filter,
+       .Enabled = &TStatsTab::CanFilter,
+       .Tag = 0},
+      {.Name = "StatFilter_Exclude",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Удалить выделенные"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
+                                 "Из списка комбинаций удалить комбинации с выделенными характеристиками"),
+       .Key = {.Combined = (Qt::CTRL | Qt::Key_F7).toCombined()},
+       .Run = &TStatsTab::Filter,
+       .Enabled = &TStatsTab::CanFilter,
+       .Tag = 1},
+      {.Name = "FiltersInfo",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Описание статистики"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Сведения о выбранном методе расчета статистики"),
+       .Key = {.Combined = Qt::Key_F8},
+       .Run = &TStatsTab::ShowMethodHelp,
+       .Enabled = &TStatsTab::HasMethod},
+      {.Name = "FiltersManager",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Избранные статистики"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Настройка списка избранных видов статистики (фильтров)"),
+       .Run = &TStatsTab::ManageFavorites},
+      {.Name = "FiltersReset",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Все доступные статистики"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Отображать все доступные виды статистики (фильтры)"),
+       .Run = &TStatsTab::ResetFavorites},
+      {.Name = "DrawsStatExportToExcel",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт статистики в Microsoft Excel"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт данных статистики в Microsoft Excel"),
+       .Run = &TStatsTab::Export,
+       .Enabled = &TStatsTab::HasLines},
+      {.Name = "DrawsStatePrefetchsEnabled",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Использовать сравнение с полным набором комбинаций"),
+       .Hint =
+           QT_TRANSLATE_NOOP("numvex::TActionLine",
+                             "Использовать режим сравнения статистики с распределением по полному набору комбинаций"),
+       .Run = &TStatsTab::TogglePrefetchs,
+       .Checked = &TStatsTab::IsComparing},
+      {.Name = "DrawsStatShowTotalLine",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "График идеального распределения"),
+       .Hint =
+           QT_TRANSLATE_NOOP("numvex::TActionLine",
+                             "Пропорциональный график распределения значений по всем возможным комбинациям лотереи"),
+       .Run = &TStatsTab::ToggleTotalLine,
+       .Enabled = &TStatsTab::IsComparing,
+       .Checked = &TStatsTab::ShowsTotalLine},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -86,15 +117,7 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   FLength->setValue(1000);
   FLength->setToolTip(tr("Количество тиражей, использующихся для расчета статистики"));
   FLength->setStatusTip(FLength->toolTip());
-  FMethods = new QComboBox(this);
-  FMethods->setObjectName("cbDrawsStatType");
-  FMethods->setToolTip(tr("Вид расчета статистики"));
-  FMethods->setStatusTip(FMethods->toolTip());
-  FMethods->setMinimumContentsLength(30);
-  // Some two hundred methods: the list drops down as a scrolling list of about 30 lines, not as a menu
-  // over the whole screen height (the style's pop-up menu ignores the line limit).
-  FMethods->setMaxVisibleItems(30);
-  FMethods->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  FMethods = CreateMethodField(this, "cbDrawsStatType", tr("Вид расчета статистики"));
   top->addWidget(FLength);
   top->addWidget(FMethods, 1);
   layout->addLayout(top);
@@ -107,8 +130,7 @@ TStatsTab::TStatsTab(TStatisticsSession& session, QWidget* parent)
   buttons->addWidget(
       new TActionButton(Action("FiltersInfo"), {}, this, style()->standardIcon(QStyle::SP_MessageBoxInformation)));
   buttons->addWidget(new TActionButton(Action("FiltersManager"), tr("Избранное"), this));
-  buttons->addWidget(new TActionButton(Action("StatFilter_Include"), Action("StatFilter_Include")->text(), this));
-  buttons->addWidget(new TActionButton(Action("StatFilter_Exclude"), Action("StatFilter_Exclude")->text(), this));
+  FActions->AddButtons(buttons, this, {"StatFilter_Include", "StatFilter_Exclude"});
   buttons->addStretch();
   layout->addLayout(buttons);
   FSplitter = new QSplitter(Qt::Vertical, this);
@@ -165,25 +187,13 @@ void TStatsTab::Run(const std::function<void()>& command) {
 }
 
 void TStatsTab::FillMethodList(bool keepSelection) {
-  const QString chosen = keepSelection ? SelectedMethod() : QString();
-  const QSignalBlocker blocker(FMethods);
-  FMethods->clear();
-  for (const TMethodEntry& entry : FSession.MethodEntries()) FMethods->addItem(ToQt(entry.Name), ToQt(entry.Code));
-  if (FSession.Preferences().Ordered) FMethods->model()->sort(0);
-  FMethods->setCurrentIndex(chosen.isEmpty() ? -1 : FMethods->findData(chosen));
+  const QString chosen = keepSelection ? SelectedMethod() : StoredMethodCode(FContext.LayoutStore(), MethodKey);
+  FillMethodField(FMethods, FSession.MethodEntries(), false, FSession.Preferences().Ordered, chosen);
 }
 
-QString TStatsTab::SelectedMethod() const {
-  return FMethods->currentIndex() < 0 ? QString() : FMethods->currentData().toString();
-}
+QString TStatsTab::SelectedMethod() const { return SelectedMethodCode(FMethods); }
 
-bool TStatsTab::SelectMethod(const QString& code) {
-  const TStatMethod* method = FSession.Registry().Find(FromQt(code));
-  const int item = method != nullptr ? FMethods->findData(ToQt(method->Code())) : -1;
-  if (item < 0) return false;
-  FMethods->setCurrentIndex(item);
-  return true;
-}
+bool TStatsTab::SelectMethod(const QString& code) { return SelectMethodCode(FMethods, FSession.Registry(), code); }
 
 void TStatsTab::RefreshStatistics(bool force) {
   bool refreshed = false;
@@ -335,6 +345,7 @@ void TStatsTab::WriteColumns() const {
   store.WriteColumnWidths(ListName, widths);
   store.WriteSortType(ListName, FList->horizontalHeader()->sortIndicatorSection(),
                       FList->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder);
+  StoreMethodCode(store, MethodKey, FMethods);
 }
 
 void TStatsTab::SetComparisonColumns(bool shown) {

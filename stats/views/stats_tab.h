@@ -40,8 +40,8 @@ class TStatsTab : public QWidget {
   TStatsTab(TStatisticsSession& session, QWidget* parent);
   ~TStatsTab() override;
 
-  /// Fills the method list from the registry; with keepSelection the method chosen before stays
-  /// chosen when the list still has it, else no method is.
+  /// Fills the method list from the registry and chooses, when the list has it, the method chosen
+  /// before (keepSelection) or the one stored when the window was last closed; else its first method.
   void FillMethodList(bool keepSelection = false);
   /// Evaluates the selected method unless nothing changed since the last time (force: always).
   void RefreshStatistics(bool force);
@@ -51,7 +51,7 @@ class TStatsTab : public QWidget {
   /// The layout values, then the column widths and the sort of the list from the layout store.
   void ApplyLayout(const TStatsTabLayout& layout);
   TStatsTabLayout Layout() const;
-  /// Writes the column widths and the sort of the list to the layout store.
+  /// Writes the column widths and the sort of the list and the chosen method to the layout store.
   void WriteColumns() const;
   /// The three full-set columns get width 80 with the comparison and 0 without.
   void SetComparisonColumns(bool shown);

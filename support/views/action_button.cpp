@@ -22,6 +22,8 @@ TActionButton::TActionButton(QAction* action, const QString& caption, QWidget* p
   Follow();
 }
 
+TActionButton::TActionButton(QAction* action, QWidget* parent) : TActionButton(action, action->text(), parent) {}
+
 void TActionButton::Follow() {
   setEnabled(FAction->isEnabled());
   setToolTip(FAction->toolTip());

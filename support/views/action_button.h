@@ -17,6 +17,8 @@ class TActionButton : public QToolButton {
   Q_OBJECT
  public:
   TActionButton(QAction* action, const QString& caption, QWidget* parent, const QIcon& icon = {});
+  /// A button captioned as its action.
+  TActionButton(QAction* action, QWidget* parent);
   QAction* Action() const { return FAction; }
 
  private:

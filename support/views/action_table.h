@@ -3,16 +3,20 @@
 #pragma once
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "support/host.h"
+#include "support/views/action_button.h"
 
 namespace numvex {
 
@@ -64,6 +68,14 @@ class TActionTable {
     return found == FByName.end() ? nullptr : found->second;
   }
 
+  /// Buttons captioned as the actions of those names, added to row in that order.
+  void AddButtons(QBoxLayout* row, QWidget* parent, std::span<const char* const> names) const {
+    for (const char* name : names) row->addWidget(new TActionButton(Action(QString::fromLatin1(name)), parent));
+  }
+  void AddButtons(QBoxLayout* row, QWidget* parent, std::initializer_list<const char*> names) const {
+    AddButtons(row, parent, std::span<const char* const>(names.begin(), names.size()));
+  }
+
   /// The enabled state (idle and the line's rule) and the check mark of every action.
   void Update(bool idle) const {
     for (std::size_t i = 0; i < FLines.size(); ++i) {
@@ -103,5 +115,18 @@ class TActionTable {
   std::vector<QAction*> FActions;
   std::map<QString, QAction*> FByName;
 };
+
+/// A table whose commands run through the host's guard, each followed by the owner's afterCommand (the
+/// view's actions follow what the command changed).
+template <class TOwner>
+std::unique_ptr<TActionTable<TOwner>> GuardedActionTable(TOwner& owner, QWidget* widget, THost& host,
+                                                         std::span<const TActionLine<TOwner>> lines,
+                                                         void (TOwner::*afterCommand)()) {
+  return std::make_unique<TActionTable<TOwner>>(owner, widget, host, lines,
+                                                [&owner, &host, afterCommand](const std::function<void()>& command) {
+                                                  RunCommandGuarded(host, command);
+                                                  (owner.*afterCommand)();
+                                                });
+}
 
 }  // namespace numvex

@@ -9,7 +9,7 @@
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_config.h"
 #include "stats/framework/statistics_session.h"
-#include "stats/stat_fixture.h"
+#include "stats/session_fixture.h"
 #include "support/ini_file.h"
 #include "workspace/workspace.h"
 
@@ -87,23 +87,11 @@ TEST(ConfigCells, TakeOnlyTheirKeysAndReadBadSegmentsAsOne) {
   for (const auto& [text, segment] : cells) EXPECT_EQ(ReadSegmentCell(text), segment) << text;
 }
 
-struct ApplyConfigTest : ::testing::Test {
-  TTempDir Dir;
-  TRecordingHost Host;
-  TWorkspace Workspace{Host, TDataFolder(Dir.Path())};
-  TStatisticsSession Session{Workspace};
-
+struct ApplyConfigTest : TSessionFixture {
   void SetUp() override {
-    for (const TDrawRec& draw : LoadRealDraws()) Workspace.Archive().Append(draw);
-    Workspace.DrawList().ArchiveChanged();
-    Session.Setup();
+    TSessionFixture::SetUp();
     Session.SetCompare(true);
     ASSERT_TRUE(DrawListColoursBy(7));
-  }
-  std::vector<std::string> Codes() const {
-    std::vector<std::string> codes;
-    for (const TMethodEntry& entry : Session.MethodEntries()) codes.push_back(entry.Code);
-    return codes;
   }
   /// The methods whose full-set file is no longer the stand-in.
   std::vector<const TStatMethod*> Rebuilt(const TPrefetchStore& store) const {

@@ -162,8 +162,8 @@ TEST_F(TWorkspaceTest, DrawListShowsNewestFirstWithOffsetAndChannelColours) {
 }
 
 /// The highlight of the draw list stays on its draws while new draws come in above them, so
-/// "Удалить" never takes another draw; rows of the combination list hold other combinations after
-/// every change of the list, so nothing stays selected there.
+/// "Удалить" never takes another draw, and so does the first row on screen; rows of the combination
+/// list hold other combinations after every change of the list, so nothing stays selected there.
 TEST_F(TWorkspaceTest, DrawSelectionFollowsItsDrawsAndCombinationSelectionClears) {
   FillArchive(Workspace.Archive(), {1, 2, 3, 4, 5});
   Workspace.Archive().Save();
@@ -171,6 +171,8 @@ TEST_F(TWorkspaceTest, DrawSelectionFollowsItsDrawsAndCombinationSelectionClears
   draws.Set(2, true);  // draw 3
   draws.Set(4, true);  // draw 1
   draws.SetCurrent(2);
+  draws.SetTop(1);  // draw 4 first on screen
+  const auto topNumber = [&] { return Workspace.DrawList().DrawNumberAt(static_cast<int>(draws.Top())); };
   auto selectedNumbers = [&] {
     std::vector<int> numbers;
     for (std::int64_t row = draws.First(); row >= 0; row = draws.Next(row))
@@ -180,11 +182,13 @@ TEST_F(TWorkspaceTest, DrawSelectionFollowsItsDrawsAndCombinationSelectionClears
   Workspace.AddDraw(MakeDraw(6, {1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
   EXPECT_EQ(Workspace.DrawList().DrawNumberAt(static_cast<int>(draws.Current())), 3);
+  EXPECT_EQ(topNumber(), 4);
   Workspace.EditDraw(3, MakeDraw(3, {7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
   WriteFileBytes(Dir / "in.csv", "7;\"2024-04-03\";5;12;19;27;33;44;7\r\n8;\"2024-04-06\";1;2;3;4;5;6;0\r\n");
   Workspace.ImportDraws(Dir / "in.csv");
   EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
+  EXPECT_EQ(topNumber(), 4);
   Workspace.SetDrawsOffset(2);
   EXPECT_EQ(selectedNumbers(), (std::vector<int>{3, 1}));
   Host.ScriptAnswers({true});

@@ -3,7 +3,6 @@
 #include "workspace/views/analysis_part.h"
 
 #include <QMenu>
-#include <QMenuBar>
 
 #include "stats/analysis/sum_distribution.h"
 #include "stats/views/form_repeats.h"
@@ -17,37 +16,25 @@ namespace numvex {
 
 namespace {
 
-constexpr const char* StatisticsMenu = "Статистика";
 constexpr const char* RepeatsSection = "TFormRepeats";
 constexpr const char* GraphSection = "TFormGraph";
-
-/// The menu "Статистика" of the window, made after "Комбинации" when no other part made it yet.
-QMenu* StatisticsMenuOf(TTemplateMain& window) {
-  const QString caption = TTemplateMain::tr(StatisticsMenu);
-  const QList<QAction*> entries = window.menuBar()->actions();
-  for (QAction* entry : entries)
-    if (entry->menu() && entry->text() == caption) return entry->menu();
-  QMenu* menu = window.InsertMenu(StatisticsMenu);
-  for (qsizetype i = 0; i + 1 < entries.size(); ++i)
-    if (entries[i]->text() == TTemplateMain::tr("Комбинации")) {
-      window.menuBar()->insertMenu(entries[i + 1], menu);
-      break;
-    }
-  return menu;
-}
 
 }  // namespace
 
 std::span<const TAnalysisPart::TLine> TAnalysisPart::ActionLines() {
   using T = TAnalysisPart;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "AnalyzeRepeats", .Caption = "Количество повторов в зависимости от тиража",
-       .Hint = "Количество повторов в зависимости от тиража", .Run = &T::AnalyzeRepeats, .Enabled = &T::HasDraws},
-      {.Name = "TotalSumCombs", .Caption = "Распределение сумм тиражей и всех возможных комбинаций",
-       .Hint = "Распределение сумм всех возможных комбинаций и архива тиражей одновременно", .Run = &T::TotalSumCombs},
+      {.Name = "AnalyzeRepeats",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Количество повторов в зависимости от тиража"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Количество повторов в зависимости от тиража"),
+       .Run = &T::AnalyzeRepeats,
+       .Enabled = &T::HasDraws},
+      {.Name = "TotalSumCombs",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Распределение сумм тиражей и всех возможных комбинаций"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine",
+                                 "Распределение сумм всех возможных комбинаций и архива тиражей одновременно"),
+       .Run = &T::TotalSumCombs},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -58,7 +45,7 @@ void TAnalysisPart::CreateViews(TTemplateMain& window) {
 }
 
 void TAnalysisPart::CreateMenus(TTemplateMain& window) {
-  QMenu* menu = StatisticsMenuOf(window);
+  QMenu* menu = window.StatisticsMenu();
   if (!menu->isEmpty()) menu->addSeparator();
   for (const TLine& line : ActionLines()) menu->addAction(Action(QString::fromLatin1(line.Name)));
 }

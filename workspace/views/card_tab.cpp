@@ -22,24 +22,27 @@ constexpr const char* SwitchKeys[] = {"ColorCard", "ColorCardSequences"};
 
 std::span<const TCardTab::TLine> TCardTab::ActionLines() {
   using T = TCardTab;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "CardFilter_Include", .Caption = "Оставить выделенные",
-       .Hint = "В списке комбинаций оставить комбинации с выделенными значениями", .Run = &T::Filter,
-       .Enabled = &T::CanFilter, .Tag = 0},
-      {.Name = "CardFilter_Exclude", .Caption = "Удалить выделенные",
-       .Hint = "Из списка комбинаций удалить комбинации с выделенными  значениями", .Run = &T::Filter,
-       .Enabled = &T::CanFilter, .Tag = 1},
-      {.Name = "CardXlsExport", .Caption = "Экспорт карты тиражей в Microsoft Excel",
-       .Hint = "Экспорт карты тиражей в Microsoft Excel", .Run = &T::Export, .Enabled = &T::CanExport},
-      {.Name = "ViewColorCard", .Caption = "Выделять каналы в карте тиражей",
-       .Hint = "Выделять цветом каналы номеров в карте тиражей", .Run = &T::ToggleColor, .Checked = &T::ColorSwitch,
+      TabFilterLine<T>("CardFilter_Include", false, &T::Filter, &T::CanFilter),
+      TabFilterLine<T>("CardFilter_Exclude", true, &T::Filter, &T::CanFilter),
+      {.Name = "CardXlsExport",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт карты тиражей в Microsoft Excel"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт карты тиражей в Microsoft Excel"),
+       .Run = &T::Export,
+       .Enabled = &T::CanExport},
+      {.Name = "ViewColorCard",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Выделять каналы в карте тиражей"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Выделять цветом каналы номеров в карте тиражей"),
+       .Run = &T::ToggleColor,
+       .Checked = &T::ColorSwitch,
        .Tag = 0},
-      {.Name = "ViewColorCardSequences", .Caption = "Выделять последовательности в карте тиражей",
-       .Hint = "Выделять цветом последовательности номеров в карте тиражей", .Run = &T::ToggleColor,
-       .Checked = &T::ColorSwitch, .Tag = 1},
+      {.Name = "ViewColorCardSequences",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Выделять последовательности в карте тиражей"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Выделять цветом последовательности номеров в карте тиражей"),
+       .Run = &T::ToggleColor,
+       .Checked = &T::ColorSwitch,
+       .Tag = 1},
   };
-  // clang-format on
   return Lines;
 }
 

@@ -23,24 +23,30 @@ namespace numvex {
 
 std::span<const TLayoutTab::TLine> TLayoutTab::ActionLines() {
   using T = TLayoutTab;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "LayoutCalc", .Caption = "Обновить", .Hint = "Пересчитать схему", .Run = &T::Calculate,
+      {.Name = "LayoutCalc",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Пересчитать схему"),
+       .Run = &T::Calculate,
        .Enabled = &T::CanCalculate},
-      {.Name = "LayoutCmpCalc", .Caption = "Обновить", .Hint = "Пересчитать таблицы сравнения",
-       .Run = &T::CalculateCompare, .Enabled = &T::CanCalculate},
-      {.Name = "LayoutFilter_Include", .Caption = "Оставить выделенные",
-       .Hint = "В списке комбинаций оставить комбинации с выделенными значениями", .Run = &T::Filter,
-       .Enabled = &T::CanFilter, .Tag = 0},
-      {.Name = "LayoutFilter_Exclude", .Caption = "Удалить выделенные",
-       .Hint = "Из списка комбинаций удалить комбинации с выделенными  значениями", .Run = &T::Filter,
-       .Enabled = &T::CanFilter, .Tag = 1},
-      {.Name = "LayoutXlsExport", .Caption = "Экспорт схемы в Microsoft Excel",
-       .Hint = "Экспорт схемы в Microsoft Excel", .Run = &T::Export, .Enabled = &T::CanExport},
-      {.Name = "ViewShemaGradient", .Caption = "Градиентная раскраска схемы",
-       .Hint = "Градиентная раскраска схемы выпадения номеров", .Run = &T::ToggleGradient, .Checked = &T::IsGradient},
+      {.Name = "LayoutCmpCalc",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Пересчитать таблицы сравнения"),
+       .Run = &T::CalculateCompare,
+       .Enabled = &T::CanCalculate},
+      TabFilterLine<T>("LayoutFilter_Include", false, &T::Filter, &T::CanFilter),
+      TabFilterLine<T>("LayoutFilter_Exclude", true, &T::Filter, &T::CanFilter),
+      {.Name = "LayoutXlsExport",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт схемы в Microsoft Excel"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Экспорт схемы в Microsoft Excel"),
+       .Run = &T::Export,
+       .Enabled = &T::CanExport},
+      {.Name = "ViewShemaGradient",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Градиентная раскраска схемы"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Градиентная раскраска схемы выпадения номеров"),
+       .Run = &T::ToggleGradient,
+       .Checked = &T::IsGradient},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -54,9 +60,7 @@ TLayoutTab::TLayoutTab(const TAnalysisContext& context, QWidget* parent)
   FLength = NewLengthField(this, "edLayoutLen", tr("Количество тиражей, использующихся для расчета статистики"));
   FLength->setValue(FModel.Length());
   top->addWidget(FLength);
-  top->addWidget(new TActionButton(Action("LayoutCalc"), Action("LayoutCalc")->text(), this));
-  top->addWidget(new TActionButton(Action("LayoutFilter_Include"), Action("LayoutFilter_Include")->text(), this));
-  top->addWidget(new TActionButton(Action("LayoutFilter_Exclude"), Action("LayoutFilter_Exclude")->text(), this));
+  FActions->AddButtons(top, this, {"LayoutCalc", "LayoutFilter_Include", "LayoutFilter_Exclude"});
   top->addStretch();
   layout->addLayout(top);
   connect(FLength, &QSpinBox::editingFinished, this, [this] {
@@ -94,7 +98,7 @@ TLayoutTab::TLayoutTab(const TAnalysisContext& context, QWidget* parent)
     FCompareLengths[at]->setValue(FModel.CompareLength(i));
     fieldRow->addWidget(FCompareLengths[at], 1);
     if (i == TLayoutScheme::CompareListCount - 1)
-      fieldRow->addWidget(new TActionButton(Action("LayoutCmpCalc"), Action("LayoutCmpCalc")->text(), compare));
+      fieldRow->addWidget(new TActionButton(Action("LayoutCmpCalc"), compare));
     column->addLayout(fieldRow);
     auto* list = new QTreeWidget(compare);
     list->setObjectName(QStringLiteral("lvLayoutCmp%1").arg(i + 1));

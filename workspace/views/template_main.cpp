@@ -308,6 +308,7 @@ void TTemplateMain::WriteLayout() {
   writeList(FCombsTab->List()->Header(), "lvCombs");
   writeList(FCombsTab->Filters()->header(), "lvFilters");
   FStatsTab->WriteColumns();
+  FGraphsTab->WriteLayout();
   for (const auto& part : FParts) part->WriteLayout(store);
   ini.Flush();
 }

@@ -67,6 +67,8 @@ class TTemplateMain : public QMainWindow {
   void ShowRightTab(QWidget* page, bool shown, bool activate);
   /// A new menu of the menu bar, before "Вид".
   QMenu* InsertMenu(const char* caption);
+  /// The menu "Статистика", which the parts extend.
+  QMenu* StatisticsMenu() const { return FStatisticsMenu; }
   void SetPanelText(int panel, const QString& text);
   /// Tells the parts that draws were added to the archive (the stakes are checked).
   void NotifyDrawsAdded();
@@ -210,6 +212,7 @@ class TTemplateMain : public QMainWindow {
   TStatsTab* FStatsTab = nullptr;
   TGraphsTab* FGraphsTab = nullptr;
   TLanguageMenu* FLanguageMenu = nullptr;
+  QMenu* FStatisticsMenu = nullptr;
   std::vector<QLabel*> FPanels;
   TShownWatch* FLeftPagesShown = nullptr;
   TShownWatch* FFiltersShown = nullptr;

@@ -49,9 +49,13 @@ int TVirtualListView::RowCount() const { return FModel ? FModel->rowCount() : 0;
 void TVirtualListView::ModelChanged() {
   const int rows = RowCount();
   if (FSelection->RowCount() != rows) FSelection->Resize(rows);
-  // The engine model moves the current row with its rows; a range starts from there again.
+  // The engine model moves the current row and the top row with their rows; a range starts from the
+  // current row again, and the rows on screen stay where they were.
   FAnchor = CurrentRow();
+  const std::int64_t top = FSelection->Top();
   UpdateScrollBars();
+  verticalScrollBar()->setValue(static_cast<int>(std::min<std::int64_t>(top, verticalScrollBar()->maximum())));
+  FSelection->SetTop(TopRow());
   viewport()->update();
 }
 
@@ -77,6 +81,7 @@ void TVirtualListView::resizeEvent(QResizeEvent* event) {
 }
 
 void TVirtualListView::scrollContentsBy(int, int) {
+  FSelection->SetTop(TopRow());
   FHeader->setOffset(horizontalScrollBar()->value());
   viewport()->update();
 }

@@ -38,22 +38,25 @@ QString DayName(int day) { return QLocale().dayName(day, QLocale::ShortFormat); 
 
 std::span<const TWeekTab::TLine> TWeekTab::ActionLines() {
   using T = TWeekTab;
-  // clang-format off
   static constexpr TLine Lines[] = {
-      {.Name = "WeekStatCalc", .Caption = "Обновить", .Hint = "Пересчитать статистику по выбранным параметрам",
-       .Run = &T::Calculate, .Enabled = &T::CanCalculate},
-      {.Name = "WeekFilter_Include", .Caption = "Оставить выделенные",
-       .Hint = "В списке комбинаций оставить комбинации с выделенными значениями", .Run = &T::Filter,
-       .Enabled = &T::CanFilter, .Tag = 0},
-      {.Name = "WeekFilter_Exclude", .Caption = "Удалить выделенные",
-       .Hint = "Из списка комбинаций удалить комбинации с выделенными  значениями", .Run = &T::Filter,
-       .Enabled = &T::CanFilter, .Tag = 1},
-      {.Name = "ViewWeekChartMode", .Caption = "График по дням недели",
-       .Hint = "Режим графика на вкладке \"дни недели\"", .Run = &T::ToggleChartMode, .Checked = &T::ChartByDays},
-      {.Name = "ViewWeekChartType", .Caption = "График / диаграмма", .Hint = "Вид графика на вкладке \"Дни недели\"",
-       .Run = &T::ToggleChartType, .Checked = &T::ChartAsLine},
+      {.Name = "WeekStatCalc",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "Обновить"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Пересчитать статистику по выбранным параметрам"),
+       .Run = &T::Calculate,
+       .Enabled = &T::CanCalculate},
+      TabFilterLine<T>("WeekFilter_Include", false, &T::Filter, &T::CanFilter),
+      TabFilterLine<T>("WeekFilter_Exclude", true, &T::Filter, &T::CanFilter),
+      {.Name = "ViewWeekChartMode",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "График по дням недели"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Режим графика на вкладке \"дни недели\""),
+       .Run = &T::ToggleChartMode,
+       .Checked = &T::ChartByDays},
+      {.Name = "ViewWeekChartType",
+       .Caption = QT_TRANSLATE_NOOP("numvex::TActionLine", "График / диаграмма"),
+       .Hint = QT_TRANSLATE_NOOP("numvex::TActionLine", "Вид графика на вкладке \"Дни недели\""),
+       .Run = &T::ToggleChartType,
+       .Checked = &T::ChartAsLine},
   };
-  // clang-format on
   return Lines;
 }
 
@@ -67,8 +70,7 @@ TWeekTab::TWeekTab(const TAnalysisContext& context, QWidget* parent)
   FLength = NewLengthField(this, "edWeekLen", tr("Количество тиражей, использующихся для расчета статистики"));
   FLength->setValue(FModel.Length());
   top->addWidget(FLength);
-  for (const char* name : {"WeekStatCalc", "WeekFilter_Include", "WeekFilter_Exclude"})
-    top->addWidget(new TActionButton(Action(name), Action(name)->text(), this));
+  FActions->AddButtons(top, this, {"WeekStatCalc", "WeekFilter_Include", "WeekFilter_Exclude"});
   top->addStretch();
   layout->addLayout(top);
   connect(FLength, &QSpinBox::editingFinished, this, [this] {

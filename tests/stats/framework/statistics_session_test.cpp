@@ -10,29 +10,14 @@
 
 #include "stats/framework/prefetch.h"
 #include "stats/framework/stat_context.h"
-#include "stats/stat_fixture.h"
+#include "stats/session_fixture.h"
 #include "support/errors.h"
 #include "workspace/workspace.h"
 
 namespace numvex::testing {
 namespace {
 
-struct TStatisticsSessionTest : ::testing::Test {
-  TTempDir Dir;
-  TRecordingHost Host;
-  TWorkspace Workspace{Host, TDataFolder(Dir.Path())};
-  TStatisticsSession Session{Workspace};
-
-  void SetUp() override {
-    for (const TDrawRec& draw : LoadRealDraws()) Workspace.Archive().Append(draw);
-    Session.Setup();
-  }
-  std::vector<std::string> Codes() const {
-    std::vector<std::string> codes;
-    for (const TMethodEntry& entry : Session.MethodEntries()) codes.push_back(entry.Code);
-    return codes;
-  }
-};
+using TStatisticsSessionTest = TSessionFixture;
 
 /// A configuration change re-registers COL1..COLk; the method of the last refresh is its code, so it
 /// stays chosen while it exists, the next refresh computes it for the new matrix, and a favourite

@@ -70,11 +70,7 @@ class TFormShreddingTest : public QObject {
 
 void TFormShreddingTest::initTestCase() {
   FFolder = std::make_unique<numvex::testing::TTempDir>();
-  FRun = std::make_unique<TWindowRun>(FFolder->Path(), std::vector<bool>{false});
-  FRun->Window->resize(1200, 800);
-  FRun->Window->show();
-  FRun->Window->Initialise();
-  FRun->Window->Workspace().ImportDraws(numvex::testing::RealDrawsCsv());
+  numvex::testing::OpenOverRealArchive(FRun, FFolder->Path(), {1200, 800});
   QVERIFY(Tab()->SelectMethod("SHR1"));
   Tab()->LengthField()->setValue(300);
   FRun->Trigger("DrawsStatCalc");

@@ -62,12 +62,7 @@ class TGraphsTabTest : public QObject {
 
 void TGraphsTabTest::initTestCase() {
   FFolder = std::make_unique<numvex::testing::TTempDir>();
-  FRun = std::make_unique<TWindowRun>(FFolder->Path(), std::vector<bool>{false});
-  FRun->Window->resize(1400, 820);
-  FRun->Window->show();
-  FRun->Window->Initialise();
-  FRun->Window->Workspace().ImportDraws(numvex::testing::RealDrawsCsv());
-  QCOMPARE(FRun->Window->Workspace().Archive().Count(), numvex::testing::RealDrawCount());
+  numvex::testing::OpenOverRealArchive(FRun, FFolder->Path(), {1400, 820});
   QTabWidget* pages = FRun->Window->RightPages();
   QCOMPARE(pages->tabText(pages->indexOf(Tab())), QStringLiteral("Графики"));
   pages->setCurrentWidget(Tab());

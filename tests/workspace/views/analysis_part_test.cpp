@@ -77,10 +77,12 @@ void TAnalysisPartTest::RepeatsNeedDrawsAndBothSitInTheStatisticsMenu() {
   FRun->Window->UpdateActions();
   QVERIFY(!FRun->Action("AnalyzeRepeats")->isEnabled());
   QVERIFY(FRun->Action("TotalSumCombs")->isEnabled());
-  QMenu* statistics = nullptr;
+  // The part extends the window's one menu "Статистика" and makes none of its own.
+  QList<QMenu*> menus;
   for (QAction* entry : FRun->Window->menuBar()->actions())
-    if (entry->text() == QStringLiteral("Статистика")) statistics = entry->menu();
-  QVERIFY(statistics != nullptr);
+    if (entry->text() == QStringLiteral("Статистика")) menus << entry->menu();
+  QCOMPARE(menus, QList<QMenu*>{FRun->Window->StatisticsMenu()});
+  QMenu* statistics = menus.front();
   QVERIFY(statistics->actions().contains(FRun->Action("AnalyzeRepeats")));
   QVERIFY(statistics->actions().contains(FRun->Action("TotalSumCombs")));
   FRun->Window->Workspace().ImportDraws(numvex::testing::RealDrawsCsv());
@@ -114,6 +116,16 @@ void TAnalysisPartTest::RepeatsWindowListsTheArchiveAndRecomputesOnEnter() {
     }
     QCOMPARE(form->Chart()->chart()->series().size(), expected.LargestMatches());
     QCOMPARE(form->Chart()->chart()->series().front()->name(), QStringLiteral("Совпадений: 1"));
+    // Every point is a square in the line's colour with an outline of another.
+    for (QAbstractSeries* series : form->Chart()->chart()->series()) {
+      const auto* line = qobject_cast<QLineSeries*>(series);
+      QVERIFY(line != nullptr && line->pointsVisible());
+      const QImage marker = line->lightMarker();
+      QCOMPARE(marker.size(), QSize(4, 4));
+      QCOMPARE(marker.pixelColor(1, 1), line->color());
+      QVERIFY(marker.pixelColor(0, 0) != line->color());
+      QCOMPARE(marker.pixelColor(3, 3), marker.pixelColor(0, 0));
+    }
     checked = true;
   });
   FRun->Trigger("AnalyzeRepeats");

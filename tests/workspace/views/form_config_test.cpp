@@ -95,11 +95,7 @@ void TFormConfigTest::initTestCase() {
       SettingsPath(),
       "[STAKES]\nCost=1.2\nProfits=3\nProfit_0_Overlap=6\nProfit_0_Profit=1000000\n"
       "Profit_1_Overlap=5\nProfit_1_Profit=3500.5\nProfit_2_Overlap=4\nProfit_2_Profit=42\n");
-  FRun = std::make_unique<TWindowRun>(FFolder->Path(), std::vector<bool>{false});
-  FRun->Window->resize(1200, 800);
-  FRun->Window->show();
-  FRun->Window->Initialise();
-  FRun->Window->Workspace().ImportDraws(numvex::testing::RealDrawsCsv());
+  numvex::testing::OpenOverRealArchive(FRun, FFolder->Path(), {1200, 800});
 }
 
 void TFormConfigTest::cleanupTestCase() { FRun.reset(); }

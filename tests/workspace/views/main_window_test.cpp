@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -24,6 +25,7 @@
 
 #include "app/program_parts.h"
 #include "core/draw_helpers.h"
+#include "stats/views/graphs_tab.h"
 #include "stats/views/stats_chart.h"
 #include "stats/views/stats_item_model.h"
 #include "stats/views/stats_tab.h"
@@ -91,9 +93,11 @@ class TMainWindowTest : public QObject {
   void FirstStartOnEmptyFolder();
   void UnreadableArchiveIsReportedAndKept();
   void DrawDialogAddsEditsAndDeletes();
+  void DrawListKeepsTheRowsOnScreenWhenDrawsComeIn();
   void UserRoadFromImportToSavedList();
   void ActionsFollowTheBusyState();
   void LayoutIsWrittenOnCloseAndReadBack();
+  void MethodListsStartWithAMethodChosenAndKeepTheLastChoice();
   void SecondProgramOnTheSameFolderIsRefused();
   void ImportAndExportTellWhatTheyDid();
   void UnreadableSettingsAndLayoutAreToldAndKept();
@@ -179,6 +183,38 @@ void TMainWindowTest::DrawDialogAddsEditsAndDeletes() {
   QVERIFY(run.Asked("Удалить выделенную запись?"));
   QCOMPARE(run.Messages.back().DefaultYes, false);
   QVERIFY(archive.Empty());
+}
+
+// Draws that come in above the rows on screen leave those rows where they were; a list scrolled to its top
+// stays there and shows the new draws.
+void TMainWindowTest::DrawListKeepsTheRowsOnScreenWhenDrawsComeIn() {
+  numvex::testing::TTempDir folder;
+  TWindowRun run(folder.Path(), {false});
+  run.Window->resize(1000, 700);
+  run.Window->show();
+  run.Window->Initialise();
+  std::ifstream history(numvex::testing::RealDrawsCsv());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(history, line);) lines.push_back(line);
+  std::ofstream older(folder / "older.csv");
+  for (std::size_t i = 0; i + 5 < lines.size(); ++i) older << lines[i] << '\n';
+  older.close();
+  TWorkspace& workspace = run.Window->Workspace();
+  workspace.ImportDraws(folder / "older.csv");
+  TVirtualListView* list = run.Window->DrawsTab()->List();
+  const TDrawListModel& draws = workspace.DrawList();
+  list->verticalScrollBar()->setValue(300);
+  const int shown = draws.DrawNumberAt(list->TopRow());
+  workspace.ImportDraws(numvex::testing::RealDrawsCsv());
+  QCOMPARE(workspace.Archive().Count(), numvex::testing::RealDrawCount());
+  QCOMPARE(list->TopRow(), 305);
+  QCOMPARE(draws.DrawNumberAt(list->TopRow()), shown);
+
+  list->verticalScrollBar()->setValue(0);
+  AnswerDrawDialog(QStringLiteral("1;2;3;4;5;6;7"));
+  run.Trigger("DrawsAdd");
+  QCOMPARE(list->TopRow(), 0);
+  QCOMPARE(draws.DrawNumberAt(0), numvex::testing::RealDrawCount() + 1);
 }
 
 void TMainWindowTest::UserRoadFromImportToSavedList() {
@@ -322,6 +358,43 @@ void TMainWindowTest::LayoutIsWrittenOnCloseAndReadBack() {
   QCOMPARE(again.Window->StatsTab()->LengthField()->value(), 77);
   QCOMPARE(again.Window->CombsTab()->ExcludeField()->value(), 5);
   QCOMPARE(again.Window->DrawsTab()->List()->Header()->sectionSize(0), 71);
+}
+
+// A fresh folder starts with the first method of each list chosen and its statistics shown; the next start
+// chooses what the user left chosen, and a stored method that is no longer listed gives way to the first.
+void TMainWindowTest::MethodListsStartWithAMethodChosenAndKeepTheLastChoice() {
+  numvex::testing::TTempDir folder;
+  const auto firstCode = [](const QComboBox* field) { return field->itemData(0).toString(); };
+  {
+    TWindowRun run(folder.Path(), {false});
+    run.Window->Initialise();
+    run.NextFile = QString::fromStdString(numvex::testing::RealDrawsCsv().string());
+    run.Trigger("DrawsImport");
+    TStatsTab* stats = run.Window->StatsTab();
+    QVERIFY(!stats->SelectedMethod().isEmpty());
+    QCOMPARE(stats->SelectedMethod(), firstCode(stats->MethodField()));
+    QVERIFY(stats->Model()->rowCount() > 0);
+    QCOMPARE(run.Window->GraphsTab()->SelectedMethod(), firstCode(run.Window->GraphsTab()->MethodField()));
+    QVERIFY(stats->SelectMethod("EVEN"));
+    QVERIFY(run.Window->GraphsTab()->SelectMethod("SUMS"));
+  }
+  const TIniFile layout(folder / "Numvex_6aus49.frm");
+  QCOMPARE(layout.ReadString("TFormMain", "DrawsStatType", ""), std::string("EVEN"));
+  QCOMPARE(layout.ReadString("TFormMain", "DrawsGraphType", ""), std::string("SUMS"));
+  {
+    TWindowRun again(folder.Path(), {false});
+    again.Window->Initialise();
+    QCOMPARE(again.Window->StatsTab()->SelectedMethod(), QStringLiteral("EVEN"));
+    QCOMPARE(again.Window->StatsTab()->Model()->index(0, 0).data().toString().count(':'), 1);  // "Ч:Н" values
+    QCOMPARE(again.Window->GraphsTab()->SelectedMethod(), QStringLiteral("SUMS"));
+  }
+  TIniFile edited(folder / "Numvex_6aus49.frm");
+  edited.WriteString("TFormMain", "DrawsStatType", "NOPE");
+  edited.Flush();
+  TWindowRun third(folder.Path(), {false});
+  third.Window->Initialise();
+  QCOMPARE(third.Window->StatsTab()->SelectedMethod(), firstCode(third.Window->StatsTab()->MethodField()));
+  QVERIFY(third.Window->StatsTab()->Model()->rowCount() > 0);
 }
 
 // The refused program tells why before it reads, writes or shows anything: the running program's

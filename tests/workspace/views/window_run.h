@@ -14,6 +14,7 @@
 #include "support_lib/test_data.h"
 #include "workspace/start_switches.h"
 #include "workspace/views/form_main.h"
+#include "workspace/workspace.h"
 
 namespace numvex::testing {
 
@@ -52,6 +53,17 @@ struct TWindowRun {
   std::vector<TMessageRequest> Messages;
   QString NextFile;
 };
+
+/// A shown and initialised window of that size over folder (the offer of the shipped history answered
+/// No), with the real draw history imported.
+inline void OpenOverRealArchive(std::unique_ptr<TWindowRun>& run, const std::filesystem::path& folder, QSize size) {
+  run = std::make_unique<TWindowRun>(folder, std::vector<bool>{false});
+  run->Window->resize(size);
+  run->Window->show();
+  run->Window->Initialise();
+  run->Window->Workspace().ImportDraws(RealDrawsCsv());
+  QCOMPARE(run->Window->Workspace().Archive().Count(), RealDrawCount());
+}
 
 /// Resident memory of this process in kB.
 inline long ResidentKb() {

@@ -214,9 +214,17 @@ void TWindowScreensTest::QuestionsAndDialogsSpeakRussian() {
 }
 
 void TWindowScreensTest::EmptyChartShowsNoNumbers() {
+  {
+    // A window over an empty archive has nothing to chart.
+    numvex::testing::TTempDir emptyFolder;
+    TWindowRun empty(emptyFolder.Path(), {false});
+    empty.Window->show();
+    empty.Window->Initialise();
+    const TStatsChart* emptyChart = empty.Window->StatsTab()->Chart();
+    QCOMPARE(emptyChart->ActualPoints(), 0);
+    QVERIFY(!emptyChart->ValueAxis()->labelsVisible());
+  }
   TStatsChart* chart = FRun->Window->StatsTab()->Chart();
-  QCOMPARE(chart->ActualPoints(), 0);
-  QVERIFY(!chart->ValueAxis()->labelsVisible());
   QVERIFY(FRun->Window->StatsTab()->SelectMethod(QStringLiteral("EVEN")));
   FRun->Trigger("DrawsStatCalc");
   QVERIFY(chart->ActualPoints() >= 7);
