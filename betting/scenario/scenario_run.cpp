@@ -570,21 +570,21 @@ constexpr std::size_t MemoEntries = 8;
 }  // namespace
 
 void TScenarioRunner::KeepClasses(const TValueClasses& classes, std::vector<std::uint8_t> keep) {
-  if (const TStepMemo::TEntry* done = FMemo.Find(FMask.State, &classes, keep)) {
-    FMask.Bits = done->Bits;
-    FMask.Count = done->Count;
-    FMask.State = done->To;
-    return;
-  }
-  const std::uint64_t from = FMask.State;
-  // From the same bits with other classes kept (the next draw of a back-test): the result made then,
-  // with the combinations of the changed classes added or taken out, when they are few.
   // Methods of few classes pass their bit sets quickly and leave the memo to the others.
   if (!classes.ClassBits.empty()) {
     FMask.KeepClasses(keep, classes);
     FMask.State = FMemo.NextState++;
     return;
   }
+  if (const TStepMemo::TEntry* done = FMemo.Find(FMask.State, &classes, keep)) {
+    FMask.Bits = done->Bits;
+    FMask.Count = done->Count;
+    FMask.State = done->To;
+    return;
+  }
+  // From the same bits with other classes kept (the next draw of a back-test): the result made then,
+  // with the combinations of the changed classes added or taken out, when they are few.
+  const std::uint64_t from = FMask.State;
   const TStepMemo::TEntry* near = FMemo.FindNearest(from, classes, keep);
   if (near != nullptr && ChangedMembers(classes, near->Keep, keep) <= classes.ClassOf.size() / 8)
     FMask.ChangeClasses(near->Bits, near->Count, near->Keep, keep, classes);
