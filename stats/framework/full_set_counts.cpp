@@ -91,6 +91,11 @@ void TFullSetCounts::Flush() {
     batch.push_back({UnpackKey(key), FSmall[key]});
     FSmall[key] = 0;
   }
+  for (std::size_t index = 0; index < FPairs.size(); ++index) {
+    if (FPairs[index] == 0) continue;
+    batch.push_back({UnpackKey(PairKey(index)), FPairs[index]});
+    FPairs[index] = 0;
+  }
   for (TSlot& entry : FLarge) {
     if (entry.Count == 0) continue;
     batch.push_back({UnpackKey(entry.Packed), entry.Count});
