@@ -50,7 +50,7 @@ TRecordRun MergeRuns(TRecordRun&& a, TRecordRun&& b) {
   return merged;
 }
 
-TFullSetCounts::TFullSetCounts() : FSmall(SmallKeys, 0) { FRows.SetCountsOnly(true); }
+TFullSetCounts::TFullSetCounts() : FSmall(SmallKeys, 0), FPairs(PairKeys, 0) { FRows.SetCountsOnly(true); }
 
 void TFullSetCounts::AddLarge(std::uint64_t packed) {
   if (FLarge.empty()) GrowLarge();

@@ -41,7 +41,7 @@ class TFullSetCounts {
     if (packed < SmallKeys) {
       ++FSmall[packed];
     } else if ((packed & ~PairKeyBits) == 0) {
-      AddPair(packed);
+      ++FPairs[PairIndex(packed)];
     } else {
       AddLarge(packed);
     }
@@ -57,9 +57,9 @@ class TFullSetCounts {
  private:
   /// Keys below this (K1..K3 zero, small K0) are counted in a direct table.
   static constexpr std::uint64_t SmallKeys = 4096;
-  /// Keys whose K0 and K1 are below 256 and K2, K3 zero are counted in the pair table.
-  static constexpr std::uint64_t PairKeyBits = 0x00FF00FF;
-  static constexpr std::size_t PairKeys = 1 << 16;
+  /// Keys whose K0 and K1 are below 64 and K2, K3 zero are counted in the pair table.
+  static constexpr std::uint64_t PairKeyBits = 0x003F003F;
+  static constexpr std::size_t PairKeys = 1 << 12;
   static constexpr std::size_t FlushKeys = std::size_t{1} << 20;
 
   struct TSlot {
@@ -67,16 +67,11 @@ class TFullSetCounts {
     std::int32_t Count = 0;  ///< 0: the slot is empty
   };
 
-  /// The index of a pair key: K0 in the low byte, K1 in the high byte.
+  /// The index of a pair key: K0 in the low six bits, K1 in the next six.
   static constexpr std::size_t PairIndex(std::uint64_t packed) {
-    return static_cast<std::size_t>((packed & 0xFF) | ((packed >> 8) & 0xFF00));
+    return static_cast<std::size_t>((packed & 0x3F) | ((packed >> 10) & 0xFC0));
   }
-  static constexpr std::uint64_t PairKey(std::size_t index) { return (index & 0xFF) | ((index & 0xFF00) << 8); }
-  void AddPair(std::uint64_t packed) {
-    // Allocated on first use: most methods have no such keys.
-    if (FPairs.empty()) FPairs.assign(PairKeys, 0);
-    ++FPairs[PairIndex(packed)];
-  }
+  static constexpr std::uint64_t PairKey(std::size_t index) { return (index & 0x3F) | ((index & 0xFC0) << 10); }
   void AddLarge(std::uint64_t packed);
   void GrowLarge();
   void Flush();

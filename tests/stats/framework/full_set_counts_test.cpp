@@ -59,8 +59,9 @@ TEST(TFullSetCounts, SortedCountsOfAddedKeysAndMergedRows) {
 TEST(TFullSetCounts, KeysAtTheBoundsOfTheDirectTables) {
   // clang-format off
   const TStatKey keys[] = {
-      {0, 1, 0, 0},   {255, 255, 0, 0}, {256, 1, 0, 0},  {1, 256, 0, 0}, {4095, 0, 0, 0}, {4096, 0, 0, 0},
-      {255, 0, 0, 0}, {7, 3, 1, 0},     {7, 3, 0, 1},    {7, 3, 0, 0},   {48, 6, 0, 0},   {65535, 255, 0, 0},
+      {0, 1, 0, 0},  {63, 63, 0, 0}, {64, 1, 0, 0},  {1, 64, 0, 0},   {4095, 0, 0, 0}, {4096, 0, 0, 0},
+      {63, 0, 0, 0}, {7, 3, 1, 0},   {7, 3, 0, 1},   {7, 3, 0, 0},    {48, 6, 0, 0},   {65535, 63, 0, 0},
+      {5, 65, 0, 0}, {0, 63, 0, 0},  {63, 128, 0, 0}, {4159, 0, 0, 0},
   };
   // clang-format on
   TFullSetCounts counts;
