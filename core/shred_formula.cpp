@@ -236,8 +236,18 @@ TStatus Run(const std::vector<TShredFormula::TOp>& code, const std::vector<TShre
 template <class TInt>
 bool FractionDigits(const TFraction<TInt>& x, int digits, std::uint32_t& value) {
   const auto den = Magnitude(x.Den);
-  const auto rest = Magnitude(x.Num) % den;
+  const auto num = Magnitude(x.Num);
   const std::uint32_t power = PowersOfTen[static_cast<std::size_t>(digits)];
+  constexpr auto Max32 = std::numeric_limits<std::uint32_t>::max();
+  if (den <= Max32 && num <= Max32) {
+    // Small fractions, the common case, take the quicker 32-bit division where it is enough.
+    const auto rest = static_cast<std::uint32_t>(num) % static_cast<std::uint32_t>(den);
+    const std::uint64_t scaled = std::uint64_t{rest} * power;
+    value = scaled <= Max32 ? static_cast<std::uint32_t>(scaled) / static_cast<std::uint32_t>(den)
+                            : static_cast<std::uint32_t>(scaled / den);
+    return true;
+  }
+  const auto rest = num % den;
   if (rest <= std::numeric_limits<std::uint64_t>::max() / power) {
     // The usual case: 64-bit arithmetic is enough.
     value = static_cast<std::uint32_t>(static_cast<std::uint64_t>(rest) * power / den);
@@ -406,6 +416,82 @@ int StackDepth(const std::vector<TShredFormula::TOp>& code) {
   return deepest;
 }
 
+/// Folded sums never reach this in magnitude, nor does any step of the evaluation they stand for:
+/// the 64-bit evaluation then cannot overflow.
+constexpr TWideInt FoldLimit = TWideInt{1} << 62;
+/// The largest value of a variable: a number of a draw is a byte.
+constexpr TWideInt VariableMax = 255;
+constexpr int VariableCount = 18;
+
+/// A whole sum while folding: the constant, the factor of each variable (n1..n6, p1..p6, t1..t6) and
+/// a bound of the magnitude of every value the steps that built it reach. The sum itself never
+/// exceeds the bound either (by induction over the steps).
+struct TFoldingSum {
+  TWideInt Constant = 0;
+  std::array<TWideInt, VariableCount> Factors{};
+  TWideInt Bound = 0;
+
+  bool IsConstant() const {
+    return std::all_of(Factors.begin(), Factors.end(), [](TWideInt f) { return f == 0; });
+  }
+  void Scale(TWideInt by) {
+    Constant *= by;
+    for (TWideInt& factor : Factors) factor *= by;
+  }
+};
+
+TFoldingSum VariableSum(std::uint8_t set, std::uint8_t position) {
+  TFoldingSum sum;
+  sum.Factors[static_cast<std::size_t>(set * 6 + position)] = 1;
+  sum.Bound = VariableMax;
+  return sum;
+}
+
+/// a + b, or a − b; false when the bound grows too large.
+bool AddSums(TFoldingSum& a, const TFoldingSum& b, bool subtract) {
+  const TWideInt sign = subtract ? -1 : 1;
+  a.Constant += sign * b.Constant;
+  for (std::size_t i = 0; i < a.Factors.size(); ++i) a.Factors[i] += sign * b.Factors[i];
+  a.Bound += b.Bound;
+  return a.Bound < FoldLimit;
+}
+
+/// a × b when one of them is a constant; false otherwise or when the bound grows too large.
+bool MultiplySums(TFoldingSum& a, const TFoldingSum& b) {
+  const TWideInt bound = a.Bound * b.Bound;  // both below 2^62: no overflow of 128 bits
+  if (b.IsConstant()) {
+    a.Scale(b.Constant);
+  } else if (a.IsConstant()) {
+    const TWideInt by = a.Constant;
+    a = b;
+    a.Scale(by);
+  } else {
+    return false;
+  }
+  a.Bound = bound;
+  return a.Bound < FoldLimit;
+}
+
+TShredFormula::TLinearSum Narrowed(const TFoldingSum& sum) {
+  TShredFormula::TLinearSum linear;
+  linear.Constant = static_cast<std::int64_t>(sum.Constant);
+  for (std::size_t i = 0; i < sum.Factors.size(); ++i) {
+    if (sum.Factors[i] == 0) continue;
+    linear.Terms[linear.TermCount++] = {static_cast<std::uint8_t>(i / 6), static_cast<std::uint8_t>(i % 6),
+                                        static_cast<std::int64_t>(sum.Factors[i])};
+  }
+  return linear;
+}
+
+std::int64_t SumValue(const TShredFormula::TLinearSum& sum, const std::uint8_t* const* sets) {
+  std::int64_t value = sum.Constant;
+  for (int i = 0; i < sum.TermCount; ++i) {
+    const auto& term = sum.Terms[i];
+    value += term.Factor * sets[term.Set][term.Position];
+  }
+  return value;
+}
+
 }  // namespace
 
 TShredFormula::TShredFormula() = default;
@@ -421,6 +507,72 @@ TShredFormula::TShredFormula(std::string_view text, int digits)
   for (std::size_t i = 1; i < text.size(); ++i)
     if (IsVariableAt(text, i) && SetOfLetter(text[i - 1]) >= 0) FSubstitutes = true;
   FBroken = FSubstitutes ? false : !Compile(text, true);
+  if (!FBroken && !FSubstitutes) Fold();
+}
+
+void TShredFormula::Fold() {
+  // Only whole steps on variables and whole constants, with at most a division as the last step.
+  std::vector<TFoldingSum> stack;
+  for (std::size_t at = 0; at < FCode.size(); ++at) {
+    const TOp& op = FCode[at];
+    bool fits = true;
+    switch (op.Code) {
+      case PushVariable:
+        stack.push_back(VariableSum(op.Set, op.Position));
+        break;
+      case PushNumber: {
+        const TNumber& number = FNumbers[op.Number];
+        if (number.HasVariable || !number.Fits || number.Den != 1) return;
+        TFoldingSum constant;
+        constant.Constant = number.Num;
+        constant.Bound = number.Num;
+        stack.push_back(constant);
+        fits = constant.Bound < FoldLimit;
+        break;
+      }
+      case Add:
+      case AddWhole:
+      case Subtract:
+      case SubtractWhole: {
+        const TFoldingSum right = stack.back();
+        stack.pop_back();
+        fits = AddSums(stack.back(), right, op.Code == Subtract || op.Code == SubtractWhole);
+        break;
+      }
+      case AddVariable:
+      case SubtractVariable:
+        fits = AddSums(stack.back(), VariableSum(op.Set, op.Position), op.Code == SubtractVariable);
+        break;
+      case Multiply:
+      case MultiplyWhole: {
+        const TFoldingSum right = stack.back();
+        stack.pop_back();
+        fits = MultiplySums(stack.back(), right);
+        break;
+      }
+      case MultiplyVariable:
+        fits = MultiplySums(stack.back(), VariableSum(op.Set, op.Position));
+        break;
+      case Negate:
+        stack.back().Scale(-1);
+        break;
+      case Divide:
+        if (at + 1 != FCode.size()) return;
+        FDenominator = Narrowed(stack.back());
+        stack.pop_back();
+        FNumerator = Narrowed(stack.back());
+        FFolded = true;
+        return;
+      default:
+        return;
+    }
+    if (!fits) return;
+  }
+  if (stack.size() != 1) return;
+  FNumerator = Narrowed(stack.back());
+  FDenominator = {};
+  FDenominator.Constant = 1;
+  FFolded = true;
 }
 
 bool TShredFormula::Compile(std::string_view text, bool allowVariables) {
@@ -431,6 +583,16 @@ bool TShredFormula::Compile(std::string_view text, bool allowVariables) {
 }
 
 std::uint32_t TShredFormula::Value(const std::uint8_t* n, const std::uint8_t* p, const std::uint8_t* t) const {
+  if (!FFolded) return StepValue(n, p, t);
+  const std::uint8_t* const sets[3] = {n, p, t};
+  TFraction<std::int64_t> x{SumValue(FNumerator, sets), SumValue(FDenominator, sets)};
+  if (x.Den == 0) return 0;
+  if (x.Den < 0) x = {-x.Num, -x.Den};
+  std::uint32_t value = 0;
+  return FractionDigits(x, FDigits, value) ? value : 0;
+}
+
+std::uint32_t TShredFormula::StepValue(const std::uint8_t* n, const std::uint8_t* p, const std::uint8_t* t) const {
   if (FBroken) return 0;
   if (FSubstitutes) return ValueBySubstitution(n, p, t);
   const std::uint8_t* const sets[3] = {n, p, t};

@@ -40,6 +40,11 @@ class TShredFormula {
 
   /// The value for the six numbers n of the draw, p of the draw before and t of the one before that.
   std::uint32_t Value(const std::uint8_t* n, const std::uint8_t* p, const std::uint8_t* t) const;
+  /// The same value worked out operation by operation, without the folded form.
+  std::uint32_t StepValue(const std::uint8_t* n, const std::uint8_t* p, const std::uint8_t* t) const;
+  /// The formula is a whole sum of variables times constants, or a quotient of two such sums, small
+  /// enough that no step can leave 64 bits: it is evaluated as two folded sums.
+  bool Folded() const { return FFolded; }
   /// The text does not compile: every value is 0.
   bool Broken() const { return FBroken; }
   int Digits() const { return FDigits; }
@@ -68,10 +73,23 @@ class TShredFormula {
     std::int64_t Num = 0;
     std::int64_t Den = 1;
   };
+  /// A constant plus a factor for each variable that has one: a whole part of a folded formula.
+  struct TLinearSum {
+    struct TTerm {
+      std::uint8_t Set = 0;
+      std::uint8_t Position = 0;
+      std::int64_t Factor = 0;
+    };
+    std::int64_t Constant = 0;
+    int TermCount = 0;
+    TTerm Terms[18];
+  };
 
  private:
   /// Compiles text; false when it is malformed, too deep, or holds a variable where none is allowed.
   bool Compile(std::string_view text, bool allowVariables);
+  /// Folds the compiled code into FNumerator / FDenominator when it has that shape.
+  void Fold();
   std::uint32_t ValueBySubstitution(const std::uint8_t* n, const std::uint8_t* p, const std::uint8_t* t) const;
 
   std::vector<TOp> FCode;
@@ -79,6 +97,9 @@ class TShredFormula {
   std::string FText;
   int FDigits = 2;
   bool FBroken = true;
+  bool FFolded = false;
+  TLinearSum FNumerator;
+  TLinearSum FDenominator;
   /// A variable follows a letter n, p or t: what the text becomes depends on the numbers (with n1 = 5,
   /// "pn1" becomes "p5", which then reads the draw before), so every value substitutes the text anew.
   bool FSubstitutes = false;

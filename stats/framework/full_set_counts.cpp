@@ -50,7 +50,7 @@ TRecordRun MergeRuns(TRecordRun&& a, TRecordRun&& b) {
   return merged;
 }
 
-TFullSetCounts::TFullSetCounts() : FSmall(SmallKeys, 0) { FRows.SetCountsOnly(true); }
+TFullSetCounts::TFullSetCounts() : FSmall(SmallKeys, 0), FPairs(PairKeys, 0) { FRows.SetCountsOnly(true); }
 
 void TFullSetCounts::AddLarge(std::uint64_t packed) {
   if (FLarge.empty()) GrowLarge();
@@ -90,6 +90,11 @@ void TFullSetCounts::Flush() {
     if (FSmall[key] == 0) continue;
     batch.push_back({UnpackKey(key), FSmall[key]});
     FSmall[key] = 0;
+  }
+  for (std::size_t index = 0; index < FPairs.size(); ++index) {
+    if (FPairs[index] == 0) continue;
+    batch.push_back({UnpackKey(PairKey(index)), FPairs[index]});
+    FPairs[index] = 0;
   }
   for (TSlot& entry : FLarge) {
     if (entry.Count == 0) continue;

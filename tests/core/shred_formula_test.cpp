@@ -7,6 +7,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace numvex {
 namespace {
@@ -147,6 +148,52 @@ TEST(ShredValue, CompiledFormulaEqualsItsSubstitutedText) {
       EXPECT_EQ(compiled.Value(n.data(), p.data(), t.data()),
                 ShredValue(Ones.data(), Ones.data(), Ones.data(), digits, text))
           << formula << " as " << text;
+    }
+  }
+}
+
+/// Formulas of whole sums, one quotient of them at most, are folded; the folded value equals the one
+/// worked out step by step for every digit count, on random numbers and on the extremes 0 and 255.
+TEST(TShredFormula, FoldedFormulasMatchTheStepByStepValue) {
+  struct TFoldCase {
+    const char* Formula;
+    bool Folded;
+  };
+  // clang-format off
+  const TFoldCase cases[] = {
+      {"(n1+n2+n3)/(n4+n5+n6)", true},
+      {"(3*n1 - 2*(n2+p1) + 7)/(n6 - n5 - 4*t2)", true},
+      {"-(n1+n2)*5/(n3-n4)", true},
+      {"- -n1 - +p6*t6 / (n2*3 - 3*n2)", false},        // a division before the last step
+      {"(n1-n2)*(0-7)/-(t1*2)", true},
+      {"n1+n2*3-p4", true},                              // whole: 0
+      {"12/(n1-n2)", true},                              // a division by zero for equal numbers
+      {"(n1*1000000000000000 + n2*4611686018427387)/(n3*1000000000000 - n4)", true},
+      {"n1*4611686018427387904/n2", false},              // a step may leave 64 bits
+      {"(n1*18014398509481983 - n1*18014398509481982)/7", false},
+      {"n1*n2/n3", false},                               // a product of two variables
+      {"2.5*n1/n2", false},
+      {"2n1/n2", false},
+      {"1/3", true},
+      {"(n1+p1+t1)/(n2+p2+t2)/(n3)", false},
+  };
+  // clang-format on
+  std::mt19937 random(7);
+  std::vector<std::array<TSix, 3>> draws = {{Zeros, Zeros, Zeros}, {TSix{255, 255, 255, 255, 255, 255}, Zeros, Zeros}};
+  draws.push_back({TSix{255, 0, 255, 0, 255, 0}, TSix{0, 255, 0, 255, 0, 255}, TSix{255, 255, 255, 0, 0, 0}});
+  for (int i = 0; i < 300; ++i) {
+    std::array<TSix, 3> draw{};
+    for (auto& set : draw)
+      for (auto& v : set) v = static_cast<std::uint8_t>(i % 2 == 0 ? random() % 50 : random() % 256);
+    draws.push_back(draw);
+  }
+  for (const auto& c : cases) {
+    for (int digits = ShredDigitsMin; digits <= ShredDigitsMax; ++digits) {
+      const TShredFormula formula(c.Formula, digits);
+      EXPECT_EQ(formula.Folded(), c.Folded) << c.Formula;
+      for (const auto& [n, p, t] : draws)
+        ASSERT_EQ(formula.Value(n.data(), p.data(), t.data()), formula.StepValue(n.data(), p.data(), t.data()))
+            << c.Formula << " with " << digits << " digits, n1 = " << int{n[0]};
     }
   }
 }

@@ -54,5 +54,39 @@ TEST(TFullSetCounts, SortedCountsOfAddedKeysAndMergedRows) {
   EXPECT_TRUE(counts.TakeSorted().empty());
 }
 
+/// Keys of two small words and keys just past the tables' bounds, counted several times and one also
+/// merged as a row, come back exactly once each, in the file's order, with their counts.
+TEST(TFullSetCounts, KeysAtTheBoundsOfTheDirectTables) {
+  // clang-format off
+  const TStatKey keys[] = {
+      {0, 1, 0, 0},  {63, 63, 0, 0}, {64, 1, 0, 0},  {1, 64, 0, 0},   {4095, 0, 0, 0}, {4096, 0, 0, 0},
+      {63, 0, 0, 0}, {7, 3, 1, 0},   {7, 3, 0, 1},   {7, 3, 0, 0},    {48, 6, 0, 0},   {65535, 63, 0, 0},
+      {5, 65, 0, 0}, {0, 63, 0, 0},  {63, 128, 0, 0}, {4159, 0, 0, 0},
+  };
+  // clang-format on
+  TFullSetCounts counts;
+  std::map<std::uint64_t, std::int32_t> reference;
+  for (int round = 1; round <= 3; ++round) {
+    for (const TStatKey& key : keys) {
+      for (int i = 0; i < round; ++i) counts.Add(key);
+      reference[FileOrder(key)] += round;
+    }
+  }
+  TStatDrawRec row;
+  row.Count = 4;
+  row.Key = {7, 3, 0, 0};
+  counts.Rows().Merge(row, false);
+  reference[FileOrder(row.Key)] += 4;
+
+  const TRecordRun run = counts.TakeSorted();
+  ASSERT_EQ(run.size(), reference.size());
+  auto expected = reference.begin();
+  for (const TPrefetchRecord& record : run) {
+    EXPECT_EQ(FileOrder(record.Key), expected->first);
+    EXPECT_EQ(record.Count, expected->second);
+    ++expected;
+  }
+}
+
 }  // namespace
 }  // namespace numvex
