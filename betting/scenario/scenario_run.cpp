@@ -585,8 +585,9 @@ void TScenarioRunner::KeepClasses(const TValueClasses& classes, std::vector<std:
   // From the same bits with other classes kept (the next draw of a back-test): the result made then,
   // with the combinations of the changed classes added or taken out, when they are few.
   const std::uint64_t from = FMask.State;
-  const TStepMemo::TEntry* near = FMemo.FindNearest(from, classes, keep);
-  if (near != nullptr && ChangedMembers(classes, near->Keep, keep) <= classes.ClassOf.size() / 8)
+  std::size_t changed = 0;
+  const TStepMemo::TEntry* near = FMemo.FindNearest(from, classes, keep, changed);
+  if (near != nullptr && changed <= classes.ClassOf.size() / 8)
     FMask.ChangeClasses(near->Bits, near->Count, near->Keep, keep, classes);
   else
     FMask.KeepClasses(keep, classes);
@@ -601,16 +602,17 @@ std::size_t TScenarioRunner::ChangedMembers(const TValueClasses& classes, const 
   return members;
 }
 
-const TScenarioRunner::TStepMemo::TEntry* TScenarioRunner::TStepMemo::FindNearest(
-    std::uint64_t from, const TValueClasses& classes, const std::vector<std::uint8_t>& keep) {
+const TScenarioRunner::TStepMemo::TEntry* TScenarioRunner::TStepMemo::FindNearest(std::uint64_t from,
+                                                                                  const TValueClasses& classes,
+                                                                                  const std::vector<std::uint8_t>& keep,
+                                                                                  std::size_t& changed) {
   const TEntry* nearest = nullptr;
-  std::size_t fewest = 0;
   for (const TEntry& entry : Entries) {
     if (entry.From != from || entry.Classes != &classes) continue;
-    const std::size_t changed = ChangedMembers(classes, entry.Keep, keep);
-    if (nearest == nullptr || changed < fewest) {
+    const std::size_t members = ChangedMembers(classes, entry.Keep, keep);
+    if (nearest == nullptr || members < changed) {
       nearest = &entry;
-      fewest = changed;
+      changed = members;
     }
   }
   return nearest;
@@ -684,35 +686,38 @@ void TScenarioRunner::TMask::KeepInParts(int parts, const std::function<std::int
   for (std::int64_t n : kept) Count += n;
 }
 
-void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep, const TValueClasses& classes) {
-  if (!classes.ClassBits.empty()) return KeepClassBits(keep, classes.ClassBits);
-  const std::size_t size = classes.ClassOf.size();
-  const std::uint8_t* keeps = keep.data();
+template <class TKept>
+void TScenarioRunner::TMask::KeepWords(const TKept& kept) {
   const int parts = CoreParts(Count, std::int64_t{1} << 20);
   KeepInParts(parts, [&](int part) {
     std::int64_t count = 0;
     for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
-      if (Previous[w] == 0) {
-        Bits[w] = 0;
-        continue;
-      }
-      std::uint64_t kept = 0;
-      const std::size_t base = w * 64;
-      const std::uint16_t* classOf = classes.ClassOf.data() + base;
-      if (size - base >= 64) {
-        // Eight lookups at a time, packed into bits with one multiplication.
-        for (int b = 0; b < 64; b += 8) {
-          std::uint64_t bytes = 0;
-          for (int j = 0; j < 8; ++j) bytes |= std::uint64_t{keeps[classOf[b + j]]} << (8 * j);
-          kept |= PackBytes(bytes) << b;
-        }
-      } else {
-        for (std::size_t b = 0; b < size - base; ++b) kept |= std::uint64_t{keeps[classOf[b]]} << b;
-      }
-      Bits[w] = Previous[w] & kept;
+      Bits[w] = Previous[w] == 0 ? 0 : Previous[w] & kept(w);
       count += BitCount(Bits[w]);
     }
     return count;
+  });
+}
+
+void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep, const TValueClasses& classes) {
+  if (!classes.ClassBits.empty()) return KeepClassBits(keep, classes.ClassBits);
+  const std::size_t size = classes.ClassOf.size();
+  const std::uint8_t* keeps = keep.data();
+  KeepWords([&](std::size_t w) {
+    std::uint64_t kept = 0;
+    const std::size_t base = w * 64;
+    const std::uint16_t* classOf = classes.ClassOf.data() + base;
+    if (size - base >= 64) {
+      // Eight lookups at a time, packed into bits with one multiplication.
+      for (int b = 0; b < 64; b += 8) {
+        std::uint64_t bytes = 0;
+        for (int j = 0; j < 8; ++j) bytes |= std::uint64_t{keeps[classOf[b + j]]} << (8 * j);
+        kept |= PackBytes(bytes) << b;
+      }
+    } else {
+      for (std::size_t b = 0; b < size - base; ++b) kept |= std::uint64_t{keeps[classOf[b]]} << b;
+    }
+    return kept;
   });
 }
 
@@ -746,16 +751,10 @@ void TScenarioRunner::TMask::KeepClassBits(const std::vector<std::uint8_t>& keep
   const bool byDropped = dropped.size() < kept.size();
   const std::vector<const std::uint64_t*>& sets = byDropped ? dropped : kept;
   const std::uint64_t flip = byDropped ? ~std::uint64_t{0} : 0;
-  const int parts = CoreParts(Count, std::int64_t{1} << 20);
-  KeepInParts(parts, [&](int part) {
-    std::int64_t count = 0;
-    for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
-      std::uint64_t any = 0;
-      for (const std::uint64_t* set : sets) any |= set[w];
-      Bits[w] = Previous[w] & (any ^ flip);
-      count += BitCount(Bits[w]);
-    }
-    return count;
+  KeepWords([&](std::size_t w) {
+    std::uint64_t any = 0;
+    for (const std::uint64_t* set : sets) any |= set[w];
+    return any ^ flip;
   });
 }
 
@@ -785,18 +784,11 @@ void TScenarioRunner::TMask::KeepPassed(TCustomStat& stat, std::span<const TComb
 }
 
 void TScenarioRunner::TMask::KeepHolding(std::uint64_t numbers, bool exclude) {
+  // The marks go into Bits first; each word then becomes its bits before, kept by its marks.
   std::fill(Bits.begin(), Bits.end(), 0);
   MarkHoldingAny(numbers, Bits);
   const std::uint64_t flip = exclude ? ~std::uint64_t{0} : 0;
-  const int parts = CoreParts(Count, std::int64_t{1} << 20);
-  KeepInParts(parts, [&](int part) {
-    std::int64_t count = 0;
-    for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
-      Bits[w] = Previous[w] & (Bits[w] ^ flip);
-      count += BitCount(Bits[w]);
-    }
-    return count;
-  });
+  KeepWords([&](std::size_t w) { return Bits[w] ^ flip; });
 }
 
 void TScenarioRunner::TMask::Undo() {

@@ -201,6 +201,10 @@ class TScenarioRunner {
     std::size_t PartStart(int part, int parts) const;
     /// Runs keep(part) for the parts across the cores; Count becomes the sum of what they return.
     void KeepInParts(int parts, const std::function<std::int64_t(int part)>& keep);
+    /// Every word becomes Previous[w] & kept(w) (0 where Previous[w] is, without asking kept), across the
+    /// cores; Count becomes the bits left.
+    template <class TKept>
+    void KeepWords(const TKept& kept);
     void Undo();
   };
   TMask FMask;
@@ -220,8 +224,10 @@ class TScenarioRunner {
     std::uint64_t NextState = 1;
     std::uint64_t Clock = 0;
     const TEntry* Find(std::uint64_t from, const TValueClasses* classes, const std::vector<std::uint8_t>& keep);
-    /// The entry from these bits over these classes whose kept classes differ by the fewest combinations.
-    const TEntry* FindNearest(std::uint64_t from, const TValueClasses& classes, const std::vector<std::uint8_t>& keep);
+    /// The entry from these bits over these classes whose kept classes differ by the fewest combinations,
+    /// with that number in changed; null when none is from these bits.
+    const TEntry* FindNearest(std::uint64_t from, const TValueClasses& classes, const std::vector<std::uint8_t>& keep,
+                              std::size_t& changed);
     /// Keeps the result (the least recently used entry gives way) and returns its state number.
     std::uint64_t Store(std::uint64_t from, const TValueClasses* classes, std::vector<std::uint8_t> keep,
                         const TMask& result);
