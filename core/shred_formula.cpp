@@ -421,7 +421,7 @@ int StackDepth(const std::vector<TShredFormula::TOp>& code) {
 constexpr TWideInt FoldLimit = TWideInt{1} << 62;
 /// The largest value of a variable: a number of a draw is a byte.
 constexpr TWideInt VariableMax = 255;
-constexpr int VariableCount = 18;
+constexpr int VariableCount = TShredFormula::VariableCount;
 
 /// A whole sum while folding: the constant, the factor of each variable (n1..n6, p1..p6, t1..t6) and
 /// a bound of the magnitude of every value the steps that built it reach. The sum itself never

@@ -73,6 +73,8 @@ class TShredFormula {
     std::int64_t Num = 0;
     std::int64_t Den = 1;
   };
+  /// The variables n1..n6, p1..p6, t1..t6.
+  static constexpr int VariableCount = 3 * 6;
   /// A constant plus a factor for each variable that has one: a whole part of a folded formula.
   struct TLinearSum {
     struct TTerm {
@@ -82,7 +84,7 @@ class TShredFormula {
     };
     std::int64_t Constant = 0;
     int TermCount = 0;
-    TTerm Terms[18];
+    TTerm Terms[VariableCount];
   };
 
  private:

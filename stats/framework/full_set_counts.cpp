@@ -86,16 +86,16 @@ void TFullSetCounts::Flush() {
   batch.reserve(FRows.Size() + FLargeUsed);
   for (const auto& row : FRows.Rows()) batch.push_back({row.Key, row.Count});
   FRows.Clear();
-  for (std::size_t key = 0; key < FSmall.size(); ++key) {
-    if (FSmall[key] == 0) continue;
-    batch.push_back({UnpackKey(key), FSmall[key]});
-    FSmall[key] = 0;
-  }
-  for (std::size_t index = 0; index < FPairs.size(); ++index) {
-    if (FPairs[index] == 0) continue;
-    batch.push_back({UnpackKey(PairKey(index)), FPairs[index]});
-    FPairs[index] = 0;
-  }
+  // Each direct table gives back its counted keys and is cleared.
+  const auto drain = [&batch](std::vector<std::int32_t>& table, auto keyOf) {
+    for (std::size_t index = 0; index < table.size(); ++index) {
+      if (table[index] == 0) continue;
+      batch.push_back({UnpackKey(keyOf(index)), table[index]});
+      table[index] = 0;
+    }
+  };
+  drain(FSmall, [](std::size_t index) { return std::uint64_t{index}; });
+  drain(FPairs, PairKey);
   for (TSlot& entry : FLarge) {
     if (entry.Count == 0) continue;
     batch.push_back({UnpackKey(entry.Packed), entry.Count});
