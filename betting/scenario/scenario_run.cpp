@@ -679,24 +679,20 @@ std::size_t TScenarioRunner::TMask::PartStart(int part, int parts) const {
   return Previous.size() * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
 }
 
-void TScenarioRunner::TMask::KeepInParts(int parts, const std::function<std::int64_t(int part)>& keep) {
-  std::vector<std::int64_t> kept(static_cast<std::size_t>(parts));
-  RunParts(parts, [&](int part) { kept[static_cast<std::size_t>(part)] = keep(part); });
-  Count = 0;
-  for (std::int64_t n : kept) Count += n;
-}
-
 template <class TKept>
 void TScenarioRunner::TMask::KeepWords(const TKept& kept) {
   const int parts = CoreParts(Count, std::int64_t{1} << 20);
-  KeepInParts(parts, [&](int part) {
+  std::vector<std::int64_t> counts(static_cast<std::size_t>(parts));
+  RunParts(parts, [&](int part) {
     std::int64_t count = 0;
     for (std::size_t w = PartStart(part, parts), last = PartStart(part + 1, parts); w < last; ++w) {
       Bits[w] = Previous[w] == 0 ? 0 : Previous[w] & kept(w);
       count += BitCount(Bits[w]);
     }
-    return count;
+    counts[static_cast<std::size_t>(part)] = count;
   });
+  Count = 0;
+  for (std::int64_t n : counts) Count += n;
 }
 
 void TScenarioRunner::TMask::KeepClasses(const std::vector<std::uint8_t>& keep, const TValueClasses& classes) {

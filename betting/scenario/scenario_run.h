@@ -199,8 +199,6 @@ class TScenarioRunner {
     void KeepHolding(std::uint64_t numbers, bool exclude);
     /// The first word of part of parts.
     std::size_t PartStart(int part, int parts) const;
-    /// Runs keep(part) for the parts across the cores; Count becomes the sum of what they return.
-    void KeepInParts(int parts, const std::function<std::int64_t(int part)>& keep);
     /// Every word becomes Previous[w] & kept(w) (0 where Previous[w] is, without asking kept), across the
     /// cores; Count becomes the bits left.
     template <class TKept>
